@@ -1,0 +1,22 @@
+#pragma once
+// The wall clock: local date and time. Tests inject a fixed or stepping source.
+#include <functional>
+
+#include "platform/app/DateTime.h"
+
+namespace plat {
+
+class Clock {
+public:
+    static DateTime now();
+    static DateTime today() { return now().date(); }
+
+    // Replaces the source; an empty function goes back to the system clock.
+    static void setSource(std::function<DateTime()> source);
+    // A fixed time, advanced by hand.
+    static void setFixed(DateTime t);
+    static void advance(int64_t seconds);
+    static void useSystem();
+};
+
+}  // namespace plat

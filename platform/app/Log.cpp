@@ -1,0 +1,48 @@
+#include "platform/app/Log.h"
+
+#include <cstdio>
+
+namespace plat {
+namespace {
+bool gEnabled = true;
+bool gQuiet = false;
+Log::Capture* gCapture = nullptr;
+
+const char* prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "";
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+    }
+    return "";
+}
+}  // namespace
+
+void Log::setEnabled(bool on) { gEnabled = on; }
+bool Log::enabled() { return gEnabled; }
+void Log::setQuiet(bool quiet) { gQuiet = quiet; }
+
+void Log::write(LogLevel level, std::string_view text) {
+    if (!gEnabled) return;
+    if (gCapture) gCapture->lines_.push_back({level, std::string(text)});
+    if (!gQuiet) std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+}
+
+Log::Capture::Capture() : outer_(gCapture) { gCapture = this; }
+Log::Capture::~Capture() { gCapture = outer_; }
+
+bool Log::Capture::contains(std::string_view fragment) const { return count(fragment) > 0; }
+
+int Log::Capture::count(LogLevel level) const {
+    int n = 0;
+    for (const auto& l : lines_) n += l.level == level;
+    return n;
+}
+
+int Log::Capture::count(std::string_view fragment) const {
+    int n = 0;
+    for (const auto& l : lines_) n += l.text.find(fragment) != std::string::npos;
+    return n;
+}
+
+}  // namespace plat

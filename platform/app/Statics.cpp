@@ -1,0 +1,37 @@
+#include "platform/app/Statics.h"
+
+#include <vector>
+
+namespace plat {
+namespace {
+struct Entry {
+    int token;
+    std::function<void()> reset;
+};
+std::vector<Entry>& entries() {
+    static std::vector<Entry> e;
+    return e;
+}
+int gNext = 1;
+}  // namespace
+
+int Statics::add(std::function<void()> reset) {
+    entries().push_back({gNext, std::move(reset)});
+    return gNext++;
+}
+
+void Statics::remove(int token) {
+    auto& e = entries();
+    for (auto it = e.begin(); it != e.end(); ++it)
+        if (it->token == token) {
+            e.erase(it);
+            return;
+        }
+}
+
+void Statics::resetAll() {
+    auto& e = entries();
+    for (size_t i = 0; i < e.size(); ++i) e[i].reset();
+}
+
+}  // namespace plat

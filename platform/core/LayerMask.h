@@ -1,0 +1,33 @@
+#pragma once
+// Layers 0..31 by name, and masks of them.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+class LayerMask {
+public:
+    constexpr LayerMask() = default;
+    constexpr explicit LayerMask(uint32_t bits) : bits_(bits) {}
+    static constexpr LayerMask all() { return LayerMask(0xffffffffu); }
+    static constexpr LayerMask of(int layer) { return LayerMask(layer >= 0 && layer < 32 ? 1u << layer : 0u); }
+    // The mask of the named layers; unknown names are skipped.
+    static LayerMask getMask(std::initializer_list<std::string_view> names);
+
+    constexpr bool contains(int layer) const { return layer >= 0 && layer < 32 && (bits_ >> layer) & 1u; }
+    constexpr uint32_t value() const { return bits_; }
+    constexpr LayerMask operator|(LayerMask o) const { return LayerMask(bits_ | o.bits_); }
+    constexpr bool operator==(const LayerMask&) const = default;
+
+    // The layer table: names set once by the game at start-up.
+    static void setLayerName(int layer, std::string name);
+    static int nameToLayer(std::string_view name);  // -1 when unknown
+    static const std::string& layerToName(int layer);
+
+private:
+    uint32_t bits_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,31 @@
+#include "platform/core/Template.h"
+
+#include "platform/app/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+
+namespace plat {
+
+GameObject* instantiate(const Template& tpl, GameObject* parent) {
+    if (!tpl.valid()) {
+        Log::error("cannot copy template '", tpl.name(), "': it has no content");
+        return nullptr;
+    }
+    // Built switched off, so no hook runs before the tree is complete.
+    GameObject* holder = GameObject::create("(building)", nullptr);
+    holder->setActive(false);
+    GameObject* g = GameObject::create(tpl.name(), holder);
+    tpl.build_(*g);
+    g->setActive(tpl.active());
+    g->setParent(parent, false);
+    destroy(holder);
+    return g;
+}
+
+GameObject* instantiate(const Template& tpl, Vector3 position, GameObject* parent) {
+    GameObject* g = instantiate(tpl, parent);
+    if (g) g->transform().setPosition(position);
+    return g;
+}
+
+}  // namespace plat

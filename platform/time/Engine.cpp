@@ -1,0 +1,79 @@
+#include "platform/time/Engine.h"
+
+#include <algorithm>
+
+#include "platform/core/SceneManager.h"
+#include "platform/time/MainThread.h"
+#include "platform/time/Time.h"
+
+namespace plat {
+namespace {
+Engine* gEngine = nullptr;
+}
+
+Engine::Engine() {
+    Time::reset();
+    MainThread::clear();
+    world_ = std::make_unique<World>();
+    scheduler_ = std::make_unique<Scheduler>();
+    scenes_ = std::make_unique<SceneManager>(*world_);
+    gEngine = this;
+}
+
+Engine::~Engine() {
+    // Facilities first (they may hold refs), then routines, then objects.
+    systems_.clear();
+    scenes_.reset();
+    scheduler_.reset();
+    world_.reset();
+    MainThread::clear();
+    if (gEngine == this) gEngine = nullptr;
+}
+
+Engine& Engine::current() { return *gEngine; }
+Engine* Engine::currentOrNull() { return gEngine; }
+
+void Engine::frame(float dt) {
+    Time::beginFrame(dt);
+
+    // 1. Service answers and other posted work.
+    MainThread::drain();
+
+    // 2. Fixed steps of scaled time.
+    fixedAccumulator_ += std::min<double>(static_cast<double>(Time::unscaledDeltaTime()) * Time::timeScale(), kMaxFixedCatchUp);
+    while (fixedAccumulator_ + 1e-9 >= Time::kFixedDeltaTime) {
+        fixedAccumulator_ -= Time::kFixedDeltaTime;
+        Time::beginFixedStep();
+        world_->runFixedUpdate();
+        eachSystem([](EngineSystem& s) { s.fixedStep(); });
+        Time::countFixedStep();
+        scheduler_->runFixedStepWaits();
+        Time::endFixedStep();
+    }
+
+    // 3. Start hooks due.
+    world_->runStarts();
+    // 4. Input.
+    eachSystem([](EngineSystem& s) { s.input(); });
+    // 5. Update.
+    world_->runUpdate();
+    // 6. Routines and delayed calls due.
+    scheduler_->runDue();
+    // 7. Tweens.
+    eachSystem([](EngineSystem& s) { s.tweens(); });
+    // 8. Animators and skeleton figures.
+    eachSystem([](EngineSystem& s) { s.animate(); });
+    // 9. Late update (camera).
+    world_->runLateUpdate();
+    eachSystem([](EngineSystem& s) { s.lateUpdate(); });
+    // 10. Draw.
+    eachSystem([](EngineSystem& s) { s.draw(); });
+    // 11. End-of-frame waits.
+    scheduler_->runEndOfFrame();
+    // 12. Deferred destroys, then scene loading and activation.
+    world_->processDestroys(Time::time());
+    scenes_->advance();
+    eachSystem([](EngineSystem& s) { s.frameEnd(); });
+}
+
+}  // namespace plat

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/Random.h"
+
+namespace {
+
+struct IntCase {
+    int a, b;
+    int lo, hi;  // expected bounds, inclusive
+};
+
+TEST(Random, IntegerRangeIsHalfOpenAndDegeneratesToA) {
+    const IntCase cases[] = {{0, 10, 0, 9}, {-5, 5, -5, 4}, {3, 4, 3, 3}, {7, 7, 7, 7}, {9, 2, 9, 9}};
+    plat::Random::seed(42);
+    for (const auto& c : cases) {
+        bool sawLo = false, sawHi = false;
+        for (int i = 0; i < 2000; ++i) {
+            int v = plat::Random::range(c.a, c.b);
+            ASSERT_GE(v, c.lo) << c.a << ".." << c.b;
+            ASSERT_LE(v, c.hi) << c.a << ".." << c.b;
+            sawLo |= v == c.lo;
+            sawHi |= v == c.hi;
+        }
+        EXPECT_TRUE(sawLo && sawHi) << c.a << ".." << c.b;
+    }
+}
+
+TEST(Random, FloatRangeIncludesBothEnds) {
+    plat::Pcg32 g(1);
+    for (int i = 0; i < 10000; ++i) {
+        float v = g.range(2.f, 3.f);
+        ASSERT_GE(v, 2.f);
+        ASSERT_LE(v, 3.f);
+    }
+    EXPECT_FLOAT_EQ(plat::Pcg32(1).range(5.f, 5.f), 5.f);
+}
+
+TEST(Random, SameSeedSameSequenceAndCosmeticStreamsAreSeparate) {
+    plat::Random::seed(7);
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) first.push_back(plat::Random::range(0, 1000));
+    plat::Random::seed(7);
+    for (int i = 0; i < 10; ++i) {
+        // Draws on a cosmetic stream must not move the game stream.
+        plat::Random::cosmetic(plat::CosmeticStream::Shake).next();
+        EXPECT_EQ(plat::Random::range(0, 1000), first[static_cast<size_t>(i)]);
+    }
+}
+
+}  // namespace
