@@ -14,7 +14,7 @@ GameObject* instantiate(const Template& tpl, GameObject* parent) {
     // Built switched off, so no hook runs before the tree is complete.
     GameObject* holder = GameObject::create("(building)", nullptr);
     holder->setActive(false);
-    GameObject* g = GameObject::create(tpl.name(), holder);
+    GameObject* g = tpl.ui_ ? GameObject::createUI(tpl.name(), holder) : GameObject::create(tpl.name(), holder);
     tpl.build_(*g);
     g->setActive(tpl.active());
     g->setParent(parent, false);

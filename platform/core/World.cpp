@@ -48,7 +48,7 @@ void World::attached(GameObject& g, Component& c) {
     if (!g.activeInHierarchy_ || g.destroying_) return;
     c.created_ = true;
     c.onCreate();
-    if (g.activeInHierarchy_ && c.enabled_ && !c.destroying_ && !c.enabledCalled_) enableComponent(c);
+    if (g.activeInHierarchy_ && c.enabled_ && !c.destroying() && !c.enabledCalled_) enableComponent(c);
 }
 
 void World::markActive(GameObject& g, bool active) {

@@ -1,0 +1,53 @@
+#pragma once
+// The game's authored tables, read from the JSON files of the content folder (data/) and
+// checked once at start-up. A broken table throws std::runtime_error whose text names the
+// file, the entry and the member at fault, e.g.
+//     .../data/heroes.json: entry 7 (CapAmericaForm1): member "spAvatar": at least one avatar sprite is required
+// The tables are shared: the hero lookup and the roster hold the same records.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/AvatarCreeps.h"
+#include "core/CharacterPrefabInGame.h"
+#include "core/CharacterRatio.h"
+#include "core/Charactor.h"
+#include "core/DataStory.h"
+#include "core/ListAiInformation.h"
+#include "core/ModeData.h"
+
+class GameTables {
+public:
+    static constexpr int kStoryLevels = 234;
+    static constexpr int kChapterLevels = 18;
+    static constexpr int kChapters = kStoryLevels / kChapterLevels;
+    static constexpr int kModes = 4;
+
+    // File names inside the content folder.
+    static constexpr std::string_view kHeroFile = "heroes.json";
+    static constexpr std::string_view kRatioFile = "ratios.json";
+    static constexpr std::string_view kAiFile = "ai.json";
+    static constexpr std::string_view kStoryFile = "story.json";
+    static constexpr std::string_view kModeFile = "modes.json";
+    static constexpr std::string_view kChapterFile = "chapters.json";
+    static constexpr std::string_view kCreepAvatarFile = "creep_avatars.json";
+    static constexpr std::string_view kCombatantFile = "combatants.json";
+
+    std::shared_ptr<Charactor> charactor;
+    std::shared_ptr<CharacterRatio> characterRatio;
+    std::shared_ptr<ListAiInformation> aiInformations;
+    std::shared_ptr<CharacterPrefabInGame> characterPrefabInGame;
+    std::shared_ptr<AvatarCreeps> avatarCreeps;
+    std::shared_ptr<DataStory> storyData;
+    std::shared_ptr<ModeData> modeData;
+    std::vector<std::string> nameStory;  // chapter names, one per 18 levels: storage-key children
+
+    // Reads and checks every table of the folder; throws std::runtime_error at the first fault.
+    static GameTables load(const std::string& folder);
+
+    // The tables of this process, read from plat::Application::contentPath() on first use
+    // (the app calls it at start-up so a broken table stops it there); throws like load.
+    // A process restart drops them, so unlock state written into the records goes too.
+    static GameTables& current();
+};

@@ -1,0 +1,234 @@
+#include "core/TableReader.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+using nlohmann::json;
+
+namespace {
+
+// Parses text, failing on an object that repeats a member (the parser would keep the last).
+json parseStrict(const std::string& text, std::string& duplicate) {
+    std::vector<std::set<std::string, std::less<>>> objects;
+    auto check = [&](int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+        case json::parse_event_t::object_start:
+            objects.emplace_back();
+            break;
+        case json::parse_event_t::object_end:
+            if (!objects.empty()) objects.pop_back();
+            break;
+        case json::parse_event_t::key:
+            if (!objects.empty() && !objects.back().insert(parsed.get<std::string>()).second && duplicate.empty())
+                duplicate = parsed.get<std::string>();
+            break;
+        default:
+            break;
+        }
+        return true;
+    };
+    return json::parse(text, check);
+}
+
+}  // namespace
+
+TableReader::TableReader(std::string path) : path_(std::move(path)) {
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) fail("cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string duplicate;
+    try {
+        root_ = parseStrict(text.str(), duplicate);
+    } catch (const json::exception& e) {
+        fail(std::string("not valid JSON: ") + e.what());
+    }
+    if (!duplicate.empty()) fail("member \"" + duplicate + "\" appears twice in one object");
+}
+
+void TableReader::fail(const std::string& what) const { throw std::runtime_error(path_ + ": " + what); }
+
+TableReader::Entry TableReader::top() const {
+    if (!root_.is_object()) fail("expected an object at the top, found " + describe(root_));
+    return Entry(*this, root_, {});
+}
+
+TableReader::Entry TableReader::entry(const json& list, size_t i, std::string_view listName) const {
+    std::string label = listName.empty() ? "entry " : std::string(listName) + " entry ";
+    Entry e(*this, list.at(i), label + std::to_string(i));
+    if (!list.at(i).is_object()) e.fail("expected an object, found " + describe(list.at(i)));
+    return e;
+}
+
+std::string TableReader::describe(const json& v) {
+    switch (v.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return v.get<bool>() ? "true" : "false";
+    case json::value_t::string: return "text " + v.dump();
+    case json::value_t::array: return "a list";
+    case json::value_t::object: return "an object";
+    default: return "the number " + v.dump();
+    }
+}
+
+TableReader::Entry::Entry(const TableReader& table, const json& value, std::string label, std::string prefix)
+    : table_(&table), value_(&value), label_(std::move(label)), prefix_(std::move(prefix)) {}
+
+void TableReader::Entry::setId(std::string_view id) { label_ += " (" + std::string(id) + ")"; }
+
+bool TableReader::Entry::has(std::string_view member) const {
+    if (!value_->is_object()) return false;
+    auto it = value_->find(member);
+    return it != value_->end() && !it->is_null();
+}
+
+const json* TableReader::Entry::find(std::string_view member) {
+    read_.emplace(member);
+    if (!value_->is_object()) return nullptr;
+    auto it = value_->find(member);
+    if (it == value_->end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+const json& TableReader::Entry::require(std::string_view member) {
+    const json* v = find(member);
+    if (!v) fail(member, "is missing");
+    return *v;
+}
+
+float TableReader::Entry::number(std::string_view member) {
+    const json& v = require(member);
+    if (!v.is_number()) fail(member, "expected a number, found " + describe(v));
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        fail(member, "the number " + v.dump() + " is out of range");
+    return static_cast<float>(d);
+}
+
+float TableReader::Entry::number(std::string_view member, float fallback) {
+    if (!has(member)) {
+        read_.emplace(member);
+        return fallback;
+    }
+    return number(member);
+}
+
+int TableReader::Entry::integer(std::string_view member) {
+    const json& v = require(member);
+    if (!v.is_number_integer()) fail(member, "expected a whole number, found " + describe(v));
+    if (v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
+                               : (v.get<int64_t>() > std::numeric_limits<int>::max() ||
+                                  v.get<int64_t>() < std::numeric_limits<int>::min()))
+        fail(member, "the number " + v.dump() + " is out of range");
+    return static_cast<int>(v.get<int64_t>());
+}
+
+int TableReader::Entry::integer(std::string_view member, int fallback) {
+    if (!has(member)) {
+        read_.emplace(member);
+        return fallback;
+    }
+    return integer(member);
+}
+
+bool TableReader::Entry::boolean(std::string_view member) {
+    const json& v = require(member);
+    if (!v.is_boolean()) fail(member, "expected true or false, found " + describe(v));
+    return v.get<bool>();
+}
+
+bool TableReader::Entry::boolean(std::string_view member, bool fallback) {
+    if (!has(member)) {
+        read_.emplace(member);
+        return fallback;
+    }
+    return boolean(member);
+}
+
+std::string TableReader::Entry::text(std::string_view member) {
+    const json& v = require(member);
+    if (!v.is_string()) fail(member, "expected text, found " + describe(v));
+    return v.get<std::string>();
+}
+
+std::string TableReader::Entry::text(std::string_view member, std::string fallback) {
+    if (!has(member)) {
+        read_.emplace(member);
+        return fallback;
+    }
+    return text(member);
+}
+
+std::vector<std::string> TableReader::Entry::texts(std::string_view member) {
+    const json& list = array(member);
+    std::vector<std::string> out;
+    out.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string())
+            fail(member, "element " + std::to_string(i) + ": expected text, found " + describe(list[i]));
+        out.push_back(list[i].get<std::string>());
+    }
+    return out;
+}
+
+std::vector<int> TableReader::Entry::integers(std::string_view member) {
+    const json& list = array(member);
+    std::vector<int> out;
+    out.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json& v = list[i];
+        if (!v.is_number_integer() || v.get<int64_t>() > std::numeric_limits<int>::max() ||
+            v.get<int64_t>() < std::numeric_limits<int>::min())
+            fail(member, "element " + std::to_string(i) + ": expected a whole number, found " + describe(v));
+        out.push_back(static_cast<int>(v.get<int64_t>()));
+    }
+    return out;
+}
+
+CharacterState TableReader::Entry::characterState(std::string_view member) {
+    std::string name = text(member);
+    if (auto v = parseCharacterState(name)) return *v;
+    fail(member, "unknown CharacterState \"" + name + "\"");
+}
+
+TableReader::Entry TableReader::Entry::object(std::string_view member) {
+    const json& v = require(member);
+    Entry child(*table_, v, label_, prefix_ + std::string(member) + ".");
+    if (!v.is_object()) fail(member, "expected an object, found " + describe(v));
+    return child;
+}
+
+const json& TableReader::Entry::array(std::string_view member) {
+    const json& v = require(member);
+    if (!v.is_array()) fail(member, "expected a list, found " + describe(v));
+    return v;
+}
+
+const json* TableReader::Entry::optionalArray(std::string_view member) {
+    const json* v = find(member);
+    if (v && !v->is_array()) fail(member, "expected a list, found " + describe(*v));
+    return v;
+}
+
+TableReader::Entry TableReader::Entry::element(std::string_view member, const json& list, size_t i) const {
+    const json& v = list.at(i);
+    if (!v.is_object()) fail(member, "element " + std::to_string(i) + ": expected an object, found " + describe(v));
+    return Entry(*table_, v, label_, prefix_ + std::string(member) + "[" + std::to_string(i) + "].");
+}
+
+void TableReader::Entry::finish() const {
+    if (!value_->is_object()) return;
+    for (auto it = value_->begin(); it != value_->end(); ++it)
+        if (!read_.contains(it.key())) fail(it.key(), "is not a member of this table");
+}
+
+void TableReader::Entry::fail(std::string_view member, const std::string& what) const {
+    fail("member \"" + prefix_ + std::string(member) + "\": " + what);
+}
+
+void TableReader::Entry::fail(const std::string& what) const {
+    table_->fail(label_.empty() ? what : label_ + ": " + what);
+}

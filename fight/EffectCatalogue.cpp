@@ -1,0 +1,169 @@
+#include "fight/EffectCatalogue.h"
+
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "fight/EffectSelfHide.h"
+#include "fight/EffectSpec.h"
+#include "fight/ObjectPoolerManager.h"
+#include "fight/poolers/PoolOwnerList.h"
+#include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void fail(const std::string& file, const std::string& entry, const std::string& what) {
+    throw std::runtime_error(file + ": " + (entry.empty() ? "" : entry + ": ") + what);
+}
+
+template <class E, size_t N>
+E readChoice(const Json& e, const char* member, const char* const (&names)[N], const std::string& file,
+             const std::string& entry) {
+    if (!e.contains(member)) fail(file, entry, std::string("member '") + member + "' is missing");
+    const Json& v = e.at(member);
+    if (v.is_string())
+        for (size_t i = 0; i < N; ++i)
+            if (v.get<std::string>() == names[i]) return static_cast<E>(i);
+    std::string allowed;
+    for (size_t i = 0; i < N; ++i) allowed += std::string(i ? ", " : "") + "\"" + names[i] + "\"";
+    fail(file, entry, std::string("member '") + member + "' must be one of " + allowed);
+}
+
+float readPositive(const Json& e, const char* member, const std::string& file, const std::string& entry) {
+    if (!e.contains(member)) fail(file, entry, std::string("member '") + member + "' is missing");
+    const Json& v = e.at(member);
+    if (!v.is_number() || v.get<double>() <= 0)
+        fail(file, entry, std::string("member '") + member + "' must be a number above 0");
+    return v.get<float>();
+}
+
+constexpr const char* kSides[] = {"none", "Player", "Enemy"};
+constexpr const char* kTags[] = {"none", "Bullet", "Ball"};
+constexpr const char* kMovers[] = {"none", "bullet", "ball"};
+const std::set<std::string> kMembers = {"side", "tag", "mover", "speed", "hideAfter", "sound"};
+
+EffectEntry parseEntry(const Json& e, std::string owner, std::string stem, const std::string& file) {
+    const std::string name = owner + "/" + stem;
+    if (!e.is_object()) fail(file, name, "must be an object");
+    for (const auto& [key, value] : e.items())
+        if (!kMembers.count(key)) fail(file, name, "unknown member '" + key + "'");
+    EffectEntry out;
+    out.owner = std::move(owner);
+    out.stem = std::move(stem);
+    out.side = readChoice<EffectSide>(e, "side", kSides, file, name);
+    out.tag = readChoice<EffectTag>(e, "tag", kTags, file, name);
+    out.mover = readChoice<EffectMover>(e, "mover", kMovers, file, name);
+    if (out.mover == EffectMover::Bullet) {
+        out.speed = readPositive(e, "speed", file, name);
+    } else if (e.contains("speed")) {
+        fail(file, name, "member 'speed' belongs to a \"bullet\" mover only");
+    }
+    out.hideAfter = readPositive(e, "hideAfter", file, name);
+    if (e.contains("sound") && !e.at("sound").is_null()) {
+        const Json& s = e.at("sound");
+        if (!s.is_string() || s.get<std::string>().empty())
+            fail(file, name, "member 'sound' must be a sound name or null");
+        out.sound = s.get<std::string>();
+    }
+    return out;
+}
+
+// Every template field of the manager and of the owners, as (owner, template stem).
+std::set<std::pair<std::string, std::string>> requiredTemplates() {
+    std::set<std::pair<std::string, std::string>> out;
+    using Other::PoolerManager::ObjectPoolerManager;
+    for (const auto& row : ObjectPoolerManager::pools()) out.emplace(ObjectPoolerManager::kClassName, row.prefabStem);
+    forEachPoolOwner([&]<class T>() {
+        for (const auto& row : T::pools()) out.emplace(T::kClassName, row.prefabStem);
+    });
+    return out;
+}
+
+const plat::Template* registeredEffect(std::string_view owner, std::string_view stem) {
+    const std::string path = EffectCatalogue::effectPath(owner, stem);
+    return plat::Resources::has(path) ? plat::Resources::load(path) : nullptr;
+}
+
+template <class T>
+void registerOwnerTemplate() {
+    plat::Resources::add(T::kResourcePath, plat::Template(T::kClassName, [](plat::GameObject& root) {
+        auto& owner = root.addComponent<T>();
+        for (const auto& row : T::pools()) owner.setPrefab(row.prefabStem, registeredEffect(T::kClassName, row.prefabStem));
+    }));
+}
+
+}  // namespace
+
+EffectCatalogue EffectCatalogue::load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) fail(path, "", "cannot be read");
+    Json doc = Json::parse(in, nullptr, false);
+    if (doc.is_discarded()) fail(path, "", "is not valid JSON");
+    return parse(doc, path);
+}
+
+EffectCatalogue EffectCatalogue::parse(const Json& doc, const std::string& fileName) {
+    EffectCatalogue out;
+    out.fileName_ = fileName;
+    if (!doc.is_object()) fail(fileName, "", "must be an object of pool owners");
+    for (const auto& [owner, group] : doc.items()) {
+        if (!group.is_object()) fail(fileName, owner, "must be an object of templates");
+        for (const auto& [stem, e] : group.items()) out.entries_.push_back(parseEntry(e, owner, stem, fileName));
+    }
+    return out;
+}
+
+const EffectEntry* EffectCatalogue::find(std::string_view owner, std::string_view stem) const {
+    for (const auto& e : entries_)
+        if (e.owner == owner && e.stem == stem) return &e;
+    return nullptr;
+}
+
+std::string EffectCatalogue::effectPath(std::string_view owner, std::string_view stem) {
+    std::string path = "Effects/";
+    path.append(owner).append("/").append(stem);
+    return path;
+}
+
+plat::Template EffectCatalogue::makeTemplate(const EffectEntry& entry) {
+    return plat::Template(
+        entry.stem,
+        [entry](plat::GameObject& root) {
+            if (entry.tag == EffectTag::Bullet) root.setTag("Bullet");
+            if (entry.tag == EffectTag::Ball) root.setTag("Ball");
+            root.addComponent<EffectSpec>(entry);
+            root.addComponent<EffectSelfHide>(entry.hideAfter);
+        },
+        false);
+}
+
+void EffectCatalogue::registerTemplates() const {
+    const auto required = requiredTemplates();
+    for (const auto& e : entries_)
+        if (!required.count({e.owner, e.stem})) fail(fileName_, e.owner + "/" + e.stem, "no pool owner has this template");
+    for (const auto& [owner, stem] : required)
+        if (!find(owner, stem)) fail(fileName_, owner + "/" + stem, "entry is missing");
+
+    for (const auto& e : entries_) plat::Resources::add(effectPath(e.owner, e.stem), makeTemplate(e));
+
+    using Other::PoolerManager::ObjectPoolerManager;
+    plat::Resources::add(ObjectPoolerManager::kResourcePath,
+                         plat::Template(ObjectPoolerManager::kClassName, [](plat::GameObject& root) {
+                             auto& manager = root.addComponent<ObjectPoolerManager>();
+                             for (const auto& row : ObjectPoolerManager::pools())
+                                 manager.setPrefab(row.prefabStem,
+                                                   registeredEffect(ObjectPoolerManager::kClassName, row.prefabStem));
+                         }));
+    forEachPoolOwner([]<class T>() { registerOwnerTemplate<T>(); });
+}
+
+void EffectCatalogue::registerAll() {
+    load(plat::Application::contentPath() + "/" + kFileName).registerTemplates();
+}

@@ -1,0 +1,17 @@
+#include "fight/poolers/Cam12Boss2Pooler.h"
+
+namespace Base::Pooler_Creep {
+
+std::span<const PoolRow<Cam12Boss2Pooler>> Cam12Boss2Pooler::pools() {
+    using P = Cam12Boss2Pooler;
+    static constexpr PoolRow<P> kRows[] = {
+        {"skill1", "skill1", 5, &P::skill1Pooler, &P::skill1Prefab},
+        {"tuLucSkill2", "tuLucSkill2", 1, &P::tuLucSkill2Pooler, &P::tuLucSkill2Prefab},
+        {"effectSkill2", "effectSkill2", 1, &P::effectSkill2Pooler, &P::effectSkill2Prefab},
+        {"tuLucSkill3", "tuLucSkill3", 1, &P::tuLucSkill3Pooler, &P::tuLucSkill3Prefab},
+        {"effectSkill3", "effectSkill3", 1, &P::effectSkill3Pooler, &P::effectSkill3Prefab},
+    };
+    return kRows;
+}
+
+}  // namespace Base::Pooler_Creep

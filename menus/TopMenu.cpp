@@ -1,0 +1,38 @@
+#include "menus/TopMenu.h"
+
+#include <string>
+
+#include "core/DataUtils.h"
+#include "platform/app/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+
+void TopMenu::setCoin() {
+    if (auto* t = txtCoin.get()) {
+        t->setText(std::to_string(DataUtils::Coin.get()));
+        plat::Log::info("TEXT COIN: ", t->text());
+    }
+}
+
+void TopMenu::setGem() {
+    if (auto* t = txtGem.get()) {
+        t->setText(std::to_string(DataUtils::Gem.get()));
+        plat::Log::info("TEXT GEM: ", t->text());
+    }
+}
+
+void TopMenu::Show() { gameObject().setActive(true); }
+void TopMenu::Hide() { gameObject().setActive(false); }
+
+void TopMenu::Build(plat::GameObject& root) {
+    root.addComponent<plat::ui::Canvas>().setSortingOrder(100);
+    auto& menu = root.addComponent<TopMenu>();
+    plat::GameObject* coin = plat::GameObject::createUI("txt_coin", &root);
+    coin->rectTransform()->setAnchoredPosition({500, 500});
+    menu.txtCoin = &coin->addComponent<plat::ui::Text>("0");
+    plat::GameObject* gem = plat::GameObject::createUI("txt_gem", &root);
+    gem->rectTransform()->setAnchoredPosition({750, 500});
+    menu.txtGem = &gem->addComponent<plat::ui::Text>("0");
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The tournament bracket screen. For now: the flags the game root and the fight result
+// share with it.
+#include "platform/app/Statics.h"
+
+class TournamentManagerUI {
+public:
+    enum class STATE_TOUR { NONE = 0, PROSS = 1, WIN = 2, FAIL = 3 };
+
+    // True from the launch of a tournament fight until the bracket has taken its result.
+    static inline plat::ProcessStatic<bool> JustFighting{false};
+    static inline plat::ProcessStatic<STATE_TOUR> match_state{STATE_TOUR::NONE};
+};

@@ -1,0 +1,26 @@
+#pragma once
+// JSON reading and writing through nlohmann-json. ordered_json keeps member order as authored,
+// so a file read and written back keeps its layout.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace plat {
+
+using ordered_json = nlohmann::ordered_json;
+
+class Json {
+public:
+    // Throws DataError naming the file (and the line and column for malformed text).
+    static ordered_json readFile(const std::string& path);
+    // Throws DataError naming origin.
+    static ordered_json parse(std::string_view text, const std::string& origin);
+    // Nothing for malformed text; the parser's reason goes to *error when given.
+    static std::optional<ordered_json> tryParse(std::string_view text, std::string* error = nullptr);
+    // Replaces the file as a whole (see AtomicFile); false, with the reason logged, on failure.
+    static bool writeFile(const std::string& path, const ordered_json& value, int indent = 2);
+};
+
+}  // namespace plat

@@ -1,0 +1,25 @@
+#pragma once
+// Advances every skeleton figure in the animate phase (8), in the order they were first
+// activated; figures on inactive objects, disabled figures and figures not built stay still.
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/time/EngineSystem.h"
+
+namespace plat {
+
+class SkeletonFigure;
+
+class SkeletonSystem : public EngineSystem {
+public:
+    SkeletonSystem();
+    static SkeletonSystem& current();
+
+    void add(SkeletonFigure& figure);
+    void animate() override;
+
+private:
+    std::vector<Ref<SkeletonFigure>> figures_;
+};
+
+}  // namespace plat

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fight/EffectCatalogue.h"
+#include "fight/EffectSelfHide.h"
+#include "fight/EffectSpec.h"
+#include "fight/ObjectPoolerManager.h"
+#include "fight/poolers/PoolOwnerList.h"
+#include "platform/app/Application.h"
+#include "platform/app/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/World.h"
+#include "platform/testing/ProcessRestart.h"
+
+namespace {
+
+using namespace Base::Pooler;
+using namespace Base::Pooler_Creep;
+using Other::PoolerManager::ObjectPoolerManager;
+
+struct OwnerCase {
+    const char* name;
+    const char* path;
+    int pools;
+    int copies;
+    BasePoolerManager* (*instance)();
+    const char* resourcePath;  // the class's own
+};
+
+template <class T>
+OwnerCase owner(const char* path, int pools, int copies) {
+    return {T::kClassName, path, pools, copies, []() -> BasePoolerManager* { return T::Instance(); }, T::kResourcePath};
+}
+
+const std::vector<OwnerCase> kOwners = {
+    owner<BlackPantherPooler>("ObjectPooler/BlackPantherPooler", 19, 47),
+    owner<BlackWidowPooler>("ObjectPooler/BlackWidowPooler", 19, 56),
+    owner<CaptainAmericaPooler>("ObjectPooler/CaptainAmericaPooler", 16, 34),
+    owner<CaptainMarvelPooler>("ObjectPooler/CaptainMarvelPooler", 16, 24),
+    owner<DeadPoolPooler>("ObjectPooler/DeadPoolPooler", 19, 47),
+    owner<DoctorStrangePooler>("ObjectPooler/DoctorStrangePooler", 22, 63),
+    owner<HawkEyePooler>("ObjectPooler/HawkEyePooler", 23, 72),
+    owner<HulkPooler>("ObjectPooler/HulkPooler", 18, 46),
+    owner<IronManPooler>("ObjectPooler/IronManPooler", 18, 31),
+    owner<LokiPooler>("ObjectPooler/LokiPooler", 18, 34),
+    owner<SpiderManPooler>("ObjectPooler/SpiderManPooler", 21, 45),
+    owner<ThanosPooler>("ObjectPooler/ThanosPooler", 19, 40),
+    owner<ThorPooler>("ObjectPooler/ThorPooler", 16, 38),
+    owner<WolverinePooler>("ObjectPooler/WolverinePooler", 15, 57),
+    owner<BlackPantherCreepPooler>("ObjectPooler/CreepPooler/BlackPantherCreepPooler", 11, 11),
+    owner<CaptainAmericaCreepPooler>("ObjectPooler/CreepPooler/CaptainAmericaCreepPooler", 6, 6),
+    owner<DeadPoolCreepPooler>("ObjectPooler/CreepPooler/DeadPoolCreepPooler", 8, 10),
+    owner<DoctorStrangeCreepPooler>("ObjectPooler/CreepPooler/DoctorStrangeCreepPooler", 6, 7),
+    owner<HawkEyeCreepPooler>("ObjectPooler/CreepPooler/HawkEyeCreepPooler", 9, 27),
+    owner<HulkCreepPooler>("ObjectPooler/CreepPooler/HulkCreepPooler", 6, 6),
+    owner<IronManCreepPooler>("ObjectPooler/CreepPooler/IronManCreepPooler", 6, 10),
+    owner<JotunCreepPooler>("ObjectPooler/CreepPooler/JotunCreepPooler", 22, 22),
+    owner<LokiCreepPooler>("ObjectPooler/CreepPooler/LokiCreepPooler", 9, 17),
+    owner<SpiderManCreepPooler>("ObjectPooler/CreepPooler/SpiderManCreepPooler", 7, 15),
+    owner<WolverineCreepPooler>("ObjectPooler/CreepPooler/WolverineCreepPooler", 6, 6),
+    owner<ThanosElitePooler>("ObjectPooler/CreepPooler/ThanosElitePooler", 11, 15),
+    owner<Cam12Boss1Pooler>("ObjectPooler/CreepPooler/Cam12Boss1Pooler", 5, 9),
+    owner<Cam12Boss2Pooler>("ObjectPooler/CreepPooler/Cam12Boss2Pooler", 5, 9),
+    owner<Cam13Boss1Pooler>("ObjectPooler/CreepPooler/Cam13Boss1Pooler", 6, 10),
+    owner<Cam13Boss2Pooler>("ObjectPooler/CreepPooler/Cam13Boss2Pooler", 7, 12),
+    owner<::Android16PoolerManager>("ObjectPooler/Android16PoolerManager", 4, 20),
+};
+
+class PoolOwnersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        catalogue = EffectCatalogue::load(plat::Application::contentPath() + "/effects.json");
+        catalogue.registerTemplates();
+    }
+    plat::testing::TestProcess process;
+    EffectCatalogue catalogue;
+};
+
+TEST_F(PoolOwnersTest, EveryOwnerLoadsAllItsPoolsFromTheCatalogue) {
+    int classes = 0;
+    forEachPoolOwner([&]<class T>() { ++classes; });
+    EXPECT_EQ(classes, static_cast<int>(kOwners.size())) << "every owner class is in the table below";
+
+    for (const OwnerCase& c : kOwners) {
+        SCOPED_TRACE(c.name);
+        EXPECT_STREQ(c.resourcePath, c.path);
+        ASSERT_TRUE(plat::Resources::has(c.path));
+        plat::Log::Capture log;
+        BasePoolerManager* made = c.instance();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+        EXPECT_EQ(c.instance(), made) << "made once";
+        EXPECT_EQ(made->gameObject().sceneHandle(), plat::World::kPersistentScene);
+        ASSERT_EQ(static_cast<int>(made->objectPoolers().size()), c.pools);
+        int copies = 0;
+        for (const auto& poolRef : made->objectPoolers()) {
+            const ObjectPooler* pool = poolRef.get();
+            ASSERT_NE(pool, nullptr);
+            EXPECT_EQ(&pool->gameObject().parent()->transform(), &made->transform());
+            for (const auto& copyRef : pool->pooledObjects()) {
+                const plat::GameObject* copy = copyRef.get();
+                ASSERT_NE(copy, nullptr);
+                EXPECT_FALSE(copy->activeSelf());
+                const auto* spec = copy->getComponent<EffectSpec>();
+                ASSERT_NE(spec, nullptr);
+                EXPECT_EQ(spec->entry.owner, c.name);
+                const EffectEntry* entry = catalogue.find(c.name, spec->entry.stem);
+                ASSERT_NE(entry, nullptr) << spec->entry.stem;
+                const auto* hide = copy->getComponent<EffectSelfHide>();
+                ASSERT_NE(hide, nullptr);
+                EXPECT_FLOAT_EQ(hide->delay(), entry->hideAfter);
+                ++copies;
+            }
+        }
+        EXPECT_EQ(copies, c.copies);
+    }
+}
+
+TEST_F(PoolOwnersTest, PoolFieldsNameThePoolsInMakingOrder) {
+    forEachPoolOwner([&]<class T>() {
+        T* made = T::Instance();
+        ASSERT_NE(made, nullptr) << T::kClassName;
+        const auto rows = T::pools();
+        ASSERT_EQ(rows.size(), made->objectPoolers().size()) << T::kClassName;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const PoolerRef& field = made->*rows[i].pool;
+            EXPECT_EQ(field.get(), made->objectPoolers()[i].get()) << T::kClassName << " " << rows[i].stem;
+            EXPECT_EQ(field.get()->gameObject().name(), rows[i].prefabStem);
+        }
+    });
+}
+
+TEST_F(PoolOwnersTest, CaptainAmericaSecondThirdFormObjectComesFromItsOwnTemplateField) {
+    CaptainAmericaPooler* cap = CaptainAmericaPooler::Instance();
+    plat::GameObject* copy = cap->skill3T2F3Pooler.GetPooledObject().get();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getComponent<EffectSpec>()->entry.stem, "skill2T2F3");
+    EXPECT_EQ(catalogue.find("CaptainAmericaPooler", "skill3T2F3"), nullptr);
+}
+
+TEST_F(PoolOwnersTest, Android16IsMadeInItsOwnOrder) {
+    auto* a16 = ::Android16PoolerManager::Instance();
+    std::vector<std::string> made;
+    for (const auto& pool : a16->objectPoolers()) made.push_back(pool->gameObject().name());
+    EXPECT_EQ(made, (std::vector<std::string>{"skill3Player", "skill3Enemy", "effectSkill3", "effectPunch"}));
+    EXPECT_EQ(a16->effectPunchPooler.get(), a16->objectPoolers()[3].get());
+}
+
+TEST_F(PoolOwnersTest, SidePairsCarryTheirSideAndCreepFamiliesShareOneOwner) {
+    ThorPooler* thor = ThorPooler::Instance();
+    const auto player = thor->skill1F1PlayerPooler.GetPooledObject();
+    const auto enemy = thor->skill1F1EnemyPooler.GetPooledObject();
+    EXPECT_EQ(player->getComponent<EffectSpec>()->entry.side, EffectSide::Player);
+    EXPECT_EQ(enemy->getComponent<EffectSpec>()->entry.side, EffectSide::Enemy);
+    EXPECT_EQ(player->getComponent<EffectSpec>()->entry.mover, EffectMover::Bullet);
+    EXPECT_TRUE(player->compareTag("Bullet"));
+    EXPECT_EQ(thor->tuLucSkill3F2Pooler.GetPooledObject()->getComponent<EffectSpec>()->entry.side, EffectSide::None);
+
+    // A creep and an elite of one family reach one owner; the creeps' bullet is the manager's.
+    EXPECT_EQ(JotunCreepPooler::Instance(), JotunCreepPooler::Instance());
+    const auto creepBullet = ObjectPoolerManager::Instance()->skill1CreepPooler.GetPooledObject();
+    EXPECT_EQ(creepBullet->getComponent<EffectSpec>()->entry.side, EffectSide::Enemy);
+    EXPECT_EQ(creepBullet->getComponent<EffectSpec>()->entry.sound, "KiBlast");
+}
+
+TEST_F(PoolOwnersTest, ElevenFamiliesInOneRunRebuildAnEvictedOwner) {
+    for (size_t i = 0; i < 11; ++i) kOwners[i].instance();
+    process.driver().step();
+    EXPECT_EQ(ObjectPoolerManager::Instance()->registeredPoolers().size(), 10u);
+    plat::Ref<BasePoolerManager> rebuilt = kOwners[0].instance();
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(static_cast<int>(rebuilt->objectPoolers().size()), kOwners[0].pools);
+}
+
+// The catalogue file's own rules.
+nlohmann::json validCatalogue() {
+    std::ifstream in(plat::Application::contentPath() + "/effects.json");
+    return nlohmann::json::parse(in);
+}
+
+TEST(EffectCatalogueTest, BrokenEntriesNameTheFileTheEntryAndTheMember) {
+    struct Case {
+        const char* what;
+        const char* owner;
+        const char* stem;
+        nlohmann::json entry;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown side", "ThorPooler", "skill1F1Player",
+         {{"side", "Left"}, {"tag", "Bullet"}, {"mover", "bullet"}, {"speed", 18}, {"hideAfter", 2}},
+         "ThorPooler/skill1F1Player: member 'side' must be one of"},
+        {"missing delay", "ThorPooler", "effectSkill2F1", {{"side", "none"}, {"tag", "none"}, {"mover", "none"}},
+         "ThorPooler/effectSkill2F1: member 'hideAfter' is missing"},
+        {"zero delay", "HulkPooler", "effectSkill2F1",
+         {{"side", "none"}, {"tag", "none"}, {"mover", "none"}, {"hideAfter", 0}},
+         "HulkPooler/effectSkill2F1: member 'hideAfter' must be a number above 0"},
+        {"bullet without speed", "ObjectPoolerManager", "skill1Creep",
+         {{"side", "Enemy"}, {"tag", "Bullet"}, {"mover", "bullet"}, {"hideAfter", 2}},
+         "ObjectPoolerManager/skill1Creep: member 'speed' is missing"},
+        {"speed on a ball", "ThorPooler", "skill3F1",
+         {{"side", "none"}, {"tag", "Ball"}, {"mover", "ball"}, {"speed", 3}, {"hideAfter", 2}},
+         "member 'speed' belongs to a \"bullet\" mover only"},
+        {"misspelt member", "ThorPooler", "skill3F1",
+         {{"side", "none"}, {"tag", "none"}, {"mover", "none"}, {"hideAfter", 2}, {"sond", "KiBlast"}},
+         "ThorPooler/skill3F1: unknown member 'sond'"},
+        {"empty sound", "ThorPooler", "skill3F1",
+         {{"side", "none"}, {"tag", "none"}, {"mover", "none"}, {"hideAfter", 2}, {"sound", ""}},
+         "member 'sound' must be a sound name or null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json doc = validCatalogue();
+        doc[c.owner][c.stem] = c.entry;
+        try {
+            EffectCatalogue::parse(doc, "effects.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("effects.json: "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(EffectCatalogueTest, MissingOrUnknownTemplatesFailAtRegistration) {
+    plat::testing::TestProcess process;
+    nlohmann::json missing = validCatalogue();
+    missing["LokiCreepPooler"].erase("skill3Elite");
+    EXPECT_THROW(
+        {
+            try {
+                EffectCatalogue::parse(missing, "effects.json").registerTemplates();
+            } catch (const std::runtime_error& e) {
+                EXPECT_STREQ(e.what(), "effects.json: LokiCreepPooler/skill3Elite: entry is missing");
+                throw;
+            }
+        },
+        std::runtime_error);
+
+    nlohmann::json unknown = validCatalogue();
+    unknown["ThorPooler"]["skill9F1"] = unknown["ThorPooler"]["skill3F1"];
+    EXPECT_THROW(EffectCatalogue::parse(unknown, "effects.json").registerTemplates(), std::runtime_error);
+    EXPECT_THROW(EffectCatalogue::load("/nonexistent/effects.json"), std::runtime_error);
+}
+
+}  // namespace
