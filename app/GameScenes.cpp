@@ -7,6 +7,10 @@
 #include "core/LoadingDialog.h"
 #include "core/LoadingScene.h"
 #include "core/RootManager.h"
+#include "fight/BackgroundCatalogue.h"
+#include "fight/BackgroundInGameManager.h"
+#include "fight/EffectCatalogue.h"
+#include "fight/ObjectPoolerManager.h"
 #include "menus/HomeMenu.h"
 #include "menus/TopMenu.h"
 #include "platform/core/GameObject.h"
@@ -65,6 +69,13 @@ void registerTemplates() {
     plat::Resources::add(kTopMenuPath, plat::Template("TopMenu", TopMenu::Build));
     plat::Resources::add(kAudioManagerPath, plat::Template("AudioManager", AudioManager::Build));
     Information::registerTemplates();
+    EffectCatalogue::registerAll();
+    BackgroundCatalogue::registerAll();
+    // The first indexing of the tables also brings up the backgrounds and the shared effect pools.
+    Information::InformationDictionary::onTablesLoaded->connect([] {
+        if (auto* backgrounds = Base::BackgroundInGameManager::Instance()) backgrounds->LoadData();
+        if (auto* pools = Other::PoolerManager::ObjectPoolerManager::Instance()) pools->LoadData();
+    });
 }
 
 void registerScenes(plat::SceneManager& scenes) {

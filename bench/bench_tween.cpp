@@ -8,8 +8,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Engine.h"
-#include "platform/tween/Tweens.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/tween/Tweens.h"
 
 namespace {
 

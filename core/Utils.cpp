@@ -4,6 +4,8 @@
 #include "platform/app/Clock.h"
 #include "platform/app/Log.h"
 #include "platform/store/SecureStore.h"
+#include "platform/ui/HtmlColor.h"
+#include "platform/ui/Text.h"
 
 namespace {
 plat::SecureStore& store() { return plat::SecureStore::current(); }
@@ -105,3 +107,8 @@ bool Utils::CheckedTimer(std::string_view date) {
 }
 
 std::string Utils::NowText() { return plat::Clock::now().toIso(); }
+
+void Utils::SetTextColor(plat::ui::Text* txt, std::string_view colors) {
+    if (!txt) return;
+    txt->setColor(plat::ui::HtmlColor::parse(colors).value_or(plat::Color(0, 0, 0, 0)));
+}

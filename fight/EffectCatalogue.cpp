@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fight/EffectSelfHide.h"
-#include "fight/EffectSpec.h"
+#include "fight/EffectInfo.h"
 #include "fight/ObjectPoolerManager.h"
 #include "fight/poolers/PoolOwnerList.h"
 #include "platform/app/Application.h"
@@ -138,7 +138,7 @@ plat::Template EffectCatalogue::makeTemplate(const EffectEntry& entry) {
         [entry](plat::GameObject& root) {
             if (entry.tag == EffectTag::Bullet) root.setTag("Bullet");
             if (entry.tag == EffectTag::Ball) root.setTag("Ball");
-            root.addComponent<EffectSpec>(entry);
+            root.addComponent<EffectInfo>(entry);
             root.addComponent<EffectSelfHide>(entry.hideAfter);
         },
         false);

@@ -72,9 +72,9 @@ MANAGER_TEMPLATES = {
 BULLET_FLIGHT = 30.0  # a straight bullet hides itself beyond 30 units
 
 
-def pools_of(spec):
+def pools_of(row):
     out = []
-    for item in spec.split():
+    for item in row.split():
         name, copies = item.split(":")
         stem, _, prefab = name.partition("=")
         out.append((stem, prefab or stem, int(copies)))
@@ -84,11 +84,11 @@ def pools_of(spec):
 def owners():
     """(class, namespace, resource path, description, pools, declared stems)."""
     out = []
-    for cls, spec in HERO_OWNERS:
+    for cls, row in HERO_OWNERS:
         hero = cls[: -len("Pooler")]
         out.append((cls, "Base::Pooler", "ObjectPooler/" + cls,
-                    "the effects and projectiles of the hero %s, all three forms" % hero, pools_of(spec), None))
-    for cls, spec in CREEP_OWNERS:
+                    "the effects and projectiles of the hero %s, all three forms" % hero, pools_of(row), None))
+    for cls, row in CREEP_OWNERS:
         family = cls[: -len("Pooler")]
         if family.endswith("Creep"):
             what = "the %s creep family: its creeps and elites" % family[: -len("Creep")]
@@ -97,9 +97,9 @@ def owners():
         else:
             what = "the boss %s" % family
         out.append((cls, "Base::Pooler_Creep", "ObjectPooler/CreepPooler/" + cls,
-                    "the effects and projectiles of " + what, pools_of(spec), None))
-    cls, spec = ANDROID16
-    out.append((cls, "", "ObjectPooler/" + cls, "four effect pools that no combatant uses yet", pools_of(spec),
+                    "the effects and projectiles of " + what, pools_of(row), None))
+    cls, row = ANDROID16
+    out.append((cls, "", "ObjectPooler/" + cls, "four effect pools that no combatant uses yet", pools_of(row),
                 ANDROID16_DECLARED))
     return out
 

@@ -25,8 +25,15 @@ protected:
 
 private:
     friend class CameraSystem;
+    // What the rig last wrote, so the view centre comes back exactly (no float drift) unless
+    // something else moved the camera since.
+    void place(Vector2 base, Vector2 shake);
+
     float size_ = 5;
     Vector2 appliedShake_{};
+    Vector2 base_{};
+    Vector2 written_{};
+    bool placed_ = false;
     size_t slot_ = 0;
     bool registered_ = false;
 };

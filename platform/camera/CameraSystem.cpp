@@ -69,9 +69,7 @@ void CameraSystem::step(Camera& camera, float dt) {
     }
     Vector2 shake{};
     if (auto* s = g.getComponent<CameraShake>(); s && s->isActiveAndEnabled()) shake = s->step(dt);
-    const float z = camera.transform().position().z;
-    camera.transform().setPosition({position.x + shake.x, position.y + shake.y, z});
-    camera.appliedShake_ = shake;
+    camera.place(position, shake);
     camera.size_ = size;
 }
 

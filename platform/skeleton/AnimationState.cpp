@@ -7,11 +7,6 @@
 
 namespace plat {
 
-void AnimationState::fireComplete(const std::shared_ptr<TrackEntry::State>& s) {
-    ++s->completions;
-    s->complete.emit();
-}
-
 void AnimationState::setData(std::shared_ptr<const SkeletonData> data) {
     clearTracks();
     data_ = std::move(data);
@@ -71,15 +66,16 @@ void AnimationState::update(float dt) {
         s->time += dt;
         const double d = s->duration;
         if (!s->loop) {
-            if (s->completions == 0 && s->time + 1e-6 >= d) fireComplete(s);
+            if (s->completions == 0 && s->time + 1e-6 >= d) s->complete();
             continue;
         }
         if (d <= 0) {
-            fireComplete(s);
+            s->complete();
             continue;
         }
-        long cycles = static_cast<long>(std::floor((s->time + 1e-6) / d)) - static_cast<long>(std::floor((before + 1e-6) / d));
-        while (cycles-- > 0 && s->current) fireComplete(s);
+        long cycles =
+            static_cast<long>(std::floor((s->time + 1e-6) / d)) - static_cast<long>(std::floor((before + 1e-6) / d));
+        while (cycles-- > 0 && s->current) s->complete();
     }
 }
 

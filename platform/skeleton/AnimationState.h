@@ -32,7 +32,6 @@ public:
     void update(float dt);
 
 private:
-    static void fireComplete(const std::shared_ptr<TrackEntry::State>& s);
     std::shared_ptr<const SkeletonData> data_;
     std::vector<std::shared_ptr<TrackEntry::State>> tracks_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/data/DataError.h"
@@ -15,7 +14,8 @@ SkeletonData::SkeletonData(std::string name, std::vector<Animation> animations, 
     for (auto& a : animations_) a.duration = std::max(0.f, a.duration);
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::fromJson(const nlohmann::ordered_json& json, const std::string& origin) {
+std::shared_ptr<const SkeletonData> SkeletonData::fromJson(const nlohmann::ordered_json& json,
+                                                           const std::string& origin) {
     if (!json.is_object()) throw DataError(origin, {}, {}, "skeleton data must be an object");
     std::string name;
     if (auto it = json.find("name"); it != json.end()) {
@@ -35,7 +35,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::fromJson(const nlohmann::order
     if (auto it = json.find("skins"); it != json.end()) {
         if (!it->is_array()) throw DataError(origin, {}, "skins", "must be an array of skin names");
         for (size_t i = 0; i < it->size(); ++i) {
-            if (!(*it)[i].is_string()) throw DataError(origin, {}, "skins[" + std::to_string(i) + "]", "must be a string");
+            if (!(*it)[i].is_string())
+                throw DataError(origin, {}, "skins[" + std::to_string(i) + "]", "must be a string");
             skins.push_back((*it)[i].get<std::string>());
         }
     }

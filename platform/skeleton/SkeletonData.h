@@ -5,11 +5,10 @@
 // JSON form: {"name": "hulk_idle", "animations": {"IDLE": 1.0, "ATTACK": 0.5},
 //             "skins": ["default", "eng", "vi"]}   (skins optional; the first is the default)
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace plat {
 

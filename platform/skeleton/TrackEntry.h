@@ -6,8 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "platform/core/Signal.h"
+#include <vector>
 
 namespace plat {
 
@@ -35,6 +34,11 @@ public:
 
 private:
     friend class AnimationState;
+    struct Listener {
+        int id;
+        std::function<void()> fn;
+        bool removed;
+    };
     struct State {
         std::string name;
         float duration = 0;
@@ -43,7 +47,11 @@ private:
         double time = 0;
         int completions = 0;
         bool current = true;
-        Signal<> complete;
+        std::vector<Listener> listeners;
+        int nextId = 1;
+        // Counts a completion and calls the listeners (without copying them, so a looping
+        // entry's cycles allocate nothing).
+        void complete();
     };
     explicit TrackEntry(std::shared_ptr<State> s) : s_(std::move(s)) {}
     std::shared_ptr<State> s_;

@@ -21,7 +21,9 @@ public:
 
 struct TrackComplete {
     TrackEntry entry;
-    Awaiter<TrackCompleteState> operator co_await() const { return Awaiter<TrackCompleteState>(TrackCompleteState(entry)); }
+    Awaiter<TrackCompleteState> operator co_await() const {
+        return Awaiter<TrackCompleteState>(TrackCompleteState(entry));
+    }
 };
 
 inline TrackComplete trackComplete(TrackEntry entry) { return {std::move(entry)}; }

@@ -25,7 +25,8 @@ public:
             for (auto& p : points_) p += start;
         points_.insert(points_.begin(), start);
         lengths_.assign(points_.size(), 0.f);
-        for (size_t i = 1; i < points_.size(); ++i) lengths_[i] = lengths_[i - 1] + Vector3::distance(points_[i - 1], points_[i]);
+        for (size_t i = 1; i < points_.size(); ++i)
+            lengths_[i] = lengths_[i - 1] + Vector3::distance(points_[i - 1], points_[i]);
     }
 
     void apply(float p) override {
@@ -64,8 +65,8 @@ void TweenPath::onCreate() { ensureTween(); }
 void TweenPath::ensureTween() {
     if (tween_.isActive() || destroying()) return;
     if (waypoints.empty()) Log::warning("path on '", gameObject().name(), "' has no waypoints");
-    tween_ = TweenSystem::current().create(std::make_unique<PathDriver>(transform(), waypoints, local, relative), duration,
-                                           transform());
+    tween_ = TweenSystem::current().create(std::make_unique<PathDriver>(transform(), waypoints, local, relative),
+                                           duration, transform());
     tween_.setEase(ease).setLoops(loops).setDelay(delay).setAutoKill(false);
     if (!autoPlay) tween_.pause();
 }

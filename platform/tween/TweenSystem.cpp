@@ -295,7 +295,8 @@ int TweenSystem::pause(const TweenTarget& target) {
     int count = 0;
     for (const Entry& e : order_) {
         Slot& s = slots_[e.index];
-        if (s.serial != e.serial || s.killed || s.completed || s.parent != kNoParent || !matches(e.index, target)) continue;
+        if (s.serial != e.serial || s.killed || s.completed || s.parent != kNoParent || !matches(e.index, target))
+            continue;
         s.paused = true;
         ++count;
     }
@@ -306,7 +307,8 @@ int TweenSystem::play(const TweenTarget& target) {
     int count = 0;
     for (const Entry& e : order_) {
         Slot& s = slots_[e.index];
-        if (s.serial != e.serial || s.killed || s.completed || s.parent != kNoParent || !matches(e.index, target)) continue;
+        if (s.serial != e.serial || s.killed || s.completed || s.parent != kNoParent || !matches(e.index, target))
+            continue;
         s.paused = false;
         ++count;
     }
@@ -317,7 +319,8 @@ int TweenSystem::togglePause(const TweenTarget& target) {
     int count = 0;
     for (const Entry& e : order_) {
         Slot& s = slots_[e.index];
-        if (s.serial != e.serial || s.killed || s.completed || s.parent != kNoParent || !matches(e.index, target)) continue;
+        if (s.serial != e.serial || s.killed || s.completed || s.parent != kNoParent || !matches(e.index, target))
+            continue;
         s.paused = !s.paused;
         ++count;
     }

@@ -35,9 +35,12 @@ bool TweenTarget::alive() const {
     Object* o = Object::resolve(index_, generation_);
     if (!o) return false;
     switch (kind_) {
-    case Kind::GameObject: return !static_cast<GameObject*>(o)->destroying();
-    case Kind::Component: return !static_cast<Component*>(o)->destroying();
-    default: return true;
+        case Kind::GameObject:
+            return !static_cast<GameObject*>(o)->destroying();
+        case Kind::Component:
+            return !static_cast<Component*>(o)->destroying();
+        default:
+            return true;
     }
 }
 

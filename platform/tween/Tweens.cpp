@@ -52,7 +52,8 @@ private:
 
 class JumpDriver : public TweenDriver {
 public:
-    JumpDriver(Transform& t, Vector3 to, float power, int hops) : t_(&t), to_(to), power_(power), hops_(hops < 1 ? 1 : hops) {}
+    JumpDriver(Transform& t, Vector3 to, float power, int hops)
+        : t_(&t), to_(to), power_(power), hops_(hops < 1 ? 1 : hops) {}
     void startup() override {
         if (Transform* t = t_.get()) from_ = t->position();
     }
@@ -190,18 +191,32 @@ Tween make(std::unique_ptr<TweenDriver> d, float duration, TweenTarget target) {
 
 }  // namespace
 
-Tween move(Transform& t, Vector3 to, float duration) { return make(std::make_unique<MoveDriver>(t, to, XYZ, false), duration, t); }
-Tween moveX(Transform& t, float x, float duration) { return make(std::make_unique<MoveDriver>(t, Vector3{x, 0, 0}, X, false), duration, t); }
-Tween moveY(Transform& t, float y, float duration) { return make(std::make_unique<MoveDriver>(t, Vector3{0, y, 0}, Y, false), duration, t); }
-Tween localMove(Transform& t, Vector3 to, float duration) { return make(std::make_unique<MoveDriver>(t, to, XYZ, true), duration, t); }
-Tween localMoveX(Transform& t, float x, float duration) { return make(std::make_unique<MoveDriver>(t, Vector3{x, 0, 0}, X, true), duration, t); }
-Tween localMoveY(Transform& t, float y, float duration) { return make(std::make_unique<MoveDriver>(t, Vector3{0, y, 0}, Y, true), duration, t); }
+Tween move(Transform& t, Vector3 to, float duration) {
+    return make(std::make_unique<MoveDriver>(t, to, XYZ, false), duration, t);
+}
+Tween moveX(Transform& t, float x, float duration) {
+    return make(std::make_unique<MoveDriver>(t, Vector3{x, 0, 0}, X, false), duration, t);
+}
+Tween moveY(Transform& t, float y, float duration) {
+    return make(std::make_unique<MoveDriver>(t, Vector3{0, y, 0}, Y, false), duration, t);
+}
+Tween localMove(Transform& t, Vector3 to, float duration) {
+    return make(std::make_unique<MoveDriver>(t, to, XYZ, true), duration, t);
+}
+Tween localMoveX(Transform& t, float x, float duration) {
+    return make(std::make_unique<MoveDriver>(t, Vector3{x, 0, 0}, X, true), duration, t);
+}
+Tween localMoveY(Transform& t, float y, float duration) {
+    return make(std::make_unique<MoveDriver>(t, Vector3{0, y, 0}, Y, true), duration, t);
+}
 
 Tween jump(Transform& t, Vector3 to, float jumpPower, int numJumps, float duration) {
     return make(std::make_unique<JumpDriver>(t, to, jumpPower, numJumps), duration, t);
 }
 
-Tween scale(Transform& t, Vector3 to, float duration) { return make(std::make_unique<ScaleDriver>(t, to), duration, t); }
+Tween scale(Transform& t, Vector3 to, float duration) {
+    return make(std::make_unique<ScaleDriver>(t, to), duration, t);
+}
 Tween scale(Transform& t, float to, float duration) { return scale(t, Vector3{to, to, to}, duration); }
 
 Tween fade(ui::CanvasGroup& group, float alpha, float duration) {
@@ -224,7 +239,8 @@ Tween text(ui::Text& text, std::string to, float duration, bool richText) {
     return make(std::make_unique<TypeDriver>(text, std::move(to), richText), duration, text);
 }
 
-Tween to(std::function<float()> getter, std::function<void(float)> setter, float to, float duration, TweenTarget target) {
+Tween to(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
+         TweenTarget target) {
     return make(std::make_unique<FloatDriver>(std::move(getter), std::move(setter), to), duration, target);
 }
 

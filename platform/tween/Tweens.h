@@ -62,9 +62,15 @@ template <class Source>
 Tween volume(Source& source, float to, float duration) {
     static_assert(std::is_base_of_v<Object, Source>, "a volume tween needs an engine object");
     Ref<Source> ref(&source);
-    return tween::to([ref] { Source* s = ref.get(); return s ? s->volume() : 0.f; },
-                     [ref](float v) { if (Source* s = ref.get()) s->setVolume(v); }, to, duration,
-                     TweenTarget(source));
+    return tween::to(
+        [ref] {
+            Source* s = ref.get();
+            return s ? s->volume() : 0.f;
+        },
+        [ref](float v) {
+            if (Source* s = ref.get()) s->setVolume(v);
+        },
+        to, duration, TweenTarget(source));
 }
 
 Sequence sequence();

@@ -10,7 +10,8 @@ template <class F>
 void eachGroup(const GameObject& object, F f) {
     for (const GameObject* g = &object; g; g = g->parent())
         for (int i = 0; i < g->componentCount(); ++i)
-            if (auto* cg = dynamic_cast<const CanvasGroup*>(g->componentAt(i)); cg && cg->enabled() && !cg->destroying())
+            if (auto* cg = dynamic_cast<const CanvasGroup*>(g->componentAt(i));
+                cg && cg->enabled() && !cg->destroying())
                 f(*cg);
 }
 }  // namespace

@@ -42,7 +42,8 @@ void collect(GameObject& g, bool inCanvas, int order, Vector2 at, long& seq, Bes
             RectTransform* rt = g.rectTransform();
             if (!rt || !rt->worldRect().contains(at)) continue;
             ++seq;
-            if (!best.graphic || order > best.order || (order == best.order && seq > best.seq)) best = {graphic, order, seq};
+            if (!best.graphic || order > best.order || (order == best.order && seq > best.seq))
+                best = {graphic, order, seq};
         }
     }
     for (int i = 0; i < g.childCount(); ++i) collect(*g.child(i), inCanvas, order, at, seq, best);
@@ -125,36 +126,36 @@ void EventSystem::handle(const Action& a) {
     GameObject* under = handlerOf(hit ? &hit->gameObject() : nullptr);
     const int id = a.pointerId;
     switch (a.kind) {
-    case Kind::Down: {
-        hover(pointer(id), under, e);
-        Pointer& p = pointer(id);
-        p.down = true;
-        p.pressed = under;
-        deliver(under, [&](Behaviour& b) { b.onPointerDown(e); });
-        break;
-    }
-    case Kind::Move: {
-        hover(pointer(id), under, e);
-        Pointer& p = pointer(id);
-        if (p.down)
-            if (GameObject* pressed = p.pressed.get()) {
-                deliver(pressed, [&](Behaviour& b) {
-                    if (auto* d = dynamic_cast<DragHandler*>(&b)) d->onDrag(e);
-                });
-            }
-        break;
-    }
-    case Kind::Up: {
-        Pointer& p = pointer(id);
-        if (!p.down) break;
-        p.down = false;
-        Ref<GameObject> pressed = p.pressed;
-        p.pressed.reset();
-        deliver(pressed.get(), [&](Behaviour& b) { b.onPointerUp(e); });
-        if (pressed && pressed.get() == under) deliver(pressed.get(), [&](Behaviour& b) { b.onPointerClick(e); });
-        hover(pointer(id), nullptr, e);
-        break;
-    }
+        case Kind::Down: {
+            hover(pointer(id), under, e);
+            Pointer& p = pointer(id);
+            p.down = true;
+            p.pressed = under;
+            deliver(under, [&](Behaviour& b) { b.onPointerDown(e); });
+            break;
+        }
+        case Kind::Move: {
+            hover(pointer(id), under, e);
+            Pointer& p = pointer(id);
+            if (p.down)
+                if (GameObject* pressed = p.pressed.get()) {
+                    deliver(pressed, [&](Behaviour& b) {
+                        if (auto* d = dynamic_cast<DragHandler*>(&b)) d->onDrag(e);
+                    });
+                }
+            break;
+        }
+        case Kind::Up: {
+            Pointer& p = pointer(id);
+            if (!p.down) break;
+            p.down = false;
+            Ref<GameObject> pressed = p.pressed;
+            p.pressed.reset();
+            deliver(pressed.get(), [&](Behaviour& b) { b.onPointerUp(e); });
+            if (pressed && pressed.get() == under) deliver(pressed.get(), [&](Behaviour& b) { b.onPointerClick(e); });
+            hover(pointer(id), nullptr, e);
+            break;
+        }
     }
 }
 

@@ -34,7 +34,8 @@ void PageView::changePage(int page) {
     RectTransform* vp = gameObject().rectTransform();
     const float width = vp ? vp->sizeDelta().x : 0.f;
     for (int i = 0; i < count; ++i)
-        if (RectTransform* rt = content_->child(i)->rectTransform()) rt->setAnchoredPosition({width * static_cast<float>(i), 0});
+        if (RectTransform* rt = content_->child(i)->rectTransform())
+            rt->setAnchoredPosition({width * static_cast<float>(i), 0});
     if (RectTransform* rt = content_->rectTransform()) rt->setAnchoredPosition({-width * static_cast<float>(page), 0});
 }
 

@@ -151,7 +151,8 @@ void ScrollList::layout() {
             continue;
         }
         c->dataIndex_ = d;
-        auto at = std::find_if(active_.begin(), active_.end(), [d](const Ref<ScrollCell>& r) { return r && r->dataIndex() > d; });
+        auto at = std::find_if(active_.begin(), active_.end(),
+                               [d](const Ref<ScrollCell>& r) { return r && r->dataIndex() > d; });
         active_.insert(at, Ref<ScrollCell>(c));
     }
     // Place the visible rows: row tops measured down from the viewport's top edge.
@@ -179,8 +180,8 @@ ScrollCell* ScrollList::activeCell(int dataIndex) const {
     return nullptr;
 }
 
-void ScrollList::jumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing, float tweenTime,
-                                 Ease ease, std::function<void()> onComplete) {
+void ScrollList::jumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing,
+                                 float tweenTime, Ease ease, std::function<void()> onComplete) {
     jump_.kill();
     const int n = numberOfCells();
     float target = 0;

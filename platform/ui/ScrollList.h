@@ -15,7 +15,6 @@
 
 namespace plat {
 class Template;
-class Object;
 }
 
 namespace plat::ui {

@@ -50,9 +50,7 @@ PressResult refuse(std::string_view path, std::string why) {
 
 }  // namespace
 
-std::ostream& operator<<(std::ostream& out, const PressResult& r) {
-    return out << (r.pressed ? "pressed" : r.reason);
-}
+std::ostream& operator<<(std::ostream& out, const PressResult& r) { return out << (r.pressed ? "pressed" : r.reason); }
 
 GameObject* find(std::string_view path) {
     std::vector<std::string_view> segs;

@@ -6,6 +6,7 @@
 #include "core/YielderScript.h"
 #include "platform/app/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -30,6 +31,15 @@ TEST_F(StorageFacade, ChildrenAreSeparateEntriesAndKeysCarryTheApplicationId) {
     EXPECT_EQ(Utils::DataKey("K", "c"), "K_c_" + plat::Application::identifier());
     EXPECT_EQ(Utils::PlainKey("K"), "K_none_" + plat::Application::identifier());
 }
+
+// A child can never be taken for a bool default or value.
+template <class... A>
+concept GetDataBoolAccepts = requires(A... a) { Utils::GetDataBool(a...); };
+template <class... A>
+concept SetDataBoolAccepts = requires(A... a) { Utils::SetDataBool(a...); };
+static_assert(!GetDataBoolAccepts<const char*, const char*>);
+static_assert(!SetDataBoolAccepts<const char*, const char*>);
+static_assert(GetDataBoolAccepts<const char*, bool, const char*>);
 
 TEST_F(StorageFacade, TextReaderTakesChildBeforeDefaultAndDefaultsToNone) {
     EXPECT_EQ(Utils::GetDataString("NOPE"), "none");
@@ -109,6 +119,17 @@ TEST_F(StorageFacade, PushMoneySwitchShowsAMillionWithoutStoringIt) {
     EXPECT_EQ(DataUtils::Coin.get(), 1000000);
     EXPECT_EQ(DataUtils::Gem.get(), 1000000);
     EXPECT_EQ(Utils::GetInt("key_coin", 0), 40);
+}
+
+TEST_F(StorageFacade, TextColourFromHtmlTextOrTransparentBlack) {
+    plat::GameObject* g = plat::GameObject::createUI("Label");
+    auto& text = g->addComponent<plat::ui::Text>("x");
+    Utils::SetTextColor(&text, "#FF000080");
+    EXPECT_NEAR(text.color().r, 1.f, 1e-3);
+    EXPECT_NEAR(text.color().a, 128.f / 255.f, 1e-3);
+    Utils::SetTextColor(&text, "not a colour");
+    EXPECT_EQ(text.color(), plat::Color(0, 0, 0, 0));
+    Utils::SetTextColor(nullptr, "#FFFFFF");  // no label: nothing happens
 }
 
 TEST(YielderScript, SameSecondsGiveTheSameWait) {

@@ -8,7 +8,7 @@
 
 #include "fight/EffectCatalogue.h"
 #include "fight/EffectSelfHide.h"
-#include "fight/EffectSpec.h"
+#include "fight/EffectInfo.h"
 #include "fight/ObjectPoolerManager.h"
 #include "fight/poolers/PoolOwnerList.h"
 #include "platform/app/Application.h"
@@ -107,11 +107,11 @@ TEST_F(PoolOwnersTest, EveryOwnerLoadsAllItsPoolsFromTheCatalogue) {
                 const plat::GameObject* copy = copyRef.get();
                 ASSERT_NE(copy, nullptr);
                 EXPECT_FALSE(copy->activeSelf());
-                const auto* spec = copy->getComponent<EffectSpec>();
-                ASSERT_NE(spec, nullptr);
-                EXPECT_EQ(spec->entry.owner, c.name);
-                const EffectEntry* entry = catalogue.find(c.name, spec->entry.stem);
-                ASSERT_NE(entry, nullptr) << spec->entry.stem;
+                const auto* info = copy->getComponent<EffectInfo>();
+                ASSERT_NE(info, nullptr);
+                EXPECT_EQ(info->entry.owner, c.name);
+                const EffectEntry* entry = catalogue.find(c.name, info->entry.stem);
+                ASSERT_NE(entry, nullptr) << info->entry.stem;
                 const auto* hide = copy->getComponent<EffectSelfHide>();
                 ASSERT_NE(hide, nullptr);
                 EXPECT_FLOAT_EQ(hide->delay(), entry->hideAfter);
@@ -140,7 +140,7 @@ TEST_F(PoolOwnersTest, CaptainAmericaSecondThirdFormObjectComesFromItsOwnTemplat
     CaptainAmericaPooler* cap = CaptainAmericaPooler::Instance();
     plat::GameObject* copy = cap->skill3T2F3Pooler.GetPooledObject().get();
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->getComponent<EffectSpec>()->entry.stem, "skill2T2F3");
+    EXPECT_EQ(copy->getComponent<EffectInfo>()->entry.stem, "skill2T2F3");
     EXPECT_EQ(catalogue.find("CaptainAmericaPooler", "skill3T2F3"), nullptr);
 }
 
@@ -156,17 +156,17 @@ TEST_F(PoolOwnersTest, SidePairsCarryTheirSideAndCreepFamiliesShareOneOwner) {
     ThorPooler* thor = ThorPooler::Instance();
     const auto player = thor->skill1F1PlayerPooler.GetPooledObject();
     const auto enemy = thor->skill1F1EnemyPooler.GetPooledObject();
-    EXPECT_EQ(player->getComponent<EffectSpec>()->entry.side, EffectSide::Player);
-    EXPECT_EQ(enemy->getComponent<EffectSpec>()->entry.side, EffectSide::Enemy);
-    EXPECT_EQ(player->getComponent<EffectSpec>()->entry.mover, EffectMover::Bullet);
+    EXPECT_EQ(player->getComponent<EffectInfo>()->entry.side, EffectSide::Player);
+    EXPECT_EQ(enemy->getComponent<EffectInfo>()->entry.side, EffectSide::Enemy);
+    EXPECT_EQ(player->getComponent<EffectInfo>()->entry.mover, EffectMover::Bullet);
     EXPECT_TRUE(player->compareTag("Bullet"));
-    EXPECT_EQ(thor->tuLucSkill3F2Pooler.GetPooledObject()->getComponent<EffectSpec>()->entry.side, EffectSide::None);
+    EXPECT_EQ(thor->tuLucSkill3F2Pooler.GetPooledObject()->getComponent<EffectInfo>()->entry.side, EffectSide::None);
 
     // A creep and an elite of one family reach one owner; the creeps' bullet is the manager's.
     EXPECT_EQ(JotunCreepPooler::Instance(), JotunCreepPooler::Instance());
     const auto creepBullet = ObjectPoolerManager::Instance()->skill1CreepPooler.GetPooledObject();
-    EXPECT_EQ(creepBullet->getComponent<EffectSpec>()->entry.side, EffectSide::Enemy);
-    EXPECT_EQ(creepBullet->getComponent<EffectSpec>()->entry.sound, "KiBlast");
+    EXPECT_EQ(creepBullet->getComponent<EffectInfo>()->entry.side, EffectSide::Enemy);
+    EXPECT_EQ(creepBullet->getComponent<EffectInfo>()->entry.sound, "KiBlast");
 }
 
 TEST_F(PoolOwnersTest, ElevenFamiliesInOneRunRebuildAnEvictedOwner) {

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/app/Log.h"
 #include "platform/core/Behaviour.h"
@@ -54,6 +53,23 @@ TEST_F(Skeletons, AnEntryCompletesOnceOrAtTheEndOfEveryCycleWhenLooping) {
     EXPECT_EQ(figure.animationState().getCurrent(1).completions(), 4);
 }
 
+TEST_F(Skeletons, ListenersMayLeaveOrReplaceTheEntryFromACompletion) {
+    int a = 0, b = 0;
+    TrackEntry loop = figure.setAnimation(0, "HIT", true);
+    int first = 0;
+    first = loop.onComplete([&] {
+        ++a;
+        loop.removeListener(first);
+    });
+    loop.onComplete([&] {
+        if (++b == 2) figure.setAnimation(0, "IDLE", false);
+    });
+    driver.runFrames(120);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(figure.animationState().getCurrent(0).animationName(), "IDLE");
+}
+
 TEST_F(Skeletons, AReplacedEntryNeverCompletes) {
     int first = 0, second = 0;
     TrackEntry a = figure.setAnimation(0, "IDLE", false);
@@ -100,7 +116,8 @@ TEST_F(Skeletons, SkinsColourAndRebuildingFromData) {
 
     figure.setAlpha(0);
     TrackEntry old = figure.setAnimation(0, "IDLE", true);
-    figure.setSkeletonData(std::make_shared<const SkeletonData>("teller", std::vector<SkeletonData::Animation>{{"IDLE", 2.f}}));
+    figure.setSkeletonData(
+        std::make_shared<const SkeletonData>("teller", std::vector<SkeletonData::Animation>{{"IDLE", 2.f}}));
     EXPECT_EQ(figure.animationState().getCurrent(0), old);  // kept until initialised again
     figure.clear();
     EXPECT_FALSE(figure.isValid());
@@ -153,8 +170,9 @@ TEST_F(Skeletons, GhostTrailIsASwitch) {
 }
 
 TEST(SkeletonDataFiles, ReadAnimationsAndSkinsAndNameWhatIsWrong) {
-    auto data = SkeletonData::fromJson(nlohmann::ordered_json::parse(R"({"name": "logo", "animations": {"show": 1.5}, "skins": ["eng", "vi"]})"),
-                                       "logo.json");
+    auto data = SkeletonData::fromJson(
+        nlohmann::ordered_json::parse(R"({"name": "logo", "animations": {"show": 1.5}, "skins": ["eng", "vi"]})"),
+        "logo.json");
     EXPECT_EQ(data->name(), "logo");
     ASSERT_NE(data->findAnimation("show"), nullptr);
     EXPECT_FLOAT_EQ(data->findAnimation("show")->duration, 1.5f);

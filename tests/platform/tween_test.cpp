@@ -60,7 +60,9 @@ TEST_F(Tweens, CompletionRunsInTheTweenPhaseBetweenUpdateAndLateUpdate) {
     auto& probe = mover->addComponent<PhaseProbe>();
     probe.trace = &trace;
     driver.step();  // the probe starts
-    tween::to([] { return 0.f; }, [](float) {}, 1, 2 * driver.stepSize()).onComplete([&] { trace.push_back("complete"); });
+    tween::to([] { return 0.f; }, [](float) {}, 1, 2 * driver.stepSize()).onComplete([&] {
+        trace.push_back("complete");
+    });
     trace.clear();
     driver.runFrames(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"update", "late", "update", "complete", "late"}));
@@ -258,9 +260,9 @@ TEST(Ease, CurvesStartAtZeroEndAtOneAndPassTheirMidpoints) {
         float mid;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f},       {Ease::InSine, 0.29289f},  {Ease::OutSine, 0.70711f},
-        {Ease::InOutSine, 0.5f},    {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},
-        {Ease::OutBack, 1.08770f},  {Ease::OutElastic, 1.015625f}, {Ease::OutQuint, 0.96875f},
+        {Ease::Linear, 0.5f},      {Ease::InSine, 0.29289f},      {Ease::OutSine, 0.70711f},
+        {Ease::InOutSine, 0.5f},   {Ease::InQuad, 0.25f},         {Ease::OutQuad, 0.75f},
+        {Ease::OutBack, 1.08770f}, {Ease::OutElastic, 1.015625f}, {Ease::OutQuint, 0.96875f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));

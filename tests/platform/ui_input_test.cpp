@@ -87,7 +87,8 @@ TEST_F(UiInput, PressReachesAButtonOnlyWhenAPlayerCouldPressIt) {
         {"screen inactive", [](Screen& s) { s.home->setActive(false); }, "hidden"},
         {"button not interactable", [](Screen& s) { s.button->setInteractable(false); }, "not interactable"},
         {"button disabled", [](Screen& s) { s.button->setEnabled(false); }, "not interactable"},
-        {"group not interactable", [](Screen& s) { s.group->setInteractable(false); }, "group above it is not interactable"},
+        {"group not interactable", [](Screen& s) { s.group->setInteractable(false); },
+         "group above it is not interactable"},
         {"group lets touches through", [](Screen& s) { s.group->setBlocksRaycasts(false); }, "lets touches through"},
         {"group faded out", [](Screen& s) { s.group->setAlpha(0); }, "faded out"},
         {"full-screen blocker above", [](Screen& s) { fullScreen("blocker", s.root); }, "covered by 'blocker'"},
@@ -110,11 +111,11 @@ TEST_F(UiInput, PressReachesAButtonOnlyWhenAPlayerCouldPressIt) {
         {"blocker below the screen", [](Screen& s) { fullScreen("backdrop", s.root)->setSiblingIndex(0); }, nullptr},
         {"later root canvas of a lower order", [](Screen&) { fullScreen("bg", canvas("Back", -5)); }, nullptr},
         {"blocker beside the button",
-         [](Screen& s) { node("side", s.root, {-600, 0}, {400, 400})->addComponent<ui::Image>(); }, nullptr},
-        {"no canvas above",
          [](Screen& s) {
-             s.root->getComponent<ui::Canvas>()->setEnabled(false);
+             node("side", s.root, {-600, 0}, {400, 400})->addComponent<ui::Image>();
          },
+         nullptr},
+        {"no canvas above", [](Screen& s) { s.root->getComponent<ui::Canvas>()->setEnabled(false); },
          "nothing touchable"},
     };
     for (const auto& c : cases) {

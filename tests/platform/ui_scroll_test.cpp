@@ -126,7 +126,7 @@ TEST_F(ScrollLists, JumpGlidesToARowOnGameTimeAndClampsItsIndex) {
     driver.runFrames(30);
     EXPECT_TRUE(arrived);
     EXPECT_FLOAT_EQ(list->scrollPosition(), 7 * 110 - 10);  // the gap above row 7 included
-    EXPECT_EQ(visible().front(), 7);  // the gap above it at the very top
+    EXPECT_EQ(visible().front(), 7);                        // the gap above it at the very top
 
     list->jumpToDataIndex(-1);  // before the first row: the top, at once
     EXPECT_FLOAT_EQ(list->scrollPosition(), 0);

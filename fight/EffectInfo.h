@@ -6,8 +6,8 @@
 #include "fight/EffectEntry.h"
 #include "platform/core/Component.h"
 
-class EffectSpec : public plat::Component {
+class EffectInfo : public plat::Component {
 public:
-    explicit EffectSpec(EffectEntry e) : entry(std::move(e)) {}
+    explicit EffectInfo(EffectEntry e) : entry(std::move(e)) {}
     EffectEntry entry;
 };

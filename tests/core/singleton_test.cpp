@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "core/Singleton.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneManager.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class Service : public Singleton<Service> {
+public:
+    int inits = 0;
+    int updates = 0;
+    void Init() override { ++inits; }
+
+protected:
+    void update() override { ++updates; }
+};
+
+using SingletonBase = gametest::GameFixture;
+
+TEST_F(SingletonBase, FirstInstanceRegistersSurvivesLoadsAndADuplicateDestroysItself) {
+    engine().scenes().registerScene("A", [] {});
+    engine().scenes().registerScene("B", [] { plat::GameObject::create("Late")->addComponent<Service>(); });
+    auto& first = plat::GameObject::create("First")->addComponent<Service>();
+    EXPECT_EQ(Service::Instance(), &first);
+    EXPECT_EQ(first.inits, 1);
+
+    engine().scenes().load("B");  // brings a duplicate
+    driver().runFrames(2);
+    EXPECT_EQ(Service::Instance(), &first);
+    EXPECT_EQ(first.inits, 1);
+    EXPECT_EQ(plat::GameObject::find("Late"), nullptr);
+    EXPECT_EQ(first.updates, 2);
+
+    restart();
+    EXPECT_EQ(Service::Instance(), nullptr);  // a new process starts with none
+}
+
+TEST_F(SingletonBase, DestroyingADuplicateLeavesTheInstanceAndDestroyingItClearsIt) {
+    auto& first = plat::GameObject::create("First")->addComponent<Service>();
+    plat::Ref<Service> dup(&plat::GameObject::create("Dup")->addComponent<Service>());
+    driver().step();
+    EXPECT_FALSE(dup);
+    EXPECT_EQ(Service::Instance(), &first);
+    plat::destroy(&first.gameObject());
+    driver().step();
+    EXPECT_EQ(Service::Instance(), nullptr);
+}
+
+}  // namespace
