@@ -5,9 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "platform/anim/Animator.h"
@@ -118,8 +117,10 @@ void makeColliders(int n) {
         g->setLayer(8 + i % 3);
         const float x = static_cast<float>(i % 40) * 1.2f - 24, y = static_cast<float>(i / 40) * 1.5f;
         g->transform().setPosition({x, y});
-        if (i % 2) g->addComponent<plat::BoxCollider2D>(plat::Vector2{1, 1});
-        else g->addComponent<plat::CircleCollider2D>(0.5f);
+        if (i % 2)
+            g->addComponent<plat::BoxCollider2D>(plat::Vector2{1, 1});
+        else
+            g->addComponent<plat::CircleCollider2D>(0.5f);
         auto& s = g->addComponent<Swinger>();
         s.base = x;
         s.phase = static_cast<float>(i) * 0.37f;

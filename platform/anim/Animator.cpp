@@ -27,10 +27,14 @@ const std::string& emptyName() {
 
 const char* kindName(AnimatorParameterType t) {
     switch (t) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -108,7 +112,8 @@ Animator::Value* Animator::findValue(std::string_view name, AnimatorParameterTyp
             Log::warning("animator on '", gameObject().name(), "' has no controller: parameter '", name, "' not set");
         return nullptr;
     }
-    const bool readsTrigger = !forWrite && type == AnimatorParameterType::Bool && v->type == AnimatorParameterType::Trigger;
+    const bool readsTrigger =
+        !forWrite && type == AnimatorParameterType::Bool && v->type == AnimatorParameterType::Trigger;
     if (v->type != type && !readsTrigger) {
         Log::warning("animator on '", gameObject().name(), "': parameter '", name, "' is a ", kindName(v->type),
                      ", not a ", kindName(type));
@@ -177,7 +182,8 @@ bool Animator::hasParameter(std::string_view name) const { return findValue(name
 
 void Animator::play(std::string_view state, int layer, float normalizedTime) {
     if (layer > 0) {
-        Log::warning("animator on '", gameObject().name(), "' has only layer 0; cannot play '", state, "' on layer ", layer);
+        Log::warning("animator on '", gameObject().name(), "' has only layer 0; cannot play '", state, "' on layer ",
+                     layer);
         return;
     }
     if (!controller_) {
@@ -191,7 +197,8 @@ void Animator::play(std::string_view state, int layer, float normalizedTime) {
     }
     const int index = controller_->stateIndex(state);
     if (index < 0) {
-        Log::warning("animator on '", gameObject().name(), "': state '", state, "' does not exist in ", controller_->source());
+        Log::warning("animator on '", gameObject().name(), "': state '", state, "' does not exist in ",
+                     controller_->source());
         return;
     }
     ++epoch_;
@@ -252,9 +259,7 @@ void Animator::dispatch(const AnimationClip::Event& event, const AnimationClip& 
                      "' has no receiver");
 }
 
-bool Animator::interrupted(uint32_t epoch) const {
-    return epoch != epoch_ || !(speed_ > 0) || !isActiveAndEnabled();
-}
+bool Animator::interrupted(uint32_t epoch) const { return epoch != epoch_ || !(speed_ > 0) || !isActiveAndEnabled(); }
 
 // Fires the events of head's clip whose time lies in (from, to] ([from, to] for a fresh head),
 // in time order across loop wraps. False when a handler stopped the advance.
@@ -305,11 +310,21 @@ bool Animator::conditionsHold(const AnimatorController::Transition& t) const {
         const Value& v = values_[static_cast<size_t>(c.parameter)];
         bool ok = false;
         switch (c.op) {
-            case Op::Trigger: ok = v.b; break;
-            case Op::Is: ok = v.b == c.boolValue; break;
-            case Op::Equals: ok = v.i == c.intValue; break;
-            case Op::Greater: ok = v.type == AnimatorParameterType::Int ? v.i > c.intValue : v.f > c.floatValue; break;
-            case Op::Less: ok = v.type == AnimatorParameterType::Int ? v.i < c.intValue : v.f < c.floatValue; break;
+            case Op::Trigger:
+                ok = v.b;
+                break;
+            case Op::Is:
+                ok = v.b == c.boolValue;
+                break;
+            case Op::Equals:
+                ok = v.i == c.intValue;
+                break;
+            case Op::Greater:
+                ok = v.type == AnimatorParameterType::Int ? v.i > c.intValue : v.f > c.floatValue;
+                break;
+            case Op::Less:
+                ok = v.type == AnimatorParameterType::Int ? v.i < c.intValue : v.f < c.floatValue;
+                break;
         }
         if (!ok) return false;
     }

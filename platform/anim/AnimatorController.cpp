@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -82,8 +81,9 @@ private:
                 if (!events->is_array()) fail(entry, "'events' must be an array");
                 for (const json& e : *events) readEvent(e, clip, entry);
             }
-            std::stable_sort(clip.events.begin(), clip.events.end(),
-                             [](const AnimationClip::Event& a, const AnimationClip::Event& b) { return a.time < b.time; });
+            std::stable_sort(
+                clip.events.begin(), clip.events.end(),
+                [](const AnimationClip::Event& a, const AnimationClip::Event& b) { return a.time < b.time; });
             c_.clips_.push_back(std::move(clip));
         }
     }
@@ -116,11 +116,16 @@ private:
             const std::string entry = "parameter '" + p.name + "'";
             if (c_.parameterIndex(p.name) >= 0) fail(entry, "is defined twice");
             const std::string type = text(j, "type", entry);
-            if (type == "float") p.type = AnimatorParameterType::Float;
-            else if (type == "int") p.type = AnimatorParameterType::Int;
-            else if (type == "bool") p.type = AnimatorParameterType::Bool;
-            else if (type == "trigger") p.type = AnimatorParameterType::Trigger;
-            else fail(entry, "unknown type '" + type + "' (float, int, bool or trigger)");
+            if (type == "float")
+                p.type = AnimatorParameterType::Float;
+            else if (type == "int")
+                p.type = AnimatorParameterType::Int;
+            else if (type == "bool")
+                p.type = AnimatorParameterType::Bool;
+            else if (type == "trigger")
+                p.type = AnimatorParameterType::Trigger;
+            else
+                fail(entry, "unknown type '" + type + "' (float, int, bool or trigger)");
             if (const json* d = member(j, "default")) {
                 switch (p.type) {
                     case AnimatorParameterType::Float:
@@ -190,8 +195,10 @@ private:
             }
             if (t.conditions.empty() && !t.hasExitTime) fail(entry, "needs conditions or an exit time");
             const int index = static_cast<int>(c_.transitions_.size());
-            if (t.from == kAnyState) c_.anyState_.push_back(index);
-            else c_.states_[static_cast<size_t>(t.from)].transitions.push_back(index);
+            if (t.from == kAnyState)
+                c_.anyState_.push_back(index);
+            else
+                c_.states_[static_cast<size_t>(t.from)].transitions.push_back(index);
             c_.transitions_.push_back(std::move(t));
         }
     }
@@ -224,18 +231,25 @@ private:
                 c.boolValue = value->get<bool>();
                 break;
             case AnimatorParameterType::Int:
-                if (ops == "==") c.op = ConditionOp::Equals;
-                else if (ops == ">") c.op = ConditionOp::Greater;
-                else if (ops == "<") c.op = ConditionOp::Less;
-                else fail(where, "an int condition needs 'op' '==', '>' or '<'");
+                if (ops == "==")
+                    c.op = ConditionOp::Equals;
+                else if (ops == ">")
+                    c.op = ConditionOp::Greater;
+                else if (ops == "<")
+                    c.op = ConditionOp::Less;
+                else
+                    fail(where, "an int condition needs 'op' '==', '>' or '<'");
                 needValue();
                 if (!value->is_number_integer()) fail(where, "'value' must be a whole number");
                 c.intValue = value->get<int>();
                 break;
             case AnimatorParameterType::Float:
-                if (ops == ">") c.op = ConditionOp::Greater;
-                else if (ops == "<") c.op = ConditionOp::Less;
-                else fail(where, "a float condition needs 'op' '>' or '<'");
+                if (ops == ">")
+                    c.op = ConditionOp::Greater;
+                else if (ops == "<")
+                    c.op = ConditionOp::Less;
+                else
+                    fail(where, "a float condition needs 'op' '>' or '<'");
                 needValue();
                 if (!value->is_number()) fail(where, "'value' must be a number");
                 c.floatValue = value->get<float>();
@@ -248,8 +262,8 @@ private:
     const std::string& source_;
 };
 
-std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohmann::json& doc, const std::string& source,
-                                                                    std::string* error) {
+std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohmann::json& doc,
+                                                                    const std::string& source, std::string* error) {
     auto c = std::make_shared<AnimatorController>();
     c->source_ = source;
     try {

@@ -3,11 +3,10 @@
 // defaults, states that play clips, transitions between them and the clips themselves.
 // Loading checks every reference and names the file and the entry at fault.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/anim/AnimationClip.h"
 

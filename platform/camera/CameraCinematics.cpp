@@ -15,7 +15,8 @@ Camera* CameraCinematics::camera() const { return gameObject().getComponent<Came
 
 void CameraCinematics::log(std::string line) const { Engine::current().system<CameraSystem>().record(std::move(line)); }
 
-void CameraCinematics::addTarget(Transform& target, float easeInDuration, float holdDuration, float zoom, CameraEase ease) {
+void CameraCinematics::addTarget(Transform& target, float easeInDuration, float holdDuration, float zoom,
+                                 CameraEase ease) {
     std::ostringstream s;
     s << "cinematic.add " << target.gameObject().name() << " in=" << easeInDuration << " hold=" << holdDuration
       << " zoom=" << zoom << " ease=" << easeName(ease);
@@ -34,8 +35,10 @@ bool CameraCinematics::removeTarget(const Transform& target) {
     const int removed = static_cast<int>(it - targets_.begin());
     targets_.erase(it);
     if (isPlaying() && removed == index_) {
-        if (index_ < count()) beginGlide(index_);
-        else beginReturn();
+        if (index_ < count())
+            beginGlide(index_);
+        else
+            beginReturn();
     } else if (removed < index_) {
         --index_;
     }
@@ -80,8 +83,10 @@ void CameraCinematics::stop() {
 
 void CameraCinematics::next() {
     log("cinematic.next");
-    if (isPlaying()) advanceTarget();
-    else if (index_ + 1 < count()) ++index_;
+    if (isPlaying())
+        advanceTarget();
+    else if (index_ + 1 < count())
+        ++index_;
 }
 
 void CameraCinematics::onDisable() {
@@ -92,8 +97,7 @@ void CameraCinematics::onDisable() {
 }
 
 void CameraCinematics::beginGlide(int index) {
-    while (index < count() && !targets_[static_cast<size_t>(index)].target)
-        targets_.erase(targets_.begin() + index);
+    while (index < count() && !targets_[static_cast<size_t>(index)].target) targets_.erase(targets_.begin() + index);
     if (index >= count()) {
         beginReturn();
         return;
@@ -123,8 +127,10 @@ void CameraCinematics::beginReturn() {
 }
 
 void CameraCinematics::advanceTarget() {
-    if (index_ + 1 < count()) beginGlide(index_ + 1);
-    else beginReturn();
+    if (index_ + 1 < count())
+        beginGlide(index_ + 1);
+    else
+        beginReturn();
 }
 
 bool CameraCinematics::step(float dt, Vector2 followed, Vector2& position, float& size) {
@@ -135,8 +141,10 @@ bool CameraCinematics::step(float dt, Vector2 followed, Vector2& position, float
     if (isPlaying() && !targets_[static_cast<size_t>(index_)].target) {
         // The target's object is gone: it leaves the list.
         targets_.erase(targets_.begin() + index_);
-        if (index_ < count()) beginGlide(index_);
-        else beginReturn();
+        if (index_ < count())
+            beginGlide(index_);
+        else
+            beginReturn();
     }
     if (isPlaying()) {
         const Target& t = targets_[static_cast<size_t>(index_)];

@@ -14,8 +14,8 @@ namespace plat {
 class CameraFollow : public Component {
 public:
     // Adds a target, or changes the settings of one already listed.
-    void addTarget(Transform& target, float horizontalInfluence = 1, float verticalInfluence = 1, float blendDuration = 0,
-                   Vector2 offset = {});
+    void addTarget(Transform& target, float horizontalInfluence = 1, float verticalInfluence = 1,
+                   float blendDuration = 0, Vector2 offset = {});
     // Removes it at once; false when it was not listed.
     bool removeTarget(const Transform& target);
     void replaceTargets(std::vector<CameraTarget> targets);

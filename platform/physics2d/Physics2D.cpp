@@ -125,7 +125,8 @@ void Physics2D::findPairs() {
         const Body& a = bodies_[i];
         for (size_t j = i + 1; j < n && bodies_[j].box.min.x <= a.box.max.x; ++j) {
             const Body& b = bodies_[j];
-            if (a.object == b.object || !collides(a.layer, b.layer) || !a.box.overlaps(b.box) || !a.shape.overlaps(b.shape))
+            if (a.object == b.object || !collides(a.layer, b.layer) || !a.box.overlaps(b.box) ||
+                !a.shape.overlaps(b.shape))
                 continue;
             const auto ia = static_cast<uint32_t>(i), ib = static_cast<uint32_t>(j);
             found_.push_back(a.id < b.id ? Pair{pairKey(a.id, b.id), ia, ib} : Pair{pairKey(a.id, b.id), ib, ia});

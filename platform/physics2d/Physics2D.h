@@ -6,7 +6,6 @@
 // fresh enter. Nothing is delivered to an object inactive at that moment of the dispatch, and
 // a pair one of whose colliders was switched off earlier in the dispatch is skipped.
 // Layers collide unless the collision matrix says otherwise (a start-up setting).
-#include <array>
 #include <cstdint>
 #include <vector>
 

@@ -19,10 +19,12 @@ float projectedRadius(const Shape2D& s, Vector2 axis) {
 }
 
 bool boxesOverlap(const Shape2D& a, const Shape2D& b) {
-    const Vector2 axes[4] = {{a.cosAngle, a.sinAngle}, {-a.sinAngle, a.cosAngle}, {b.cosAngle, b.sinAngle}, {-b.sinAngle, b.cosAngle}};
+    const Vector2 axes[4] = {
+        {a.cosAngle, a.sinAngle}, {-a.sinAngle, a.cosAngle}, {b.cosAngle, b.sinAngle}, {-b.sinAngle, b.cosAngle}};
     const Vector2 d = b.center - a.center;
     for (const Vector2& axis : axes)
-        if (std::abs(Vector2::dot(d, axis)) > projectedRadius(a, axis) + projectedRadius(b, axis) + kTouch) return false;
+        if (std::abs(Vector2::dot(d, axis)) > projectedRadius(a, axis) + projectedRadius(b, axis) + kTouch)
+            return false;
     return true;
 }
 }  // namespace

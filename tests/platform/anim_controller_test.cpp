@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/app/Application.h"
@@ -42,7 +41,8 @@ TEST(AnimatorControllerLoad, ErrorsNameTheSourceAndTheEntry) {
         {"state without clip", [](json& j) { j["states"][1].erase("clip"); },
          "state 'run': 'clip' must be a non-empty string"},
         {"duplicate state", [](json& j) { j["states"][1]["name"] = "idle"; }, "state 'idle': is defined twice"},
-        {"negative state speed", [](json& j) { j["states"][0]["speed"] = -1; }, "state 'idle': 'speed' must not be negative"},
+        {"negative state speed", [](json& j) { j["states"][0]["speed"] = -1; },
+         "state 'idle': 'speed' must not be negative"},
         {"zero clip length", [](json& j) { j["clips"]["idle"]["length"] = 0; },
          "clip 'idle': 'length' must be greater than 0"},
         {"event past the end", [](json& j) { j["clips"]["run"]["events"][0]["time"] = 0.75; },
@@ -51,7 +51,8 @@ TEST(AnimatorControllerLoad, ErrorsNameTheSourceAndTheEntry) {
          "clip 'run': event 'Run': 'int' must be a whole number"},
         {"unknown parameter type", [](json& j) { j["parameters"][0]["type"] = "double"; },
          "parameter 'walk': unknown type 'double' (float, int, bool or trigger)"},
-        {"duplicate parameter", [](json& j) { j["parameters"][1]["name"] = "walk"; }, "parameter 'walk': is defined twice"},
+        {"duplicate parameter", [](json& j) { j["parameters"][1]["name"] = "walk"; },
+         "parameter 'walk': is defined twice"},
         {"transition to unknown state", [](json& j) { j["transitions"][0]["to"] = "fly"; },
          "transition 'idle' -> 'fly': state 'fly' is not defined"},
         {"transition from unknown state", [](json& j) { j["transitions"][0]["from"] = "fly"; },
@@ -61,7 +62,9 @@ TEST(AnimatorControllerLoad, ErrorsNameTheSourceAndTheEntry) {
         {"float compared with ==", [](json& j) { j["transitions"][0]["conditions"][0]["op"] = "=="; },
          "transition 'idle' -> 'run': condition on 'walk': a float condition needs 'op' '>' or '<'"},
         {"int condition with a fraction",
-         [](json& j) { j["transitions"][0]["conditions"][0] = {{"param", "attack"}, {"op", "=="}, {"value", 1.5}}; },
+         [](json& j) {
+             j["transitions"][0]["conditions"][0] = {{"param", "attack"}, {"op", "=="}, {"value", 1.5}};
+         },
          "transition 'idle' -> 'run': condition on 'attack': 'value' must be a whole number"},
         {"transition that would always fire", [](json& j) { j["transitions"][0].erase("conditions"); },
          "transition 'idle' -> 'run': needs conditions or an exit time"},
@@ -82,7 +85,8 @@ TEST(AnimatorControllerLoad, ReadsDefaultsStatesTransitionsAndSortedEvents) {
     json doc = base();
     doc["parameters"].push_back({{"name", "dash"}, {"type", "bool"}, {"default", true}});
     doc["parameters"].push_back({{"name", "skill1"}, {"type", "trigger"}});
-    doc["transitions"].push_back({{"from", "*"}, {"to", "idle"}, {"conditions", {{{"param", "skill1"}}}}, {"duration", 0.2}});
+    doc["transitions"].push_back(
+        {{"from", "*"}, {"to", "idle"}, {"conditions", {{{"param", "skill1"}}}}, {"duration", 0.2}});
     doc["clips"]["run"]["events"].push_back({{"time", 0.1}, {"name", "Early"}, {"int", 3}});
     std::string error;
     auto c = AnimatorController::parse(doc, "inline", &error);

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -77,12 +76,12 @@ struct TimingCase {
 
 TEST_F(AnimatorEvents, AnEventFiresInTheFrameThatReachesItsTimeExactlyOnce) {
     listener.listen({"Hit"});
-    const TimingCase cases[] = {{0.f, 0.1f, 1}, {0.5f, 1.f / 60.f, 30}, {0.5f, 0.1f, 5}, {0.3f, 0.25f, 2},
-                                {1.f, 0.25f, 4}, {0.999f, 0.5f, 2}};
+    const TimingCase cases[] = {{0.f, 0.1f, 1},   {0.5f, 1.f / 60.f, 30}, {0.5f, 0.1f, 5},
+                                {0.3f, 0.25f, 2}, {1.f, 0.25f, 4},        {0.999f, 0.5f, 2}};
     for (const auto& c : cases) {
         listener.heard.clear();
-        animator.setController(controller(singleClip(1, false, R"([{"time": )" + std::to_string(c.eventTime) +
-                                                                       R"(, "name": "Hit"}])")));
+        animator.setController(
+            controller(singleClip(1, false, R"([{"time": )" + std::to_string(c.eventTime) + R"(, "name": "Hit"}])")));
         driver.setStepSize(c.step);
         const uint64_t start = plat::Time::frameCount();
         driver.runFrames(static_cast<int>(3 / c.step));
@@ -109,7 +108,8 @@ TEST_F(AnimatorEvents, AllEventsOfAFrameFireInTimeOrderAcrossLoopWraps) {
 
 TEST_F(AnimatorEvents, SpeedZeroFreezesTheClipAndFiresNothing) {
     listener.listen({"Hit"});
-    animator.setController(controller(singleClip(1, false, R"([{"time": 0, "name": "Hit"}, {"time": 0.5, "name": "Hit"}])")));
+    animator.setController(
+        controller(singleClip(1, false, R"([{"time": 0, "name": "Hit"}, {"time": 0.5, "name": "Hit"}])")));
     animator.setSpeed(0);
     driver.runFrames(60);
     EXPECT_TRUE(listener.heard.empty());
@@ -126,7 +126,8 @@ TEST_F(AnimatorEvents, SpeedZeroFreezesTheClipAndFiresNothing) {
 
 TEST_F(AnimatorEvents, AHandlerThatFreezesTheAnimatorStopsTheRestOfTheFrame) {
     animator.setController(controller(singleClip(
-        1, false, R"([{"time": 0.1, "name": "Freeze"}, {"time": 0.2, "name": "Later"}, {"time": 0.3, "name": "Later"}])")));
+        1, false,
+        R"([{"time": 0.1, "name": "Freeze"}, {"time": 0.2, "name": "Later"}, {"time": 0.3, "name": "Later"}])")));
     int later = 0;
     plat::EventTable::of(*object).on(listener, "Freeze", [&] { animator.setSpeed(0); });
     plat::EventTable::of(*object).on(listener, "Later", [&] { ++later; });
@@ -147,8 +148,8 @@ TEST_F(AnimatorEvents, EventsReachEveryEnabledReceiverWithTheIntOrZero) {
     disabled.listen({"EndAttack"});
     elsewhere.listen({"EndAttack"});
     disabled.setEnabled(false);
-    animator.setController(controller(singleClip(
-        1, false, R"([{"time": 0.1, "name": "EndAttack", "int": 3}, {"time": 0.2, "name": "Run"}])")));
+    animator.setController(controller(
+        singleClip(1, false, R"([{"time": 0.1, "name": "EndAttack", "int": 3}, {"time": 0.2, "name": "Run"}])")));
     driver.step(0.5f);
     ASSERT_EQ(listener.heard.size(), 2u);
     EXPECT_EQ(listener.heard[0].value, 3);
@@ -161,7 +162,8 @@ TEST_F(AnimatorEvents, EventsReachEveryEnabledReceiverWithTheIntOrZero) {
 
 TEST_F(AnimatorEvents, AnEventNobodyReceivesIsAWarning) {
     listener.listen({"Known"});
-    animator.setController(controller(singleClip(1, false, R"([{"time": 0.1, "name": "Known"}, {"time": 0.2, "name": "Nobody"}])")));
+    animator.setController(
+        controller(singleClip(1, false, R"([{"time": 0.1, "name": "Known"}, {"time": 0.2, "name": "Nobody"}])")));
     plat::Log::Capture capture;
     driver.step(0.5f);
     EXPECT_EQ(capture.count(plat::LogLevel::Warning), 1);
@@ -171,6 +173,26 @@ TEST_F(AnimatorEvents, AnEventNobodyReceivesIsAWarning) {
     plat::EventTable::of(*object).off(listener);
     animator.fireEvent("Known");
     EXPECT_TRUE(capture.contains("animation event 'Known' on 'Hero' has no receiver"));
+}
+
+TEST_F(AnimatorEvents, HandlersMayRegisterAndRemoveHandlersWhileAnEventIsDispatched) {
+    auto& other = object->addComponent<Listener>();
+    auto& table = plat::EventTable::of(*object);
+    int first = 0, replaced = 0, added = 0;
+    table.on(listener, "Tick", [&] {
+        ++first;
+        table.on(listener, "Tick", [&] { ++replaced; });  // replaces the running handler
+        table.on(other, "Tick", [&] { ++added; });
+        for (int i = 0; i < 64; ++i) table.on(other, "Filler" + std::to_string(i), [] {});
+    });
+    EXPECT_EQ(table.dispatch("Tick", 0), 1);
+    EXPECT_EQ(table.dispatch("Tick", 0), 2);
+    table.off(other);
+    EXPECT_EQ(table.dispatch("Tick", 0), 1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(replaced, 2);
+    EXPECT_EQ(added, 1);
+    EXPECT_FALSE(table.handles("Filler3"));
 }
 
 TEST_F(AnimatorEvents, DuringACrossfadeOnlyTheIncomingStateFires) {

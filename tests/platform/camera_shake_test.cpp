@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(Shake, PointsAlternateAndFadeThenTheViewRestsWhereItWas) {
-    shaker.shake(1, {0.5f, 0.5f}, 10, 0, 0);  // no randomness, straight between points
+    shaker.shake(1, {0.5f, 0.5f}, 10, 0, 0);        // no randomness, straight between points
     const std::vector<Vector2> at = run(12, 0.1f);  // one frame per point
     for (int k = 1; k < 10; ++k) {
         const Vector2 p = at[static_cast<size_t>(k - 1)];

@@ -130,6 +130,15 @@ TEST_F(Contacts, OffsetsFollowTheFacingAndTransformsAreReadAtTheStep) {
     EXPECT_EQ(gContacts, (std::vector<std::string>{"Hero<-Left", "Left<-Hero"}));
 }
 
+TEST_F(Contacts, TurnedBoxesTouchOnlyWhereTheirShapesDo) {
+    plat::GameObject* diamond = box("Diamond", {0, 0}, {2, 2});
+    diamond->transform().setLocalEulerAngles({0, 0, 45});  // corners at ±1.414 on the axes
+    box("OnTheCorner", {1.3f, 0}, {0.2f, 0.2f});
+    box("InTheBoundsOnly", {1.3f, 0.9f}, {0.2f, 0.2f});
+    steps(1);
+    EXPECT_EQ(gContacts, (std::vector<std::string>{"Diamond<-OnTheCorner", "OnTheCorner<-Diamond"}));
+}
+
 TEST_F(Contacts, ADestroyedObjectGetsNoContactFromTheCallOn) {
     box("A", {0, 0});
     plat::GameObject* b = box("B", {0, 0});

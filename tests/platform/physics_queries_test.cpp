@@ -58,10 +58,16 @@ TEST_F(Queries, LinecastFindsTheFirstColliderOnTheMask) {
         {{0, 0}, {20, 0}, LayerMask::of(9), "B", {9, 0}, {-1, 0}, 0.45f},
         {{20, 0}, {0, 0}, LayerMask::all(), "B", {11, 0}, {1, 0}, 0.45f},  // the inactive box at 15 is skipped
         {{0, 0}, {3, 0}, LayerMask::all(), nullptr, {}, {}, 0},
-        {{0, 0}, {4, 0}, LayerMask::all(), "A", {4, 0}, {-1, 0}, 1},  // ends on the face
+        {{0, 0}, {4, 0}, LayerMask::all(), "A", {4, 0}, {-1, 0}, 1},   // ends on the face
         {{5, 0}, {20, 0}, LayerMask::all(), "A", {5, 0}, {-1, 0}, 0},  // starts inside
         {{0, 0}, {20, 0}, LayerMask::of(10), nullptr, {}, {}, 0},
-        {{-5, 5.5f}, {5, 5.5f}, LayerMask::all(), "C", {0.5f - std::sqrt(2.f), 5.5f}, {-s, s}, (5.5f - std::sqrt(2.f)) / 10},
+        {{-5, 5.5f},
+         {5, 5.5f},
+         LayerMask::all(),
+         "C",
+         {0.5f - std::sqrt(2.f), 5.5f},
+         {-s, s},
+         (5.5f - std::sqrt(2.f)) / 10},
         {{-2, -10}, {-2, 0}, LayerMask::all(), "M", {-2, -5.5f}, {0, -1}, 0.45f},  // the mirrored offset
         {{2, -10}, {2, 0}, LayerMask::all(), nullptr, {}, {}, 0},
     };
@@ -93,21 +99,22 @@ struct CircleCase {
 
 TEST_F(Queries, OverlapCircleFindsAColliderTouchingTheCircle) {
     const CircleCase cases[] = {
-        {{7, 0}, 1, LayerMask::all(), "A"},             // touches A's right face
-        {{7.5f, 0}, 1, LayerMask::all(), nullptr},     // in the gap between A and B
+        {{7, 0}, 1, LayerMask::all(), "A"},         // touches A's right face
+        {{7.5f, 0}, 1, LayerMask::all(), nullptr},  // in the gap between A and B
         {{8, 0}, 1.2f, LayerMask::all(), "B"},
         {{8, 0}, 1.2f, LayerMask::of(8), nullptr},
-        {{7.5f, 0}, 5, LayerMask::all(), "A"},          // both: the lower id
+        {{7.5f, 0}, 5, LayerMask::all(), "A"},  // both: the lower id
         {{7.5f, 0}, 5, LayerMask::of(9), "B"},
         {{1.2f, 6.2f}, 0.1f, LayerMask::all(), nullptr},  // inside C's bounds, outside the turned box
         {{0, 6.3f}, 0.1f, LayerMask::all(), "C"},
         {{-2, -5}, 0.1f, LayerMask::all(), "M"},
         {{2, -5}, 0.1f, LayerMask::all(), nullptr},
-        {{15, 0}, 2, LayerMask::all(), nullptr},        // inactive
+        {{15, 0}, 2, LayerMask::all(), nullptr},  // inactive
     };
     for (const auto& c : cases) {
         plat::Collider2D* found = plat::Physics2D::overlapCircle(c.center, c.radius, c.mask);
-        const std::string label = std::to_string(c.center.x) + "," + std::to_string(c.center.y) + " r " + std::to_string(c.radius);
+        const std::string label =
+            std::to_string(c.center.x) + "," + std::to_string(c.center.y) + " r " + std::to_string(c.radius);
         if (!c.hit) {
             EXPECT_EQ(found, nullptr) << label;
         } else {
