@@ -24,11 +24,9 @@ void printOwned(std::FILE* out) {
     if (!root) return;
     std::string owned;
     int count = 0;
-    for (const auto& hero : root->_listCharacter)
-        if (hero.unlockType == UnlockType::None) {
-            owned += (count++ ? ", " : "") + characterStateName(hero.id);
-        }
-    std::fprintf(out, "owned heroes (%d of %zu): %s\n", count, root->_listCharacter.size(), owned.c_str());
+    for (const IndexInformation* hero : root->GetIndexUnlocked())
+        owned += (count++ ? ", " : "") + characterStateName(hero->id);
+    std::fprintf(out, "owned heroes (%d of %zu): %s\n", count, root->GetListHeroInformation().size(), owned.c_str());
 }
 }  // namespace
 

@@ -1,31 +1,126 @@
 #include "app/GameScenes.h"
 
+#include <optional>
+
 #include "core/AudioManager.h"
+#include "core/DialogControl.h"
+#include "core/DialogManager.h"
+#include "core/FlyEffectSettings.h"
 #include "core/GameTables.h"
 #include "core/InformationDictionary.h"
+#include "core/InternetDialog.h"
 #include "core/LanguageManager.h"
 #include "core/LoadingDialog.h"
 #include "core/LoadingScene.h"
+#include "core/MessengeDialog.h"
 #include "core/RootManager.h"
+#include "core/RoyalCollectingController.h"
+#include "core/RoyalItemDisplayer.h"
 #include "fight/BackgroundCatalogue.h"
 #include "fight/BackgroundInGameManager.h"
+#include "fight/CombatantTemplate.h"
 #include "fight/EffectCatalogue.h"
+#include "fight/FightScene.h"
 #include "fight/ObjectPoolerManager.h"
 #include "menus/HomeMenu.h"
 #include "menus/TopMenu.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "rewards/NotifilecationUI.h"
+#include "rewards/QuestData.h"
+#include "services/AdsManager.h"
+#include "services/HandleFireBase.h"
 
 namespace GameScenes {
 namespace {
 constexpr const char* kLoadingDialogPath = "LoadingDialog/LoadingDialog";
 constexpr const char* kTopMenuPath = "TopMenu/TopMenu";
 constexpr const char* kAudioManagerPath = "AudioManager/AudioManager";
+constexpr const char* kMessengePath = "DialogManager/MessengeDialog";
+constexpr const char* kInternetPath = "DialogManager/InternetDialog";
+constexpr const char* kControlPath = "DialogManager/DialogControl";
+constexpr const char* kCoinIconPath = "RoyalCollecting/CoinIcon";
+constexpr const char* kGemIconPath = "RoyalCollecting/GemIcon";
+
+// The fly-effect tunables, read with the templates (once per process).
+std::optional<FlyEffectSettings> gFlySettings;
+
+// The looks of SelectedButton: 0 normal or claimable, 1 selected, 2 go to, 3 locked, 4 claim,
+// 5 done or dimmed.
+const std::vector<std::string> kButtonLooks{"button_normal", "button_selected", "button_goto",
+                                            "button_locked", "button_claim",    "button_done"};
 
 plat::GameObject* copyOf(const char* path) {
     const plat::Template* tpl = plat::Resources::load(path);
     return tpl ? plat::instantiate(*tpl) : nullptr;
+}
+
+plat::Ref<RoyalCollectingController> addFlyEffect(plat::GameObject& root, bool isCoin) {
+    plat::GameObject* holder = plat::GameObject::create(isCoin ? "RoyalCollectingCoin" : "RoyalCollectingGems", &root);
+    auto& controller = holder->addComponent<RoyalCollectingController>();
+    controller.itemPrefab = plat::Resources::load(isCoin ? kCoinIconPath : kGemIconPath);
+    for (int i = 0; i < 2; ++i)
+        controller._audioSource.emplace_back(&plat::GameObject::create("source", holder)->addComponent<plat::AudioSource>());
+    if (gFlySettings) gFlySettings->configure(controller, isCoin);
+    return &controller;
+}
+
+// A counter of the top bar becomes the target of a currency's icons.
+plat::Transform* flyTarget(const plat::Ref<plat::ui::Text>& counter, bool isCoin) {
+    plat::ui::Text* text = counter.get();
+    if (!text) return nullptr;
+    auto& displayer = text->gameObject().addComponent<RoyalItemDisplayer>();
+    displayer._itemDisplay = text;
+    if (gFlySettings) displayer.nameItem = isCoin ? gFlySettings->coin.nameItem : gFlySettings->gem.nameItem;
+    return &text->gameObject().transform();
+}
+
+plat::GameObject* canvasLayer(const char* name, plat::GameObject* parent, int order) {
+    plat::GameObject* layer = plat::GameObject::createUI(name, parent);
+    layer->addComponent<plat::ui::Canvas>(order);
+    layer->rectTransform()->setSizeDelta({1920, 1080});
+    return layer;
+}
+
+// The dialog manager with its two dialog layers (under and over the top bar), the fly start
+// points and the ad-wait overlay.
+void buildDialogManager() {
+    plat::GameObject* object = plat::GameObject::createUI("DialogManager");
+    object->setActive(false);
+    auto& manager = object->addComponent<DialogManager>();
+    plat::GameObject* under = canvasLayer("DialogsUnderTopBar", object, 50);
+    plat::GameObject* over = canvasLayer("DialogsOverTopBar", object, 150);
+    manager.parentHaveTopbar = under;
+    manager.parentNoHaveTopbar = over;
+    manager.noInternet = plat::Resources::load(kInternetPath);
+    manager.dialogControl = plat::Resources::load(kControlPath);
+    manager.dialogMessenger = plat::Resources::load(kMessengePath);
+
+    manager.posPostionCoin = &plat::GameObject::createUI("PopCoin", over)->transform();
+    manager.posPostionGem = &plat::GameObject::createUI("PopGem", over)->transform();
+    if (TopMenu* top = TopMenu::Instance()) {
+        manager.itemDisplayerCoin = flyTarget(top->txtCoin, true);
+        manager.itemDiasplayerGem = flyTarget(top->txtGem, false);
+    }
+
+    plat::GameObject* overlay = plat::GameObject::createUI("AdLoading", over);
+    overlay->rectTransform()->setSizeDelta({1920, 1080});
+    overlay->addComponent<plat::ui::Image>("ad_loading");
+    plat::GameObject* close = plat::GameObject::createUI("btn_x", overlay);
+    close->rectTransform()->setAnchoredPosition({860, 440});
+    close->addComponent<plat::ui::Image>("button_close");
+    manager.btn_x = &close->addComponent<plat::ui::Button>();
+    overlay->setActive(false);
+    manager.adLoading = overlay;
+
+    object->setActive(true);
 }
 
 // The first scene: the persistent services, then the loading bar.
@@ -38,13 +133,20 @@ void buildLoading() {
     root.storyData = tables.storyData.get();
     root.modeData = tables.modeData.get();
     root.nameStory = tables.nameStory;
+    root.questData = QuestData::current().get();
+    root.sprButton = kButtonLooks;
     rootObject->setActive(true);
 
     plat::GameObject::create("LanguageManager")->addComponent<LanguageManager>();
     copyOf(kAudioManagerPath);
+    root.royalCollectingCoin = addFlyEffect(*rootObject, true);
+    root.royalCollectingGems = addFlyEffect(*rootObject, false);
+    plat::GameObject::create("HandleFireBase")->addComponent<HandleFireBase>();
+    plat::GameObject::create("AdsManager")->addComponent<AdsManager>();
     Information::InformationDictionary::Instance();
     copyOf(kTopMenuPath);
     if (TopMenu* top = TopMenu::Instance()) top->Hide();
+    buildDialogManager();
 
     plat::GameObject* overlay = copyOf(kLoadingDialogPath);
     auto& scene = plat::GameObject::create("LoadingScene")->addComponent<LoadingScene>();
@@ -56,18 +158,27 @@ void buildHome() {
     plat::GameObject* home = plat::GameObject::createUI("HomeMenu", canvas);
     home->setTag(HomeMenu::kTag);
     home->addComponent<HomeMenu>();
+    NotifilecationUI::Build(*plat::GameObject::createUI("Badges", canvas));
 }
 
 // Stands in for the tutorial fight until it is built.
 void buildTutorial() { plat::GameObject::create("TutorialFight"); }
 
-void buildInGame() { plat::GameObject::create("Fight"); }
+void buildInGame() { FightScene::Build(); }
 }  // namespace
 
 void registerTemplates() {
     plat::Resources::add(kLoadingDialogPath, plat::Template("LoadingDialog", LoadingDialog::Build));
     plat::Resources::add(kTopMenuPath, plat::Template("TopMenu", TopMenu::Build));
     plat::Resources::add(kAudioManagerPath, plat::Template("AudioManager", AudioManager::Build));
+    plat::Resources::add(kMessengePath, plat::Template::makeUi("MessengeDialog", MessengeDialog::Build));
+    plat::Resources::add(kInternetPath, plat::Template::makeUi("InternetDialog", InternetDialog::Build));
+    plat::Resources::add(kControlPath, plat::Template::makeUi("DialogControl", DialogControl::Build));
+    gFlySettings = FlyEffectSettings::fromContent();
+    plat::Resources::add(kCoinIconPath, gFlySettings->iconTemplate(true));
+    plat::Resources::add(kGemIconPath, gFlySettings->iconTemplate(false));
+    CombatantTemplate::registerAll();
+    FightScene::registerTemplates();
     Information::registerTemplates();
     EffectCatalogue::registerAll();
     BackgroundCatalogue::registerAll();

@@ -6,6 +6,7 @@
 
 #include "app/BootRun.h"
 #include "app/GameScenes.h"
+#include "app/HeadlessFight.h"
 #include "core/GameTables.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -22,6 +23,18 @@ int main(int argc, char** argv) {
     app.add_option("--content-dir", contentDir, "folder of the authored tables (default: the build's data/)");
     app.add_option("--seed", seed, "seed of the game's random numbers");
     app.add_flag("-v,--verbose", verbose, "print the game's debug log");
+
+    // herofight fight --player ThorForm1 --enemy WolverineForm1 --ai HARD --seed 7 [--team 3]
+    std::string player = "ThorForm1", enemy = "WolverineForm1", ai = "HARD";
+    int team = 1;
+    CLI::App* fight = app.add_subcommand("fight", "play one whole fight, the player's side by a bot, and report it");
+    fight->add_option("--player", player, "the player's combatant, by its CharacterState name")->capture_default_str();
+    fight->add_option("--enemy", enemy, "the enemy's combatant, by its CharacterState name")->capture_default_str();
+    fight->add_option("--ai", ai, "the enemy's AI level: EASY, NORMAL, HARD or EXTTREME")->capture_default_str();
+    fight->add_option("--seed", seed, "seed of the game's random numbers")->capture_default_str();
+    fight->add_option("--team", team, "heroes per side: 1, or 3 for a team fight")
+        ->check(CLI::IsMember({1, 3}))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     if (!dataDir.empty()) plat::Application::setDataPath(dataDir);
@@ -34,6 +47,36 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "herofight: the game's tables are broken: %s\n", e.what());
         return 2;
+    }
+    if (fight->parsed()) {
+        HeadlessFight::Options options;
+        std::string error;
+        const auto p = HeadlessFight::parseCombatant(player, &error);
+        const auto e = p ? HeadlessFight::parseCombatant(enemy, &error) : std::nullopt;
+        const auto level = HeadlessFight::parseAi(ai);
+        if (!p || !e) {
+            std::fprintf(stderr, "herofight fight: %s\n", error.c_str());
+            return 2;
+        }
+        if (!level) {
+            std::fprintf(stderr, "herofight fight: unknown AI level '%s'; the levels are: EASY NORMAL HARD EXTTREME\n",
+                         ai.c_str());
+            return 2;
+        }
+        if (!HeadlessFight::playable(*p, &error) || !HeadlessFight::playable(*e, &error)) {
+            std::fprintf(stderr, "herofight fight: %s\n", error.c_str());
+            return 2;
+        }
+        options.player = *p;
+        options.enemy = *e;
+        options.ai = *level;
+        options.seed = seed;
+        options.team = team;
+        HeadlessFight::prepare();
+        plat::Engine engine;
+        const HeadlessFight::Report report = HeadlessFight::run(engine, options);
+        std::fputs(HeadlessFight::format(options, report).c_str(), stdout);
+        return report.ended ? 0 : 3;
     }
     std::printf("data folder: %s\n", plat::Application::dataPath().c_str());
     GameScenes::registerTemplates();

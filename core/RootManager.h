@@ -1,29 +1,60 @@
 #pragma once
-// The persistent game root: developer switches, the game's tables, the hero roster, the
-// scene switches behind the loading overlay, and (with the later game-state work) fight
-// results, rewards and quest counters.
+// The persistent game root: developer switches, the game's tables, the hero roster with its
+// unlocks and pack grants, fight results and reward payments, the saved tournament, the quest
+// counters and home red dots, the scene switches behind the loading overlay, and loading a
+// hero's idle figure into a menu.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/CharacterState.h"
 #include "core/IndexInformation.h"
 #include "core/Singleton.h"
+#include "core/TournameDatabase.h"
+#include "platform/assets/AssetRef.h"
 #include "platform/core/Ref.h"
 #include "platform/time/Routine.h"
+#include "rewards/QuestEmpty.h"
 
 class Charactor;
 class DataStory;
 class ModeData;
 class HomeMenu;
-class TournameDatabase;
+class QuestData;
+class RoyalCollectingController;
+struct StoryEmpty;
 
 namespace plat {
 class AsyncOperation;
-}
+class SkeletonData;
+class SkeletonGraphic;
+class Transform;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace plat
 
 class RootManager : public Singleton<RootManager> {
 public:
+    // Storage keys of the story progress and the saved tournament.
+    static constexpr const char* kLevelUnlockedKey = "KEY_GRAVENDOR_LEVEL_UNLOCKED_MAP_INDEX";
+    static constexpr const char* kLevelStarKey = "KEY_GRAVENDOR_LEVEL_STAR_MAP";
+    static constexpr const char* kChapterOpenKey = "KEY_GRAVENDOR_NAME_MAP_ID";
+    static constexpr const char* kTournamentKey = "KEY_GRAVENDOR_TOURNAMENT_PUSH_1VS1";
+    // Roster keys.
+    static constexpr const char* kUnlockedKey = "KEY_GRAVENDOR_UNLOCKED_CHARACTER";
+    static constexpr const char* kUnlockCountKey = "KEY_GRAVENDOR_UNLOCKED_CHARACTER_COUNT";
+    static constexpr const char* kPackTakenKey = "KEY_PACKED_BUY";
+    static constexpr const char* kPackHiddenKey = "KEY_PACKED_BUY_HIDE";
+    // Quest keys.
+    static constexpr const char* kQuestCounterKey = "KEY_GRAVENDOR_QUEST_DATA_";
+    static constexpr const char* kQuestTierKey = "KEY_GRAVENDOR_QUEST_DATA_INDEX_";
+    static constexpr const char* kQuestDateKey = "KEY_GRAVENDOR_DATE_QUEST_RESET";
+    static constexpr const char* kClaimedChild = "BOOL";
+
     // Developer switches.
     bool isRewardItem = false;
     bool isConvertData = false;
@@ -36,17 +67,22 @@ public:
     bool isTestSpin = false;
     bool enableLog = false;  // true turns the engine's log off for the whole process
 
-    // The tables (set up by the app from data/).
-    const Charactor* charactor = nullptr;
+    // The tables (set up by the app from data/). The roster keeps the hero table's own records.
+    Charactor* charactor = nullptr;
     const DataStory* storyData = nullptr;
     const ModeData* modeData = nullptr;
+    QuestData* questData = nullptr;
+    TournameDatabase tournameDatabase;
     std::vector<std::string> nameStory;
+    std::vector<std::string> sprButton;  // button looks of SelectedButton / UnSelectedButon
+    plat::Ref<RoyalCollectingController> royalCollectingCoin;
+    plat::Ref<RoyalCollectingController> royalCollectingGems;
 
-    // The hero roster, built at run time.
-    std::vector<IndexInformation> _listCharacter;
+    // The hero roster: the hero table's records, in table order, the None record included.
+    std::vector<IndexInformation*> _listCharacter;
     plat::Ref<HomeMenu> mHomeMenu;
 
-    // Scene switches behind the registered loading overlay.
+    // --- Scene switches behind the registered loading overlay.
     void LoadScene(const std::string& nameScene);
     void LoadScene(int sceneID);
     plat::Routine LoadWithLoading(std::string sceneName);
@@ -57,9 +93,69 @@ public:
     void setHomeMenu(HomeMenu* homeMenu);
     HomeMenu* GetHomeMenu() const;
 
-    // Start-up steps that later game-state work fills in.
-    void LoadTournament();
+    // --- Menu services.
+    // Fills a menu figure with a hero's idle animation data, loaded by address; loadSuccess
+    // runs once when it is shown. Nothing without a figure or an address.
+    void LoadSkeletonIdle(plat::SkeletonGraphic* skeleton, const std::string& assetReference,
+                          std::function<void()> loadSuccess = {});
+    // Where the coin (isCoin) or gem icons fly to and start from.
+    void SetTagertRoyal(bool isCoin, plat::Transform* itemDisplayer, plat::Transform* posPosition);
+    // A button's look: sprite indexSpr of sprButton (the first past the end), and, on its
+    // first child's text, txt when given and the html colour. A negative index, or no looks at
+    // all, changes nothing.
+    void SelectedButton(int indexSpr, plat::ui::Button* btn, const std::string& color, const std::string* txt);
+    void UnSelectedButon(int indexSpr, plat::ui::Button* btn, const std::string& color, const std::string* txt);
+
+    // --- Roster, unlocks and packs.
     void InitDataCharacter();
+    IndexInformation* GetIndexInformation(CharacterState id) const;
+    void UnlockedCharacter(CharacterState state);
+    void UnlockedALL();
+    void CheckedPackBuyRestore();
+    void CheckedBuyCharactertoUnlockPack(CharacterState state);
+    bool isCheckUnlockedAdd() const;
+    bool CheckedBuyAllPack() const;
+    std::vector<IndexInformation*> GetListHeroInformation() const;
+    std::vector<IndexInformation*> GetListToHeros() const;
+    std::vector<IndexInformation*> GetListHeroVersusInformation() const;
+    std::vector<IndexInformation*> GetIndexUnlocked() const;
+    // A random unlocked hero form not in characters; a repeat when every unlocked form is in
+    // it; DeadpoolForm1 when none is unlocked.
+    CharacterState GetRandomCharacter(const std::vector<CharacterState>& characters) const;
+    // The player's hero of a team list: its first entry, or, for an empty list or one that
+    // starts with None, a random unlocked hero that becomes the list's only entry.
+    CharacterState TakePlayerHero(std::vector<CharacterState>& team) const;
+
+    // --- Fight set-up, results and rewards.
+    void initRewardCoin(int coinUn, int coinBonus, int gemsUn, int bonusGems);
+    void Effect_Coin(int newValue);
+    void Effect_Gem(int value);
+    void SetWinGame(bool isWin, int star, bool x2Reward, int timeResult);
+    void SetWinTutorial(bool isWin);
+    void TranformPopupBack(int PopUp);
+    void RandomPlayerLevel();
+    // Moves to the next story level and sets its fight up; false, changing nothing, at the last.
+    bool NextLevelStory();
+    const StoryEmpty* GetStoryData(int indexLevel) const;
+
+    // --- The saved tournament.
+    void LoadTournament();
+    void SaveTournamment(const std::string& SAVE);
+    void DeleteTournament();
+
+    // --- Quest counters and red dots.
+    void setQuest(QuestEmpty::TYPE_QUEST typeQuest, int value);
+    void setSpendAchievementCoin(int coinSpend);
+    void setSpendQuestCoin(int coinSpend);
+    void setSpendAchiementGems(int gemsSpend);
+    void setSpendSpin(int count);
+    void setTouramentOnce();
+    bool CheckAniment() const;
+    void ResetQuest();
+    bool isCompleteQuest() const;
+    bool isCheckedQuestComplete(QuestEmpty::TYPE_QUEST type_quest) const;
+    void ClearQuestComplete();
+    void NotificationChecked();
 
 protected:
     void onEnable() override;
@@ -67,5 +163,17 @@ protected:
 
 private:
     plat::Routine FillOverlayBar();
+    plat::Routine IeLoadIdleAssetReference(plat::Ref<plat::SkeletonGraphic> skeleton,
+                                           plat::AssetRef<plat::SkeletonData> assetReference,
+                                           std::function<void()> loadSuccess);
+    void payEffect(bool isCoin, int value);
+    void payStory(int coins, int gems, bool x2Reward);
+    int versusReward(int rewardKind) const;
+    void applyButtonLook(int indexSpr, plat::ui::Button* btn, const std::string& color, const std::string* txt,
+                         bool report);
+    int addToCounter(QuestEmpty::TYPE_QUEST kind, int amount);
+
     bool switching_ = false;
+    // One reference per address, so a figure asked for twice shares its load.
+    std::map<std::string, plat::AssetRef<plat::SkeletonData>> idleReferences_;
 };

@@ -9,6 +9,7 @@
 
 #include "fight/EffectSelfHide.h"
 #include "fight/EffectInfo.h"
+#include "fight/physics/EffectAttacher.h"
 #include "fight/ObjectPoolerManager.h"
 #include "fight/poolers/PoolOwnerList.h"
 #include "platform/app/Application.h"
@@ -133,6 +134,7 @@ std::string EffectCatalogue::effectPath(std::string_view owner, std::string_view
 }
 
 plat::Template EffectCatalogue::makeTemplate(const EffectEntry& entry) {
+    EffectAttacher::Check(entry);
     return plat::Template(
         entry.stem,
         [entry](plat::GameObject& root) {
@@ -140,6 +142,8 @@ plat::Template EffectCatalogue::makeTemplate(const EffectEntry& entry) {
             if (entry.tag == EffectTag::Ball) root.setTag("Ball");
             root.addComponent<EffectInfo>(entry);
             root.addComponent<EffectSelfHide>(entry.hideAfter);
+            // The damage collider, the mover and the sound (fight/physics/EffectAttacher).
+            EffectAttacher::Attach(root, entry);
         },
         false);
 }

@@ -4,7 +4,9 @@
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "menus/TopMenu.h"
+#include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 
 void HomeMenu::onEnable() {
     if (RootManager* root = RootManager::Instance()) root->mHomeMenu = this;
@@ -35,4 +37,20 @@ void HomeMenu::onStart() {
         top->setCoin();
         top->setGem();
     }
+}
+
+void HomeMenu::HidePackage(LocalPriceInapp::KEY_INAPP typeInapp) {
+    for (PackOffer& offer : packOffers)
+        if (offer.pack == typeInapp) {
+            if (auto* cell = offer.cell.get()) cell->setActive(false);
+            plat::Log::error("HidePackage HOME: ", LocalPriceInapp::name(typeInapp));
+            return;
+        }
+}
+
+void HomeMenu::HidePackageHome() {
+    for (PackOffer& offer : packOffers)
+        if (auto* cell = offer.cell.get()) cell->setActive(false);
+    if (auto* gift = btn_gift.get()) gift->setInteractable(false);
+    if (auto* dot = noti_gift.get()) dot->setActive(false);
 }

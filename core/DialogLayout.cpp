@@ -1,0 +1,49 @@
+#include "core/DialogLayout.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RectTransform.h"
+#include "platform/loc/LocalizedLabel.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+plat::GameObject* DialogLayout::panel(plat::GameObject* parent, const std::string& name, const std::string& sprite,
+                                      plat::Vector2 size) {
+    plat::GameObject* p = plat::GameObject::createUI(name, parent);
+    p->rectTransform()->setSizeDelta(size);
+    p->addComponent<plat::ui::Image>(sprite);
+    return p;
+}
+
+plat::ui::Text& DialogLayout::text(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
+                                   const std::string& shown) {
+    plat::GameObject* t = plat::GameObject::createUI(name, parent);
+    t->rectTransform()->setAnchoredPosition(position);
+    t->rectTransform()->setSizeDelta({1000, 200});
+    return t->addComponent<plat::ui::Text>(shown);
+}
+
+plat::LocalizedLabel& DialogLayout::label(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
+                                          const std::string& term) {
+    plat::ui::Text& shown = text(parent, name, position);
+    plat::Ref<plat::ui::Text> ref(&shown);
+    auto& label = shown.gameObject().addComponent<plat::LocalizedLabel>();
+    label.onResolved.connect([ref](const std::string& s) {
+        if (auto* t = ref.get()) t->setText(s);
+    });
+    label.setTerm(term);
+    return label;
+}
+
+plat::ui::Button& DialogLayout::button(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
+                                       const std::string& term, plat::Vector2 size) {
+    plat::GameObject* b = plat::GameObject::createUI(name, parent);
+    b->rectTransform()->setAnchoredPosition(position);
+    b->rectTransform()->setSizeDelta(size);
+    b->addComponent<plat::ui::Image>("button_normal");
+    auto& button = b->addComponent<plat::ui::Button>();
+    plat::LocalizedLabel& caption = label(b, "txt", {0, 0}, term);
+    caption.gameObject().rectTransform()->setSizeDelta(size);
+    return button;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Small builders for the look of the game's own dialog templates: panels, texts, term-bound
+// labels and buttons on the 1920x1080 reference canvas. A button's first child is its label.
+#include <string>
+
+#include "platform/core/Vector2.h"
+
+namespace plat {
+class GameObject;
+class LocalizedLabel;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace plat
+
+class DialogLayout {
+public:
+    // A full-size panel with a picture that catches touches (so what is below stays untouched).
+    static plat::GameObject* panel(plat::GameObject* parent, const std::string& name, const std::string& sprite,
+                                   plat::Vector2 size = {1920, 1080});
+    static plat::ui::Text& text(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
+                                const std::string& shown = {});
+    // A text bound to a localisation term (its Text shows the resolved words).
+    static plat::LocalizedLabel& label(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
+                                       const std::string& term);
+    // A button with a picture and a term-bound label as its first child ("txt").
+    static plat::ui::Button& button(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
+                                    const std::string& term, plat::Vector2 size = {320, 110});
+};

@@ -1,0 +1,122 @@
+#include "core/DialogManager.h"
+
+#include <algorithm>
+
+#include "core/AnimationDialogEffector.h"
+#include "core/AudioManager.h"
+#include "core/RootManager.h"
+#include "menus/TopMenu.h"
+#include "platform/app/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Template.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/BackKey.h"
+#include "services/AdsManager.h"
+
+void DialogManager::Init() {
+    const plat::Template* templates[] = {questManager,  settingDialog, shopManager,     spinManager,     resutlsDialog,
+                                         rateDialog,    noInternet,    heroesManager,   PackDialog,      dialogControl,
+                                         rewardPackUnlock, dialogMessenger, removeAdsDialog};
+    plat::Log::info("FIELD:  ", std::size(templates));
+    for (const plat::Template* tpl : templates) makeCopy(tpl);
+
+    if (RootManager* root = RootManager::Instance()) {
+        root->SetTagertRoyal(true, itemDisplayerCoin.get(), posPostionCoin.get());
+        root->SetTagertRoyal(false, itemDiasplayerGem.get(), posPostionGem.get());
+    } else {
+        plat::Log::error("DialogManager: no game root yet; coin and gem payments fly no icons");
+    }
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->setObjectLoading(adLoading.get(), btn_x.get());
+    else
+        plat::Log::error("DialogManager: no ads service yet; the ad-wait overlay is not handed over");
+}
+
+void DialogManager::makeCopy(const plat::Template* tpl) {
+    if (!tpl || !tpl->valid()) return;
+    plat::GameObject* copy = plat::instantiate(*tpl, parentNoHaveTopbar.get());
+    if (!copy) return;
+    auto* dialog = copy->getComponent<Dialog<>>();
+    if (dialog && dialog->isTopBar && parentHaveTopbar)
+        copy->setParent(parentHaveTopbar.get(), false);
+    else
+        copy->transform().setLocalPosition({0, 0, 0});
+    if (auto* effect = copy->getComponent<AnimationDialogEffector>())
+        effect->CloseDialog();
+    else
+        copy->setActive(false);
+}
+
+void DialogManager::dropDeadEntries() {
+    std::erase_if(dialogStacks, [](const plat::Ref<Dialog<>>& d) { return !d; });
+}
+
+bool DialogManager::isOnStack(const Dialog<>* dialog) const {
+    return std::any_of(dialogStacks.begin(), dialogStacks.end(),
+                       [dialog](const plat::Ref<Dialog<>>& d) { return d.get() == dialog; });
+}
+
+void DialogManager::OpenDialog(Dialog<>* dialog) {
+    if (!dialog) return;
+    if (!dialog->usingAddStack) {
+        dialog->Open();
+        return;
+    }
+    dropDeadEntries();
+    // Opening a dialog that is already stacked brings it to the top: no second entry.
+    std::erase_if(dialogStacks, [dialog](const plat::Ref<Dialog<>>& d) { return d.get() == dialog; });
+    if (dialog->showAlone)
+        for (auto it = dialogStacks.rbegin(); it != dialogStacks.rend(); ++it)
+            if (Dialog<>* below = it->get()) below->Close();
+    dialog->Open();
+    dialogStacks.emplace_back(dialog);
+}
+
+void DialogManager::CloseDialog(Dialog<>* dialog) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->Clicked();
+    if (!dialog) return;
+    if (!dialog->usingAddStack) {
+        dialog->Close();
+        return;
+    }
+    dropDeadEntries();
+    if (dialogStacks.empty()) {
+        plat::Log::info("Stack COUNT = 0 . Error No Dialog to Stack");
+        return;
+    }
+    if (dialogStacks.back().get() != dialog) return;
+    dialogStacks.pop_back();
+    dialog->Close();
+    if (dialog->showAlone) {
+        plat::Log::info("Stacks 1: ", dialogStacks.size());
+        if (!dialogStacks.empty()) {
+            Dialog<>* next = dialogStacks.back().get();
+            next->Open();
+            plat::Log::info("Next Dialog: ", next->gameObject().name());
+        }
+    }
+    plat::Log::info("Stacks: ", dialogStacks.size());
+    if (dialogStacks.empty())
+        if (TopMenu* top = TopMenu::Instance()) top->ToHome();
+}
+
+void DialogManager::ClearStack() {
+    std::vector<plat::Ref<Dialog<>>> dropped;
+    dropped.swap(dialogStacks);
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
+        if (Dialog<>* d = it->get()) d->Close();
+}
+
+Dialog<>* DialogManager::GetTopDialog() const {
+    for (auto it = dialogStacks.rbegin(); it != dialogStacks.rend(); ++it)
+        if (Dialog<>* d = it->get()) return d;
+    return nullptr;
+}
+
+void DialogManager::update() {
+    if (!plat::ui::BackKey::wentDown()) return;
+    Dialog<>* top = GetTopDialog();
+    if (!top || !top->usingBack) return;
+    plat::ui::BackKey::consume();
+    CloseDialog(top);
+}

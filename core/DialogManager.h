@@ -1,0 +1,66 @@
+#pragma once
+// The persistent dialog manager: the stack of open dialogs (the top one is what the player
+// sees), the device back key for the top dialog, and, at start-up, one copy of each dialog
+// template, made hidden. It also hands the coin and gem counters of the fly effects to the game
+// root and the ad-wait overlay to the ads service, so both must be registered before it.
+#include <vector>
+
+#include "core/Dialog.h"
+#include "core/Singleton.h"
+#include "platform/core/Ref.h"
+
+namespace plat {
+class Template;
+class Transform;
+namespace ui {
+class Button;
+}
+}  // namespace plat
+
+class DialogManager : public Singleton<DialogManager> {
+public:
+    plat::Ref<plat::GameObject> parentHaveTopbar;    // dialogs that keep the top bar visible
+    plat::Ref<plat::GameObject> parentNoHaveTopbar;  // dialogs drawn over the top bar
+
+    // The dialog templates; each one that is set gets one copy at start-up.
+    const plat::Template* questManager = nullptr;
+    const plat::Template* settingDialog = nullptr;
+    const plat::Template* shopManager = nullptr;
+    const plat::Template* spinManager = nullptr;
+    const plat::Template* resutlsDialog = nullptr;
+    const plat::Template* rateDialog = nullptr;
+    const plat::Template* noInternet = nullptr;
+    const plat::Template* heroesManager = nullptr;
+    const plat::Template* PackDialog = nullptr;
+    const plat::Template* dialogControl = nullptr;
+    const plat::Template* rewardPackUnlock = nullptr;
+    const plat::Template* dialogMessenger = nullptr;
+    const plat::Template* removeAdsDialog = nullptr;
+
+    // The counters the coin and gem icons fly to, and the points they start from.
+    plat::Ref<plat::Transform> itemDisplayerCoin;
+    plat::Ref<plat::Transform> itemDiasplayerGem;
+    plat::Ref<plat::Transform> posPostionCoin;
+    plat::Ref<plat::Transform> posPostionGem;
+    // The ad-wait overlay and its close button, for the ads service.
+    plat::Ref<plat::GameObject> adLoading;
+    plat::Ref<plat::ui::Button> btn_x;
+
+    void Init() override;
+    void OpenDialog(Dialog<>* dialog);
+    void CloseDialog(Dialog<>* dialog);
+    // Empties the stack, hiding every dialog on it (a fight is about to start).
+    void ClearStack();
+    // The top of the stack, or null.
+    Dialog<>* GetTopDialog() const;
+    int stackSize() const { return static_cast<int>(dialogStacks.size()); }
+    bool isOnStack(const Dialog<>* dialog) const;
+
+    void update() override;
+
+private:
+    void makeCopy(const plat::Template* tpl);
+    void dropDeadEntries();
+
+    std::vector<plat::Ref<Dialog<>>> dialogStacks;  // back() is the top
+};

@@ -1,0 +1,70 @@
+#include "core/InforCharacter.h"
+
+#include <sstream>
+
+#include "core/RootManager.h"
+#include "platform/loc/LocalizedLabel.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+std::string decimal(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+void setText(const plat::Ref<plat::ui::Text>& label, const std::string& s) {
+    if (auto* t = label.get()) t->setText(s);
+}
+
+void setFill(const plat::Ref<plat::ui::Image>& bar, float v) {
+    if (auto* b = bar.get()) b->setFillAmount(v / InforCharacter::kBarFull);
+}
+
+}  // namespace
+
+void InforCharacter::Init(bool showCharacter) {
+    isShowCharacter = showCharacter;
+    RootManager* root = RootManager::Instance();
+    index = root ? root->GetIndexInformation(characterState) : nullptr;
+    if (!index) return;
+    showStats(*index);
+    if (isShowCharacter) loadFigure(*index, {});
+}
+
+void InforCharacter::InitCharacter(const IndexInformation& record,
+                                   const std::vector<plat::Ref<plat::ui::Image>>& avatars, bool isLoadAsset,
+                                   std::function<void()> loadSuccess) {
+    showStats(record);
+    const bool random = record.id == CharacterState::None;
+    if (!random && !avatars.empty() && !record.spAvatar.empty())
+        if (auto* first = avatars.front().get()) first->setSprite(record.spAvatar.front());
+    if (isLoadAsset || (!random && isShowCharacter)) loadFigure(record, std::move(loadSuccess));
+}
+
+void InforCharacter::showStats(const IndexInformation& r) {
+    if (r.id == CharacterState::None) {
+        if (auto* name = txt_name.get()) name->setTerm("RANDOM");
+        for (const auto* bar : {&hp_slider, &atk_slider, &mp_slider, &crit_slider})
+            if (auto* b = bar->get()) b->setFillAmount(0);
+        for (const auto* text : {&txt_hp, &txt_atk, &txt_mp, &txt_crit}) setText(*text, "?");
+        return;
+    }
+    if (auto* name = txt_name.get()) name->setText(r.name);
+    setText(txt_hp, decimal(r.maxHp));
+    setText(txt_atk, decimal(r.atk));
+    setText(txt_mp, decimal(r.maxMp));
+    setText(txt_crit, decimal(r.criticalPercent));
+    setFill(hp_slider, r.maxHp);
+    setFill(atk_slider, r.atk);
+    setFill(mp_slider, r.maxMp);
+    setFill(crit_slider, r.criticalPercent);
+}
+
+void InforCharacter::loadFigure(const IndexInformation& record, std::function<void()> loadSuccess) {
+    if (RootManager* root = RootManager::Instance())
+        root->LoadSkeletonIdle(skeletonGraphic.get(), record.assetReferenceUI, std::move(loadSuccess));
+}

@@ -1,0 +1,319 @@
+#include "fight/FightScene.h"
+
+#include <memory>
+#include <string>
+
+#include "core/DataUtils.h"
+#include "fight/CharacterIngameInforUI.h"
+#include "fight/EffectWarningAutoHide.h"
+#include "fight/EnemyIngameController.h"
+#include "fight/IngameCanvasController.h"
+#include "fight/PlayerIngameController.h"
+#include "fight/StoryIntroController.h"
+#include "fight/TutorialController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraCinematics.h"
+#include "platform/camera/CameraFollow.h"
+#include "platform/camera/CameraShake.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Resources.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/PointerTrigger.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using Base::EnemyIngameController;
+using Base::IngameCanvasController;
+using Base::PlayerIngameController;
+
+plat::GameObject* node(const char* name, plat::GameObject* parent, plat::Vector2 at, plat::Vector2 size = {100, 100}) {
+    plat::GameObject* g = plat::GameObject::createUI(name, parent);
+    g->rectTransform()->setAnchoredPosition(at);
+    g->rectTransform()->setSizeDelta(size);
+    return g;
+}
+
+plat::ui::Text* label(const char* name, plat::GameObject* parent, plat::Vector2 at, const char* text = "") {
+    return &node(name, parent, at, {300, 60})->addComponent<plat::ui::Text>(text);
+}
+
+plat::ui::Image* bar(const char* name, plat::GameObject* parent, plat::Vector2 at) {
+    auto& image = node(name, parent, at, {600, 40})->addComponent<plat::ui::Image>("bar_fill");
+    image.setRaycastTarget(false);
+    return &image;
+}
+
+// A button that calls fn when clicked.
+template <class F>
+plat::ui::Button* button(const char* name, plat::GameObject* parent, plat::Vector2 at, F fn) {
+    plat::GameObject* g = node(name, parent, at, {160, 160});
+    g->addComponent<plat::ui::Image>(std::string("btn_") + name);
+    auto& b = g->addComponent<plat::ui::Button>();
+    b.onClick.connect(fn);
+    return &b;
+}
+
+// A button held down: press and release.
+template <class Down, class Up>
+void holdButton(const char* name, plat::GameObject* parent, plat::Vector2 at, Down down, Up up) {
+    plat::GameObject* g = node(name, parent, at, {160, 160});
+    g->addComponent<plat::ui::Image>(std::string("btn_") + name);
+    auto& trigger = g->addComponent<plat::ui::PointerTrigger>();
+    trigger.pointerDown.connect([down](const plat::PointerEvent&) { down(); });
+    trigger.pointerUp.connect([up](const plat::PointerEvent&) { up(); });
+}
+
+std::shared_ptr<const plat::SkeletonData> bannerData(const char* name) {
+    return std::make_shared<const plat::SkeletonData>(
+        name, std::vector<plat::SkeletonData::Animation>{{"animation", FightScene::kReadySeconds}});
+}
+
+plat::SkeletonGraphic* banner(const char* name, plat::GameObject* parent) {
+    plat::GameObject* g = node(name, parent, {0, 100}, {800, 300});
+    auto* figure = &g->addComponent<plat::SkeletonGraphic>(bannerData(name));
+    g->setActive(false);
+    return figure;
+}
+
+void buildStoryOverlay(plat::GameObject& root) {
+    root.rectTransform()->setSizeDelta({1920, 400});
+    auto& overlay = root.addComponent<Base::StoryIntroController>();
+    overlay.content = label("txt_content", &root, {0, -300});
+    plat::ui::Button* next = button("btn_next", &root, {0, 0}, [] {});
+    next->gameObject().rectTransform()->setSizeDelta({1920, 400});
+    plat::Ref<Base::StoryIntroController> ref(&overlay);
+    next->onClick.connect([ref] {
+        if (ref) ref->NextContentString();
+    });
+    button("btn_skip", &root, {850, 150}, [ref] {
+        if (ref) ref->End();
+    });
+}
+
+// The arena: the camera rig and the edge markers.
+void buildArena(IngameCanvasController& hub) {
+    plat::GameObject* rig = plat::GameObject::create("Main Camera");
+    rig->setTag("MainCamera");
+    hub.camera = &rig->addComponent<plat::Camera>();
+    hub.cameraFollow = &rig->addComponent<plat::CameraFollow>();
+    hub.cameraCinematics = &rig->addComponent<plat::CameraCinematics>();
+    hub.cameraShake = &rig->addComponent<plat::CameraShake>();
+    plat::GameObject* left = plat::GameObject::create("Left");
+    left->transform().setPosition({-10.5f, 0, 0});
+    plat::GameObject* right = plat::GameObject::create("Right");
+    right->transform().setPosition({10.5f, 0, 0});
+    hub.left = &left->transform();
+    hub.right = &right->transform();
+}
+
+// The heads-up display, the banners, the panels and the fog.
+void buildHud(plat::GameObject* canvas, IngameCanvasController& hub) {
+    hub._canvas = canvas->rectTransform();
+    hub.timeText = label("txt_time", canvas, {0, 480}, "210");
+    hub.playerName = label("txt_player_name", canvas, {-600, 480});
+    hub.enemyName = label("txt_enemy_name", canvas, {600, 480});
+    hub.playerHp = bar("img_player_hp", canvas, {-500, 420});
+    hub.enemyHp = bar("img_enemy_hp", canvas, {500, 420});
+    hub.playerMp = bar("img_player_mp", canvas, {-500, 370});
+    hub.enemyMp = bar("img_enemy_mp", canvas, {500, 370});
+    hub.playerMpText = label("txt_player_mp", canvas, {-500, 330});
+    hub.enemyMpText = label("txt_enemy_mp", canvas, {500, 330});
+    hub.playerAwaken = node("img_player_awaken", canvas, {-850, 420});
+    hub.playerAwaken->addComponent<plat::ui::Image>("mark_awaken");
+    hub.playerAwaken->setActive(false);
+    hub.enemyAwaken = node("img_enemy_awaken", canvas, {850, 420});
+    hub.enemyAwaken->addComponent<plat::ui::Image>("mark_awaken");
+    hub.enemyAwaken->setActive(false);
+    plat::GameObject* combo = node("Combo", canvas, {600, 150});
+    hub.comboObject = combo;
+    hub.comboText = label("txt_combo", combo, {0, 0}, "0");
+    combo->setActive(false);
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 3; ++i) {
+            const float x = (side == 0 ? -850.f : 850.f) + (side == 0 ? 110.f : -110.f) * static_cast<float>(i);
+            plat::GameObject* cell = node(side == 0 ? "player_avatar" : "enemy_avatar", canvas, {x, 250});
+            auto& info = cell->addComponent<Base::CharacterIngameInforUI>();
+            info.avatar = &cell->addComponent<plat::ui::Image>();
+            plat::GameObject* off = node("off", cell, {0, 0});
+            off->addComponent<plat::ui::Image>("avatar_off");
+            off->setActive(false);
+            info.off = off;
+            cell->setActive(false);
+            (side == 0 ? hub.playerAvatars : hub.enemyAvatars).emplace_back(&info);
+        }
+
+    plat::GameObject* fogGroup = node("FogGroup", canvas, {0, 0}, {1920, 1080});
+    auto& fog = node("img_fog", fogGroup, {0, 0}, {1920, 1080})->addComponent<plat::ui::Image>("fog");
+    fog.setRaycastTarget(false);
+    hub.fog = &fog;
+    hub.fxFog = &fogGroup->addComponent<plat::ParticleSystem>();
+    fogGroup->setActive(false);
+
+    hub.gameReady = banner("ready", canvas);
+    hub.kO = banner("ko", canvas);
+
+    plat::Ref<IngameCanvasController> ref(&hub);
+    plat::GameObject* pause = node("PanelPause", canvas, {0, 0}, {1920, 1080});
+    button("btn_resume", pause, {0, 0}, [ref] {
+        if (ref) ref->Resume();
+    });
+    button("btn_home", pause, {0, -200}, [ref] {
+        if (ref) ref->Menu(true);
+    });
+    button("btn_restart", pause, {-300, -200}, [ref] {
+        if (ref) ref->Restart();
+    });
+    button("btn_setting", pause, {300, -200}, [ref] {
+        if (ref) ref->Setting();
+    });
+    pause->setActive(false);
+    hub.panelPauseGame = pause;
+    plat::GameObject* win = node("PanelWin", canvas, {0, 0}, {1920, 1080});
+    button("btn_next", win, {300, -300}, [ref] {
+        if (ref) ref->Next();
+    });
+    button("btn_home", win, {-300, -300}, [ref] {
+        if (ref) ref->Menu(false);
+    });
+    win->setActive(false);
+    hub.panelWinGame = win;
+    plat::GameObject* lose = node("PanelLose", canvas, {0, 0}, {1920, 1080});
+    button("btn_home", lose, {0, -300}, [ref] {
+        if (ref) ref->Menu(false);
+    });
+    lose->setActive(false);
+    hub.panelLoseGame = lose;
+    plat::GameObject* endTutorial = node("PanelEndTutorial", canvas, {0, 0}, {1920, 1080});
+    hub.gitfTutorialText = label("txt_gift", endTutorial, {0, 0}, "0");
+    button("btn_home", endTutorial, {0, -300}, [ref] {
+        if (ref) ref->Menu(false);
+    });
+    endTutorial->setActive(false);
+    hub.panelEndTutorial = endTutorial;
+    button("btn_pause", canvas, {880, 480}, [ref] {
+        if (ref) ref->PauseGame();
+    });
+}
+
+// The player's controls.
+void buildControls(plat::GameObject* canvas, PlayerIngameController& player) {
+    plat::Ref<PlayerIngameController> p(&player);
+    plat::GameObject* stickArea = node("Joystick", canvas, {-700, -350}, {400, 400});
+    stickArea->addComponent<plat::ui::Image>("joystick");
+    auto& stick = stickArea->addComponent<plat::ui::Joystick>();
+    player.joystick = &stick;
+    stick.onTouchDown.connect([p] {
+        if (p) p->EasyTouchPointerDown();
+    });
+    stick.onTouchUp.connect([p] {
+        if (p) p->EasyTouchPointerUp();
+    });
+    button("attack", canvas, {750, -400}, [p] {
+        if (p) p->Attack();
+    });
+    button("jump", canvas, {550, -450}, [p] {
+        if (p) p->Jump();
+    });
+    player.buttonTeleportImage =
+        button("dash", canvas, {850, -200}, [p] {
+            if (p) p->Teleport();
+        })->gameObject().getComponent<plat::ui::Image>();
+    player.buttonSkill1Image = button("skill1", canvas, {550, -250}, [p] {
+                                   if (p) p->Skill1();
+                               })->gameObject().getComponent<plat::ui::Image>();
+    player.buttonSkill2Image = button("skill2", canvas, {400, -350}, [p] {
+                                   if (p) p->Skill2();
+                               })->gameObject().getComponent<plat::ui::Image>();
+    player.buttonSkill3Image = button("skill3", canvas, {350, -500}, [p] {
+                                   if (p) p->Skill3();
+                               })->gameObject().getComponent<plat::ui::Image>();
+    plat::GameObject* active = node("ActiveButton", canvas, {850, 0});
+    player.buttonActiveImage = button("active", active, {0, 0}, [p] {
+                                   if (p) p->Active();
+                               })->gameObject().getComponent<plat::ui::Image>();
+    holdButton(
+        "defend", canvas, {700, -150},
+        [p] {
+            if (p) p->DefendEnter();
+        },
+        [p] {
+            if (p) p->DefendExit();
+        });
+    holdButton(
+        "charge", canvas, {350, -200},
+        [p] {
+            if (p) p->BuffEnter();
+        },
+        [p] {
+            if (p) p->BuffExit();
+        });
+    plat::GameObject* warning = node("txt_warning", canvas, {0, 200}, {600, 80});
+    auto& warningText = warning->addComponent<plat::ui::Text>("NOT ENOUGH MANA");
+    player.effectWarning = &warning->addComponent<EffectWarningAutoHide>(&warningText, plat::Color::white(),
+                                                                        plat::Color::red());
+    warning->setActive(false);
+    plat::GameObject* full = node("txt_full", canvas, {0, 200}, {600, 80});
+    auto& fullText = full->addComponent<plat::ui::Text>("MANA FULL");
+    player.effectFull = &full->addComponent<EffectWarningAutoHide>(&fullText, plat::Color::white(), plat::Color::green());
+    full->setActive(false);
+}
+
+}  // namespace
+
+void FightScene::registerTemplates() {
+    plat::Resources::add(kStoryOverlayPath, plat::Template::makeUi("StoryIntro", buildStoryOverlay, false));
+}
+
+void FightScene::Build() {
+    // The fight's root stays inactive until every reference is set: the hub's set-up runs
+    // when it is activated.
+    plat::GameObject* fight = plat::GameObject::create("Fight");
+    fight->setActive(false);
+    auto& hub = fight->addComponent<IngameCanvasController>();
+    plat::GameObject* playerSide = plat::GameObject::create("PlayerController", fight);
+    auto& player = playerSide->addComponent<PlayerIngameController>();
+    player.audioSource = &playerSide->addComponent<plat::AudioSource>();
+    plat::GameObject* enemySide = plat::GameObject::create("EnemyController", fight);
+    auto& enemy = enemySide->addComponent<EnemyIngameController>();
+    enemy.audioSource = &enemySide->addComponent<plat::AudioSource>();
+    hub.playerController = &player;
+    hub.enemyController = &enemy;
+    player.inGameCanvasController = &hub;
+    player.enemyInGameController = &enemy;
+    enemy.inGameCanvasController = &hub;
+    enemy.playerInGameController = &player;
+
+    // Without the game root (the scene started on its own) the hub fights the run state's
+    // set-up as its own.
+    hub.playerIds = DataUtils::characterStates.get();
+    hub.enemyIds = DataUtils::enemyStates.get();
+    hub.difficultLevel = DataUtils::type_AI;
+    hub.typeMode = DataUtils::type_mode;
+    hub.typeCharacterMode = DataUtils::type_character_mode;
+
+    buildArena(hub);
+    plat::GameObject* canvas = plat::GameObject::createUI("Canvas");
+    canvas->addComponent<plat::ui::Canvas>();
+    canvas->rectTransform()->setSizeDelta({1920, 1080});
+    buildHud(canvas, hub);
+    buildControls(canvas, player);
+
+    plat::GameObject* tutorial = plat::GameObject::create("Tutorial", fight);
+    hub.tutorialController = &tutorial->addComponent<Base::TutorialController>();
+    tutorial->setActive(false);
+    plat::GameObject* tutorialFog = node("TutorialFog", canvas, {0, 0}, {1920, 1080});
+    tutorialFog->setActive(false);
+    hub.tutorialFogGroup = tutorialFog;
+    hub.storyTemplate = plat::Resources::load(kStoryOverlayPath);
+
+    fight->setActive(true);
+}

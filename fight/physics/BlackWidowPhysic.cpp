@@ -1,0 +1,22 @@
+#include "fight/physics/BlackWidowPhysic.h"
+
+#include "fight/poolers/BlackWidowPooler.h"
+
+namespace Base::Physics {
+
+void BlackWidowPhysic::InstanceEffect() {
+    switch (effectSpecies) {
+        case EffectSpecies::Skill1:
+            ShowSharedHitEffect();
+            return;
+        case EffectSpecies::Skill2Form1:
+            if (auto* owner = Base::Pooler::BlackWidowPooler::Instance()) ShowEffect(owner->effectSkill2F1Pooler);
+            return;
+        case EffectSpecies::Skill2Form2:
+            if (auto* owner = Base::Pooler::BlackWidowPooler::Instance()) ShowEffect(owner->effectSkill2F2Pooler);
+            return;
+    }
+    ShowLastEffect();
+}
+
+}  // namespace Base::Physics

@@ -1,0 +1,25 @@
+#include "fight/physics/HawkEyeCreepPhysic.h"
+
+#include "fight/poolers/HawkEyeCreepPooler.h"
+
+namespace Base::Physics_Creep {
+
+void HawkEyeCreepPhysic::InstanceEffect() {
+    switch (effectSpecies) {
+        case EffectSpecies::Skill2Creep:
+            if (auto* owner = Base::Pooler_Creep::HawkEyeCreepPooler::Instance())
+                ShowEffect(owner->effectSkill2CreepPooler);
+            return;
+        case EffectSpecies::Skill2Elite:
+            if (auto* owner = Base::Pooler_Creep::HawkEyeCreepPooler::Instance())
+                ShowEffect(owner->effectSkill2ElitePooler);
+            return;
+        case EffectSpecies::Skill3Elite:
+            if (auto* owner = Base::Pooler_Creep::HawkEyeCreepPooler::Instance())
+                ShowEffect(owner->effectSkill3ElitePooler);
+            return;
+    }
+    ShowLastEffect();
+}
+
+}  // namespace Base::Physics_Creep

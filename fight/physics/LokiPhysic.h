@@ -1,0 +1,12 @@
+#pragma once
+// Damage collider whose impact effect is the shared hit spark of the pool manager.
+#include "fight/physics/BasePhysicCollider.h"
+
+namespace Base::Physics {
+
+class LokiPhysic : public BasePhysicCollider {
+public:
+    void InstanceEffect() override;
+};
+
+}  // namespace Base::Physics

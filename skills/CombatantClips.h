@@ -1,0 +1,26 @@
+#pragma once
+// The animator controller of a combatant: the states, parameters and transitions every
+// combatant shares (data/animators/combatant.json), playing the shared locomotion, combo and
+// reaction clips (data/clips/shared.json) and the skill clips of the combatant's script
+// (data/clips/<Script>.json), which replace the shared controller's clips of the same names.
+// Made once per script and process. A missing or broken file throws, naming it.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+namespace plat {
+class AnimatorController;
+}
+
+class CombatantClips {
+public:
+    static constexpr const char* kController = "animators/combatant.json";
+    static constexpr const char* kShared = "clips/shared.json";
+
+    static std::shared_ptr<const plat::AnimatorController> controllerFor(std::string_view script);
+    // The merged controller document, as controllerFor parses it.
+    static nlohmann::json document(std::string_view script);
+    // Where a script's clips are, relative to the content folder.
+    static std::string scriptClipsPath(std::string_view script);
+};

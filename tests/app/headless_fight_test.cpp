@@ -1,0 +1,96 @@
+// Whole fights without a window: each pairing of the table plays to its end, with the scripts
+// of its combatants, and two runs with the same options give the same fight frame by frame.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/HeadlessFight.h"
+#include "fight/IngameCanvasController.h"
+#include "platform/core/GameObject.h"
+#include "skills/CombatantBuilder.h"
+#include "skills/SkillScript.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class HeadlessFightTest : public gametest::GameFixture {
+protected:
+    static void SetUpTestSuite() { HeadlessFight::prepare(); }
+
+    HeadlessFight::Report play(const HeadlessFight::Options& o) {
+        restart();
+        return HeadlessFight::run(engine(), o);
+    }
+};
+
+TEST_F(HeadlessFightTest, FightsOfTheTableEndAndRepeatExactly) {
+    struct Case {
+        CharacterState player, enemy;
+        DataUtils::TYPE_AI ai;
+        uint64_t seed;
+        int team;
+    };
+    const Case cases[] = {
+        {CharacterState::ThorForm1, CharacterState::WolverineForm1, DataUtils::TYPE_AI::HARD, 7, 1},
+        {CharacterState::WolverineForm2, CharacterState::ThorForm3, DataUtils::TYPE_AI::EASY, 3, 1},
+        {CharacterState::ThorForm2, CharacterState::WolverineForm3, DataUtils::TYPE_AI::EXTTREME, 11, 3},
+    };
+    for (const Case& c : cases) {
+        HeadlessFight::Options o{c.player, c.enemy, c.ai, c.seed, c.team};
+        SCOPED_TRACE(HeadlessFight::format(o, {}));
+        const HeadlessFight::Report a = play(o);
+        EXPECT_TRUE(a.ended) << HeadlessFight::format(o, a);
+        EXPECT_GT(a.frames, 60);
+        EXPECT_GT(a.playerHits + a.enemyHits, 0) << "the fight was fought";
+        if (a.winner == HeadlessFight::Winner::Player) {
+            EXPECT_FLOAT_EQ(a.enemyHp, 0.f);
+        }
+        if (a.winner == HeadlessFight::Winner::Enemy) {
+            EXPECT_FLOAT_EQ(a.playerHp, 0.f);
+        }
+        const HeadlessFight::Report b = play(o);
+        EXPECT_EQ(a.trace, b.trace);
+        EXPECT_EQ(a.frames, b.frames);
+        EXPECT_EQ(HeadlessFight::format(o, a), HeadlessFight::format(o, b));
+    }
+}
+
+TEST_F(HeadlessFightTest, TheCombatantsFightWithTheirOwnSkillScripts) {
+    restart();
+    HeadlessFight::Options o;
+    o.player = CharacterState::WolverineForm1;
+    o.enemy = CharacterState::ThorForm2;
+    // Only the first frames: both are spawned and registered.
+    struct Probe {
+        int frames = 0;
+        std::string player, enemy;
+    } probe;
+    HeadlessFight::run(engine(), o, [](void* c) {
+        auto* p = static_cast<Probe*>(c);
+        if (++p->frames != 2) return;
+        auto* hub = Base::IngameCanvasController::Instance();
+        if (!hub || hub->players.empty() || hub->enemies.empty()) return;
+        if (auto* s = Base::CombatantBuilder::activeScript(*hub->players[0])) p->player = characterStateName(s->characterState);
+        if (auto* s = Base::CombatantBuilder::activeScript(*hub->enemies[0])) p->enemy = characterStateName(s->characterState);
+    }, &probe);
+    EXPECT_EQ(probe.player, "WolverineForm1");
+    EXPECT_EQ(probe.enemy, "ThorForm2");
+}
+
+TEST_F(HeadlessFightTest, NamesAreCharacterStatesAndUnbuiltScriptsAreClearErrors) {
+    std::string error;
+    EXPECT_EQ(HeadlessFight::parseCombatant("CamBoss12_Boss1", &error), CharacterState::CamBoss12_Boss1);
+    EXPECT_FALSE(HeadlessFight::parseCombatant("Thor", &error));
+    EXPECT_NE(error.find("unknown combatant 'Thor'"), std::string::npos);
+    EXPECT_NE(error.find("CapAmericaForm1"), std::string::npos) << "the valid names are listed";
+    EXPECT_NE(error.find("DeadpoolCreep1"), std::string::npos);
+    EXPECT_FALSE(HeadlessFight::parseCombatant("None", &error));
+
+    EXPECT_TRUE(HeadlessFight::playable(CharacterState::ThorForm1, &error));
+    EXPECT_FALSE(HeadlessFight::playable(CharacterState::HulkForm1, &error));
+    EXPECT_NE(error.find("HulkForm1Event, which is not built yet"), std::string::npos) << error;
+    EXPECT_FALSE(HeadlessFight::parseAi("TUTORIAL"));
+    EXPECT_EQ(HeadlessFight::parseAi("EXTTREME"), DataUtils::TYPE_AI::EXTTREME);
+}
+
+}  // namespace

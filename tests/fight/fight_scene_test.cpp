@@ -1,0 +1,205 @@
+// The fight scene "InGame" run headless: two combatants from their templates, played by the
+// shared animator controller, driven by scripted commands through the player's controls and
+// the enemy's commands, to a knock-out and to a time-out; the same seed gives the same fight,
+// frame by frame.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+#include "app/GameScenes.h"
+#include "core/DataUtils.h"
+#include "fight/BackgroundCatalogue.h"
+#include "fight/EffectCatalogue.h"
+#include "fight/EnemyIngameController.h"
+#include "fight/IngameCanvasController.h"
+#include "fight/PlayerIngameController.h"
+#include "platform/anim/Animator.h"
+#include "platform/app/Random.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/SceneManager.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Text.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using Base::EnemyIngameController;
+using Base::GameState;
+using Base::IngameCanvasController;
+using Base::PlayerIngameController;
+
+// What the scripted player does each frame.
+enum class Plan { Fight, Dance };
+
+struct Outcome {
+    uint64_t trace = 0;
+    int frames = 0;
+    bool won = false;
+    bool lost = false;
+    bool timedOut = false;
+    float enemyHp = 0;
+    PlayerState playerState = PlayerState::IDLE;
+    PlayerState enemyState = PlayerState::IDLE;
+};
+
+class HeadlessFight : public gametest::GameFixture {
+protected:
+    static void SetUpTestSuite() {
+        GameScenes::registerTemplates();
+        EffectCatalogue::registerAll();
+        BackgroundCatalogue::registerAll();
+    }
+
+    // A versus fight of IronManForm1 against DeadpoolForm1 from a fresh process.
+    Outcome run(uint64_t seed, Plan plan, int maxFrames) {
+        restart();
+        plat::Random::seed(seed);
+        GameScenes::registerScenes(engine().scenes());
+        DataUtils::characterStates = {CharacterState::IronManForm1};
+        DataUtils::enemyStates = {CharacterState::DeadpoolForm1};
+        DataUtils::type_mode = DataUtils::TYPE_MODE::VERSUS;
+        DataUtils::type_AI = DataUtils::TYPE_AI::EASY;
+        engine().scenes().load(GameScenes::kInGameName);
+        driver().step();
+        IngameCanvasController* hub = IngameCanvasController::Instance();
+        EXPECT_NE(hub, nullptr);
+        if (!hub) return {};
+        PlayerIngameController* player = hub->playerController.get();
+        EnemyIngameController* enemy = hub->enemyController.get();
+
+        Outcome out;
+        uint64_t hash = 1469598103934665603ull;
+        auto mix = [&hash](uint64_t v) {
+            for (int i = 0; i < 8; ++i) {
+                hash ^= (v >> (i * 8)) & 0xff;
+                hash *= 1099511628211ull;
+            }
+        };
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (hub->panelWinGame->activeSelf() || hub->panelLoseGame->activeSelf()) break;
+            if (hub->GameState() == GameState::Playing) {
+                if (plan == Plan::Fight)
+                    fightPlayer(*player, frame);
+                else
+                    dancePlayer(*player, frame);
+                commandEnemy(*enemy, *player, frame, plan);
+            }
+            driver().step();
+            out.frames = frame + 1;
+            const plat::Vector3 p = player->GetPlayerTransform()->position();
+            const plat::Vector3 e = enemy->GetEnemyTransform()->position();
+            for (float v : {p.x, p.y, e.x, e.y, player->Hp(), player->Mp(), enemy->Hp(), enemy->Mp(), hub->timer})
+                mix(std::bit_cast<uint32_t>(v));
+            mix(static_cast<uint64_t>(player->PlayerState()) << 32 | static_cast<uint64_t>(enemy->EnemyState()));
+            mix(static_cast<uint64_t>(hub->GameState()));
+        }
+        out.trace = hash;
+        out.won = hub->panelWinGame->activeSelf();
+        out.lost = hub->panelLoseGame->activeSelf();
+        out.timedOut = hub->endTime;
+        out.enemyHp = enemy->Hp();
+        out.playerState = player->PlayerState();
+        out.enemyState = enemy->EnemyState();
+        return out;
+    }
+
+    // Holds the joystick toward dir (-1, 0 releases it).
+    static void stick(PlayerIngameController& player, int dir) {
+        plat::ui::Joystick* joystick = player.joystick.get();
+        if (!joystick) return;
+        const auto r = joystick->gameObject().rectTransform()->worldRect();
+        const plat::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+        if (dir == 0) {
+            if (joystick->isTouched()) joystick->onPointerUp({centre, 1});
+            return;
+        }
+        const plat::PointerEvent at{{centre.x + 150.f * static_cast<float>(dir), centre.y}, 1};
+        if (!joystick->isTouched())
+            joystick->onPointerDown(at);
+        else
+            joystick->onDrag(at);
+    }
+
+    // Walks in and plays the combo, a skill now and then.
+    static void fightPlayer(PlayerIngameController& player, int frame) {
+        const float px = player.GetPlayerTransform()->position().x;
+        const float ex = player.enemyInGameController->GetEnemyTransform()->position().x;
+        if (std::fabs(px - ex) > 1.6f) {
+            stick(player, ex > px ? 1 : -1);
+            return;
+        }
+        stick(player, 0);
+        if (frame % 600 == 300 && player.Mp() >= player._skill2Mp)
+            player.Skill2();
+        else if (frame % 6 == 0)
+            player.Attack();
+    }
+
+    // Never attacks: walks back and forth and jumps.
+    static void dancePlayer(PlayerIngameController& player, int frame) {
+        const int phase = (frame / 120) % 4;
+        stick(player, phase == 0 ? 1 : phase == 2 ? -1 : 0);
+        if (frame % 240 == 200) player.Jump();
+    }
+
+    static void commandEnemy(EnemyIngameController& enemy, const PlayerIngameController& player, int frame, Plan plan) {
+        const float d = enemy.GetDistancePlayer();
+        if (plan == Plan::Fight && frame % 150 == 75 && d <= 1.6f) enemy.Attack();
+        if (frame % 400 == 390) enemy.DefendOn();
+        if (plan == Plan::Dance && frame % 300 == 150 && player.PlayerState() != PlayerState::JUMP) enemy.Jump();
+    }
+};
+
+TEST_F(HeadlessFight, SpawnsBothCombatantsFromTheirTemplatesAndStartsAfterTheReadyBanner) {
+    run(7, Plan::Dance, 1);
+    IngameCanvasController* hub = IngameCanvasController::Instance();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_EQ(hub->players.size(), 1u);
+    ASSERT_EQ(hub->enemies.size(), 1u);
+    EXPECT_TRUE(hub->players[0]->activeSelf());
+    EXPECT_EQ(hub->playerController->GetPlayerTransform(), &hub->players[0]->transform());
+    EXPECT_EQ(hub->enemyController->GetEnemyTransform(), &hub->enemies[0]->transform());
+    EXPECT_EQ(hub->playerName->text(), "STEELMAN");
+    EXPECT_EQ(hub->enemyName->text(), "DAEFUL");
+    EXPECT_FLOAT_EQ(hub->playerController->Mp(), hub->playerController->_maxMp * 0.5f);
+    EXPECT_EQ(hub->GameState(), GameState::Before);
+    driver().runFor(1.1f);
+    EXPECT_TRUE(hub->gameReady->gameObject().activeSelf());
+    driver().runFor(1.3f);
+    EXPECT_FALSE(hub->gameReady->gameObject().activeSelf());
+    EXPECT_EQ(hub->GameState(), GameState::Playing);
+    EXPECT_FLOAT_EQ(hub->playerController->GetPlayerTransform()->position().x, -5.f);
+    EXPECT_FLOAT_EQ(hub->enemyController->GetEnemyTransform()->position().x, 5.f);
+}
+
+TEST_F(HeadlessFight, ScriptedCombosKnockTheEnemyOutAndTheWinPanelFollows) {
+    const Outcome a = run(11, Plan::Fight, 60 * 200);
+    EXPECT_TRUE(a.won) << "after " << a.frames << " frames the enemy has " << a.enemyHp << " hit points";
+    EXPECT_FALSE(a.lost);
+    EXPECT_FALSE(a.timedOut);
+    EXPECT_FLOAT_EQ(a.enemyHp, 0.f);
+    EXPECT_EQ(a.enemyState, PlayerState::DEAD);
+    EXPECT_EQ(a.playerState, PlayerState::WIN);
+    EXPECT_FLOAT_EQ(plat::Time::timeScale(), 1.f) << "the knock-out's slow motion has ended";
+    const Outcome b = run(11, Plan::Fight, 60 * 200);
+    EXPECT_EQ(a.trace, b.trace);
+    EXPECT_EQ(a.frames, b.frames);
+}
+
+TEST_F(HeadlessFight, AFightNobodyWinsEndsAtTheTimeOutAsALoss) {
+    const Outcome a = run(3, Plan::Dance, 60 * 220);
+    EXPECT_TRUE(a.timedOut);
+    EXPECT_TRUE(a.lost);
+    EXPECT_FALSE(a.won);
+    EXPECT_EQ(a.enemyState, PlayerState::WIN);
+    EXPECT_GT(a.frames, 60 * 212) << "210 s of fight after the start";
+    const Outcome b = run(3, Plan::Dance, 60 * 220);
+    EXPECT_EQ(a.trace, b.trace);
+}
+
+}  // namespace

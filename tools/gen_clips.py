@@ -1,0 +1,687 @@
+#!/usr/bin/env python3
+"""Writes the combatants' clip timelines and the combatant map under data/clips/.
+
+    data/clips/shared.json       the locomotion, combo and reaction clips every combatant plays
+    data/clips/<Script>.json     one per skill script: its skill clips (and a first form's
+                                 awakening clip), merged over the shared set at load time
+    data/clips/combatants.json   every CharacterState: its skill script, base, template layout,
+                                 ratio record, voice, camera presets and awakened form
+
+The recipes below are the one place where a skill's events, their order and their count are
+written down. Each script's handler table (event -> damage base, fraction, push rule) is here
+too, so the tool can check before writing that every skill clip spends exactly its budget,
+that its pushing tick comes last and that every event it fires has a handler.
+
+Run from anywhere:  python3 tools/gen_clips.py        (the output is committed)
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(ROOT, "data", "clips")
+CONTROLLER = os.path.join(ROOT, "data", "animators", "combatant.json")
+
+# ---------------------------------------------------------------------------------------------
+# The event vocabulary: names the base scripts answer, and the names skill scripts may add.
+
+BASE_EVENTS = ["Walk", "Run", "Buff", "Defend", "EndHit", "Jump", "EndJump", "EndAttack", "EndSkill",
+               "ResetIdle", "NormalAttack", "SkillStopTuLuc", "DashToTarget", "StartTele", "StopTele",
+               "SkillEndPlayCam"]
+AWAKENING_EVENTS = ["TuLuc_LevelUp", "LevelUp"]
+SCRIPT_EVENTS = ["Skill1", "Skill2TuLuc", "Skill2", "Skill2Instance", "DamToTarget", "DamToTarget1",
+                 "DamToTargetPush", "Skill3TuLuc", "Skill3", "Skill3Instance", "Skill3ToTarget",
+                 "Skill3Effect", "DamToTarget3"]
+
+BASES = {
+    "BaseForm1Skill": BASE_EVENTS + AWAKENING_EVENTS,
+    "BaseAwakenSkill": BASE_EVENTS,
+    "BaseForm2Skill": BASE_EVENTS + AWAKENING_EVENTS,
+    "BaseCreepSkill": BASE_EVENTS,
+}
+
+# ---------------------------------------------------------------------------------------------
+# Handler tables. H(kind, budget, fraction, push): budget 1, 2 or 3 names the damage base
+# (BulletDamage, Skill2Damage, Skill3Damage) or None for no damage; fraction is one number or a
+# pair (stt 0, stt != 0); push is "never", "always", "stt" (stt != 0), "stt>=n" or "collider"
+# (a bullet that keeps its collider's own rule, which knocks back).
+
+
+def H(kind, budget=None, fraction=0.0, push="never"):
+    return {"kind": kind, "budget": budget, "fraction": fraction, "push": push}
+
+
+BULLET1 = H("bullet", 1, 1.0, "collider")
+CHARGE = H("charge")
+AIM = H("aim")
+VISUAL = H("visual")
+DROP = H("drop")
+
+# A skill recipe lists its events in order: a name, or (name, stt). "ticks:Name:n" expands to n
+# events of Name with stt 0 and a last one with stt 1; "orbs:Name:n" to stt 0 .. n - 1.
+# "close" in a skill makes it open by closing in: a glide (skill 2) or a blink (skill 3).
+
+SCRIPTS = {}
+
+
+def script(name, base, owner, handlers, skill2, skill3=None, close2=False, close3=False):
+    SCRIPTS[name] = {"base": base, "owner": owner, "handlers": handlers, "skills": {
+        "skill1": ["Skill1"], "skill2": skill2, "skill3": skill3}, "close": {"skill2": close2, "skill3": close3}}
+
+
+# Thor
+script("ThorForm1Event", "BaseForm1Skill", "ThorPooler", {
+    "Skill1": BULLET1, "DamToTarget": H("hit", 2, 0.5, "never"), "Skill2": H("hit", 2, 0.5, "always"),
+    "Skill3Instance": AIM, "Skill3": H("hit", 3, 1.0, "always")},
+    ["DamToTarget", "Skill2"], ["Skill3Instance", "Skill3"], close2=True)
+script("ThorForm2Event", "BaseAwakenSkill", "ThorPooler", {
+    "Skill1": BULLET1, "DamToTarget": H("hit", 2, 0.5, "never"), "Skill2": H("hit", 2, 0.5, "always"),
+    "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit+sweep", 3, 0.25, "stt")},
+    ["DamToTarget", "Skill2"], ["ticks:DamToTarget3:4"], close2=True)
+script("ThorForm3Event", "BaseAwakenSkill", "ThorPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": VISUAL, "DamToTarget": H("hit", 2, 1 / 3, "stt"),
+    "Skill3": H("hit+aim", 3, 1.0, "always")},
+    ["Skill2", "ticks:DamToTarget:3"], ["Skill3"])
+# Wolverine
+script("WolverineForm1Event", "BaseForm1Skill", "WolverinePooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.25, "stt"),
+    "DamToTarget3": H("hit", 3, 1 / 6, "stt")},
+    ["ticks:DamToTarget:4"], ["ticks:DamToTarget3:6"], close2=True, close3=True)
+script("WolverineForm2Event", "BaseAwakenSkill", "WolverinePooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1 / 5, "stt"), "Skill3TuLuc": CHARGE,
+    "DamToTarget3": H("hit", 3, 1 / 12, "stt")},
+    ["ticks:DamToTarget:5"], ["ticks:DamToTarget3:12"], close2=True, close3=True)
+script("WolverineForm3Event", "BaseAwakenSkill", "WolverinePooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1.0, "stt"), "Skill3TuLuc": CHARGE,
+    "DamToTarget3": H("hit", 3, 0.0625, "stt")},
+    ["ticks:DamToTarget:1"], ["ticks:DamToTarget3:16"], close2=True, close3=True)
+# BlackWidow and the first form of CaptainAmerica
+script("BlackWidowForm1Event", "BaseForm1Skill", "BlackWidowPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1 / 6, "stt"), "Skill3TuLuc": CHARGE,
+    "DamToTarget3": H("hit", 3, 1 / 3, "stt")},
+    ["ticks:Skill2:6"], ["ticks:DamToTarget3:3"], close3=True)
+script("BlackWidowForm2Event", "BaseAwakenSkill", "BlackWidowPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
+    "DamToTarget3": H("hit", 3, 1 / 7, "stt")},
+    ["Skill2"], ["ticks:DamToTarget3:7"], close3=True)
+script("BlackWidowForm3Event", "BaseAwakenSkill", "BlackWidowPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1 / 3, "stt"), "Skill3TuLuc": CHARGE,
+    "DamToTarget3": H("hit", 3, 1 / 13, "stt")},
+    ["ticks:DamToTarget:3"], ["ticks:DamToTarget3:13"], close2=True, close3=True)
+script("CaptainAmericaForm1Event", "BaseForm1Skill", "CaptainAmericaPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("throw", 2, 0.5, "never"),
+    "DamToTarget": H("hit", 2, 0.5, "always"), "Skill3TuLuc": CHARGE, "Skill3": H("hit", 3, 1.0, "always")},
+    ["Skill2", "DamToTarget"], ["Skill3"], close3=True)
+# CaptainAmerica awakened forms
+script("CaptainAmericaForm2Event", "BaseAwakenSkill", "CaptainAmericaPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("throw", 2, 0.5, "never"),
+    "DamToTarget": H("hit", 2, 0.5, "always"), "Skill3TuLuc": CHARGE, "Skill3": H("hit", 3, 1.0, "always")},
+    ["Skill2", "DamToTarget"], ["Skill3"], close3=True)
+script("CaptainAmericaForm3Event", "BaseAwakenSkill", "CaptainAmericaPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.125, "never"),
+    "Skill2": H("hit", 2, 0.5, "always"), "Skill3ToTarget": H("sweep"), "Skill3": H("hit", 3, 0.2, "never"),
+    "Skill3Instance": H("throw", 3, 0.2, "never"), "DamToTarget3": H("hit", 3, 0.2, "always")},
+    ["DamToTarget", "DamToTarget", "DamToTarget", "DamToTarget", "Skill2"],
+    ["Skill3ToTarget", "Skill3Instance", "Skill3", "Skill3", "Skill3", "DamToTarget3"], close2=True)
+# CaptainMarvel
+script("CaptainMarvelForm1Event", "BaseForm1Skill", "CaptainMarvelPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": AIM, "Skill2": H("hit", 2, 1.0, "always"),
+    "Skill3TuLuc": CHARGE, "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 1.0, "always")},
+    ["Skill2Instance", "Skill2"], ["Skill3Instance", "Skill3"])
+script("CaptainMarvelForm2Event", "BaseAwakenSkill", "CaptainMarvelPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
+    "DamToTarget3": H("hit", 3, 0.2, "stt")},
+    ["Skill2"], ["ticks:DamToTarget3:5"], close3=True)
+script("CaptainMarvelForm3Event", "BaseAwakenSkill", "CaptainMarvelPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.25, "stt"), "Skill3TuLuc": CHARGE,
+    "DamToTarget3": H("hit", 3, 1 / 11, "stt")},
+    ["ticks:DamToTarget:4"], ["ticks:DamToTarget3:11"], close2=True, close3=True)
+# DeadPool
+script("DeadPoolForm1Event", "BaseForm1Skill", "DeadPoolPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1 / 6, "stt"), "Skill3TuLuc": CHARGE,
+    "DamToTarget3": H("hit", 3, 1 / 15, "never"), "Skill3": H("hit", 3, 1 / 15, "always")},
+    ["ticks:Skill2:6"], ["DamToTarget3"] * 12 + ["Skill3"] * 3, close3=True)
+script("DeadPoolForm2Event", "BaseAwakenSkill", "DeadPoolPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("sweep+hit", 2, 0.25, "never"),
+    "DamToTarget": H("hit", 2, 0.25, "never"), "DamToTargetPush": H("hit", 2, 0.25, "always"),
+    "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 1 / 14, "never"), "Skill3": H("hit", 3, 1 / 14, "always")},
+    ["Skill2", "DamToTarget", "DamToTarget", "DamToTargetPush"], ["DamToTarget3"] * 12 + ["Skill3"] * 2,
+    close3=True)
+script("DeadPoolForm3Event", "BaseAwakenSkill", "DeadPoolPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 0.5, "stt"), "Skill3TuLuc": CHARGE,
+    "DamToTarget3": H("hit", 3, 1 / 6, "never"), "Skill3": H("hit", 3, 1 / 6, "always")},
+    ["ticks:Skill2:2"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
+# DoctorStrange
+script("DoctorStrangeForm1Event", "BaseForm1Skill", "DoctorStrangePooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": AIM, "Skill2": H("hit", 2, 0.5, "stt"),
+    "Skill3TuLuc": CHARGE, "Skill3Instance": VISUAL, "Skill3Effect": VISUAL, "Skill3": H("hit", 3, 1.0, "always")},
+    ["Skill2Instance", "ticks:Skill2:2"], ["Skill3Instance", "Skill3Effect", "Skill3"])
+script("DoctorStrangeForm2Event", "BaseAwakenSkill", "DoctorStrangePooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": H("orb-make"), "Skill2": H("orb", 2, 1 / 3, "stt>=2"),
+    "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 0.5, "stt")},
+    ["orbs:Skill2:3"], ["Skill3Instance", "ticks:Skill3:2"])
+script("DoctorStrangeForm3Event", "BaseAwakenSkill", "DoctorStrangePooler", {
+    "Skill1": BULLET1, "Skill2Instance": AIM, "Skill2": H("hit", 2, 1.0, "always"),
+    "Skill3TuLuc": H("orb-make"), "Skill3": H("orb", 3, 1 / 6, "stt>=5")},
+    ["Skill2Instance", "Skill2"], ["orbs:Skill3:6"])
+# HawkEye
+script("HawkEyeForm1Event", "BaseForm1Skill", "HawkEyePooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
+    "Skill3": H("bullet", 3, 0.1, "stt")},
+    ["Skill2"], ["ticks:Skill3:10"])
+script("HawkEyeForm2Event", "BaseAwakenSkill", "HawkEyePooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("spread", 2, 1.0, "collider"), "Skill3Instance": DROP,
+    "Skill3": H("hit", 3, 1.0, "always")},
+    ["Skill2"], ["Skill3Instance", "Skill3"])
+script("HawkEyeForm3Event", "BaseAwakenSkill", "HawkEyePooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
+    "Skill3": H("throw", 3, 0.1, "never"), "DamToTarget3": H("hit", 3, 0.1, "stt")},
+    ["Skill2"], ["Skill3"] * 5 + ["ticks:DamToTarget3:5"])
+# Hulk
+script("HulkForm1Event", "BaseForm1Skill", "HulkPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1.0, "always"),
+    "DamToTarget3": H("hit", 3, (1 / 12, 0.5), "stt")},
+    ["DamToTarget"], ["ticks:DamToTarget3:7"], close2=True, close3=True)
+script("HulkForm2Event", "BaseAwakenSkill", "HulkPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.5, "stt"), "Skill3TuLuc": CHARGE,
+    "DamToTarget3": H("hit", 3, 1 / 14, "stt")},
+    ["ticks:DamToTarget:2"], ["ticks:DamToTarget3:14"], close2=True, close3=True)
+script("HulkForm3Event", "BaseAwakenSkill", "HulkPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.5, "stt"), "Skill3TuLuc": CHARGE,
+    "DamToTarget3": H("hit", 3, (1 / 12, 0.5), "stt")},
+    ["ticks:DamToTarget:2"], ["ticks:DamToTarget3:7"], close2=True, close3=True)
+# IronMan
+script("IronManForm1Event", "BaseForm1Skill", "IronManPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": AIM, "DamToTarget": H("hit", 2, 1 / 3, "stt"),
+    "Skill3TuLuc": CHARGE, "Skill3Instance": AIM, "Skill3": H("hit", 3, 1.0, "always")},
+    ["Skill2Instance", "ticks:DamToTarget:3"], ["Skill3Instance", "Skill3"])
+script("IronManForm2Event", "BaseAwakenSkill", "IronManPooler", {
+    "Skill1": BULLET1, "DamToTarget": H("hit", 2, 1.0, "always"), "Skill3TuLuc": CHARGE, "Skill3Instance": AIM,
+    "Skill3": H("hit", 3, 1.0, "always")},
+    ["DamToTarget"], ["Skill3Instance", "Skill3"], close2=True)
+script("IronManForm3Event", "BaseAwakenSkill", "IronManPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": AIM, "Skill2": H("hit", 2, 1.0, "stt"),
+    "Skill3TuLuc": CHARGE, "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 1.0, "always")},
+    ["Skill2Instance", "ticks:Skill2:1"], ["Skill3Instance", "Skill3"])
+# Loki
+script("LokiForm1Event", "BaseForm1Skill", "LokiPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": VISUAL, "Skill2": H("hit", 2, 1.0, "always"),
+    "Skill3TuLuc": CHARGE, "Skill3Instance": AIM, "Skill3": H("hit", 3, 1.0, "always")},
+    ["Skill2Instance", "Skill2"], ["Skill3Instance", "Skill3"])
+script("LokiForm2Event", "BaseAwakenSkill", "LokiPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": VISUAL, "Skill2": H("hit", 2, 1.0, "always"),
+    "Skill3TuLuc": CHARGE, "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 1.0, "always")},
+    ["Skill2Instance", "Skill2"], ["Skill3Instance", "Skill3"])
+script("LokiForm3Event", "BaseAwakenSkill", "LokiPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.25, "stt"), "Skill3TuLuc": CHARGE,
+    "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 0.25, "stt")},
+    ["ticks:DamToTarget:4"], ["Skill3Instance", "ticks:Skill3:4"], close2=True)
+# SpiderMan
+script("SpiderManForm1Event", "BaseForm1Skill", "SpiderManPooler", {
+    "Skill1": BULLET1, "Skill2": H("throw", 2, 0.5, "never"), "DamToTarget": H("hit", 2, 0.5, "always"),
+    "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 1 / 8, "never"), "Skill3": H("hit", 3, 0.5, "always")},
+    ["Skill2", "DamToTarget"], ["DamToTarget3"] * 4 + ["Skill3"], close3=True)
+script("SpiderManForm2Event", "BaseAwakenSkill", "SpiderManPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("throw", 2, 1 / 12, "never"),
+    "DamToTarget": H("hit", 2, 0.5, "always"), "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 0.1, "never"),
+    "Skill3": H("hit", 3, 0.5, "always")},
+    ["Skill2"] * 6 + ["DamToTarget"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
+script("SpiderManForm3Event", "BaseAwakenSkill", "SpiderManPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("throw", 2, 1 / 12, "never"),
+    "DamToTarget": H("hit", 2, 0.5, "always"), "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 0.1, "never"),
+    "Skill3": H("hit", 3, 0.1, "always")},
+    ["Skill2"] * 6 + ["DamToTarget"], ["DamToTarget3"] * 9 + ["Skill3"], close3=True)
+# Thanos
+script("ThanosForm1Event", "BaseForm1Skill", "ThanosPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1.0, "always"),
+    "DamToTarget3": H("hit", 3, (0.25, 0.5), "stt")},
+    ["DamToTarget"], ["ticks:DamToTarget3:3"], close2=True, close3=True)
+script("ThanosForm2Event", "BaseAwakenSkill", "ThanosPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": DROP, "Skill2": H("hit", 2, 1 / 3, "stt"),
+    "Skill3TuLuc": CHARGE, "Skill3": H("bullet", 3, 1.0, "collider")},
+    ["Skill2Instance", "ticks:Skill2:3"], ["Skill3"])
+script("ThanosForm3Event", "BaseAwakenSkill", "ThanosPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, (0.1, 0.5), "stt"), "Skill3TuLuc": CHARGE,
+    "DamToTarget3": H("hit", 3, (0.25, 0.5), "stt")},
+    ["ticks:DamToTarget:6"], ["ticks:DamToTarget3:3"], close2=True, close3=True)
+# BlackPanther
+for form, base in ((1, "BaseForm1Skill"), (2, "BaseAwakenSkill")):
+    script(f"BlackPantherForm{form}Event", base, "BlackPantherPooler", {
+        "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
+        "DamToTarget3": H("hit", 3, 0.1, "never"), "Skill3": H("hit", 3, 0.5, "always")},
+        ["Skill2"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
+script("BlackPantherForm3Event", "BaseAwakenSkill", "BlackPantherPooler", {
+    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget1": H("hit", 2, 0.25, "never"),
+    "Skill2": H("hit", 2, 0.75, "always"), "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 0.1, "never"),
+    "Skill3": H("hit", 3, 0.5, "always")},
+    ["DamToTarget1", "Skill2"], ["DamToTarget3"] * 5 + ["Skill3"], close2=True, close3=True)
+
+# Creeps: the skill-1 bullet, the skill-2 charge and one skill-2 attack; no skill 3.
+CREEP_ATTACKS = {
+    "BlackPantherCreepEvent": ("BlackPantherCreepPooler", H("hit", 2, 1.0, "always"), "DamToTarget", 1),
+    "CaptainAmericaCreepEvent": ("CaptainAmericaCreepPooler", H("hit", 2, 0.2, "stt"), "DamToTarget", 5),
+    "DeadPoolCreepEvent": ("DeadPoolCreepPooler", H("bullet", 2, 0.5, "stt"), "Skill2", 2),
+    "DoctorStrangeCreepEvent": ("DoctorStrangeCreepPooler", H("bullet", 2, 1.0, "collider"), "Skill2", 1),
+    "HawkEyeCreepEvent": ("HawkEyeCreepPooler", H("bullet", 2, 1.0, "collider"), "Skill2", 1),
+    "HulkCreepEvent": ("HulkCreepPooler", H("hit", 2, 1.0, "always"), "DamToTarget", 1),
+    "IronManCreepEvent": ("IronManCreepPooler", H("bullet", 2, 1 / 3, "stt"), "Skill2", 3),
+    "JotunCreepEvent": ("JotunCreepPooler", H("hit", 2, 1.0, "always"), "DamToTarget", 1),
+    "LokiCreepEvent": ("LokiCreepPooler", H("bullet", 2, 1 / 3, "stt"), "Skill2", 3),
+    "SpiderManCreepEvent": ("SpiderManCreepPooler", H("hit", 2, 0.2, "stt"), "DamToTarget", 5),
+    "WolverineCreepEvent": ("WolverineCreepPooler", H("hit", 2, 0.5, "stt"), "DamToTarget", 2),
+}
+for name, (owner, attack, event, count) in CREEP_ATTACKS.items():
+    steps = [f"ticks:{event}:{count}"] if attack["push"] == "stt" else [event] * count
+    script(name, "BaseCreepSkill", owner, {"Skill1": BULLET1, "Skill2TuLuc": CHARGE, event: attack},
+           steps, None, close2=attack["kind"] == "hit")
+
+# Elites: besides a creep's events a skill-3 charge, sometimes an aim, and a skill-3 attack.
+ELITES = {
+    # name: (owner, skill-2 event, handler, count, skill-3 event, handler, count, aim)
+    "BlackPantherEliteEvent": ("BlackPantherCreepPooler", "DamToTarget", H("hit", 2, 1.0, "always"), 1,
+                               "Skill3", H("bullet", 3, 1.0, "collider"), 1, False),
+    "CaptainAmericaEliteEvent": ("CaptainAmericaCreepPooler", "DamToTarget", H("hit", 2, 0.2, "stt"), 5,
+                                 "DamToTarget3", H("hit", 3, 1.0, "always"), 1, False),
+    "DeadPoolEliteEvent": ("DeadPoolCreepPooler", "Skill2", H("bullet", 2, 1.0, "collider"), 1,
+                           "DamToTarget3", H("hit", 3, 1 / 3, "stt"), 3, False),
+    "DoctorStrangeEliteEvent": ("DoctorStrangeCreepPooler", "Skill2", H("bullet", 2, 1.0, "collider"), 1,
+                                "Skill3", H("hit", 3, 0.5, "stt"), 2, True),
+    "HawkEyeEliteEvent": ("HawkEyeCreepPooler", "Skill2", H("bullet", 2, 1.0, "collider"), 1,
+                          "Skill3", H("bullet", 3, 0.1, "stt"), 10, False),
+    "HulkEliteEvent": ("HulkCreepPooler", "DamToTarget", H("hit", 2, 1.0, "always"), 1,
+                       "DamToTarget3", H("hit", 3, 1 / 3, "stt"), 3, False),
+    "IronManEliteEvent": ("IronManCreepPooler", "Skill2", H("bullet", 2, 1 / 3, "stt"), 3,
+                          "Skill3", H("hit", 3, 1.0, "always"), 1, True),
+    "JotunEliteEvent": ("JotunCreepPooler", "DamToTarget", H("hit", 2, 1.0, "always"), 1,
+                        "Skill3", H("bullet", 3, 1.0, "collider"), 1, False),
+    "LokiEliteEvent": ("LokiCreepPooler", "Skill2", H("bullet", 2, 1 / 3, "stt"), 3,
+                       "Skill3", H("bullet", 3, 1.0, "collider"), 1, False),
+    "SpiderManEliteEvent": ("SpiderManCreepPooler", "Skill2", H("bullet", 2, 0.25, "stt"), 4,
+                            "DamToTarget3", H("hit", 3, 0.2, "stt"), 5, False),
+    "ThanosEliteEvent": ("ThanosElitePooler", "DamToTarget", H("hit", 2, 0.5, "stt"), 2,
+                         "Skill3", H("hit", 3, 0.5, "stt"), 2, True),
+    "WolverineEliteEvent": ("WolverineCreepPooler", "DamToTarget", H("hit", 2, 0.5, "stt"), 2,
+                            "DamToTarget3", H("hit", 3, 0.2, "stt"), 5, False),
+}
+# Bosses of chapters 12 and 13.
+BOSSES = {
+    "Cam12Boss1Event": ("Cam12Boss1Pooler", "DamToTarget", H("hit", 2, 0.5, "stt"), 2,
+                        "DamToTarget3", H("hit", 3, 0.2, "stt"), 5, None),
+    "Cam12Boss2Event": ("Cam12Boss2Pooler", "DamToTarget", H("hit", 2, 0.5, "stt"), 2,
+                        "DamToTarget3", H("hit", 3, 1.0, "always"), 1, None),
+    "Cam13Boss1Event": ("Cam13Boss1Pooler", "Skill2", H("bullet", 2, 1.0, "collider"), 1,
+                        "DamToTarget3", H("hit", 3, 1.0, "always"), 1, None),
+    "Cam13Boss2Event": ("Cam13Boss2Pooler", "Skill2", H("bullet", 2, 1.0, "collider"), 1,
+                        "Skill3", H("hit", 3, 0.5, "stt"), 2, "drop"),
+}
+
+
+def steps_of(event, handler, count):
+    return [f"ticks:{event}:{count}"] if handler["push"] == "stt" else [event] * count
+
+
+for table in (ELITES, BOSSES):
+    for name, (owner, e2, h2, n2, e3, h3, n3, extra) in table.items():
+        handlers = {"Skill1": BULLET1, "Skill2TuLuc": CHARGE, e2: h2, "Skill3TuLuc": CHARGE, e3: h3}
+        skill3 = steps_of(e3, h3, n3)
+        if extra:
+            handlers["Skill3Instance"] = DROP if extra == "drop" else AIM
+            skill3 = ["Skill3Instance"] + skill3
+        script(name, "BaseCreepSkill", owner, handlers, steps_of(e2, h2, n2), skill3,
+               close2=h2["kind"] == "hit", close3=h3["kind"] == "hit")
+
+# ---------------------------------------------------------------------------------------------
+# The clips. Names are the clip names of the shared controller (data/animators/combatant.json);
+# what a clip fires follows what the controllers expect of it.
+
+
+def ev(time, name, value=None):
+    e = {"time": round(time, 4), "name": name}
+    if value is not None:
+        e["int"] = value
+    return e
+
+
+def clip(length, events=(), loop=False):
+    c = {"length": round(length, 4), "events": list(events)}
+    if loop:
+        c["loop"] = True
+    return c
+
+
+def shared_clips():
+    clips = {
+        "idle": clip(0.5, [ev(0, "ResetIdle")], loop=True),
+        "walk_back": clip(0.6, [ev(0, "Walk")], loop=True),
+        "walk_front": clip(0.6, [ev(0, "Run")], loop=True),
+        "charge": clip(0.5, [ev(0, "Buff")], loop=True),
+        "guard": clip(0.4, [ev(0, "Defend")], loop=True),
+        "dash": clip(0.3, [], loop=True),
+        "fall": clip(0.3, [], loop=True),
+        "knock_down": clip(0.6),
+        "win": clip(1.0, [], loop=True),
+        "dead": clip(1.0),
+    }
+    for direction in ("front", "back"):
+        # Take-off fires Jump on its last frame; the landing fires EndJump on its last frame.
+        clips[f"jump_{direction}_start"] = clip(0.1, [ev(0.1, "Jump")])
+        clips[f"jump_{direction}_up"] = clip(0.3)
+        clips[f"jump_{direction}_down"] = clip(0.2)
+        clips[f"jump_{direction}_end"] = clip(0.15, [ev(0.15, "EndJump")])
+    for step in range(1, 6):
+        length = 0.5 if step == 5 else 0.35
+        clips[f"attack{step}"] = clip(length, [ev(length * 0.5 if step == 5 else 0.15, "NormalAttack", step),
+                                               ev(length, "EndAttack", step)])
+    for variant in range(1, 6):
+        # The pushing reaction lasts as long as the knock-back slide.
+        length = 0.65 if variant == 5 else 0.3
+        clips[f"hit{variant}"] = clip(length, [ev(length, "EndHit")])
+    return clips
+
+
+GAP_HIT = 0.12
+GAP_SHOT = 0.15
+THROW_FLIGHT = 0.6  # longest flight of a throw across the arena (21 units at 0.025 s each), rounded up
+CHARGE_TIME = 0.45
+
+
+def expand(steps):
+    out = []
+    for s in steps:
+        if isinstance(s, tuple):
+            out.append(s)
+        elif s.startswith("ticks:"):
+            _, name, n = s.split(":")
+            n = int(n)
+            out += [(name, 0)] * (n - 1) + [(name, 1)]
+        elif s.startswith("orbs:"):
+            _, name, n = s.split(":")
+            out += [(name, i) for i in range(int(n))]
+        else:
+            out.append((s, None))
+    return out
+
+
+def skill_clip(spec, skill):
+    handlers = spec["handlers"]
+    steps = expand(spec["skills"][skill])
+    events = []
+    t = 0.05
+    charge = f"{skill.capitalize()}TuLuc" if skill != "skill1" else None
+    if charge and charge in handlers:
+        events.append(ev(t, charge))
+        t += CHARGE_TIME
+        events.append(ev(t, "SkillStopTuLuc"))
+        t += 0.05
+    if spec["close"].get(skill):
+        if skill == "skill2":
+            events.append(ev(t, "DashToTarget"))
+            t += 0.2
+        else:
+            events.append(ev(t, "StartTele"))
+            t += 0.2
+            events.append(ev(t, "StopTele"))
+            t += 0.1
+    else:
+        t += 0.15 if skill != "skill1" else 0.2
+    last_throw = None
+    for name, stt in steps:
+        h = handlers[name]
+        pushes = pushes_at(h, stt)
+        if last_throw is not None and pushes and t < last_throw + THROW_FLIGHT:
+            t = last_throw + THROW_FLIGHT  # let every throw land before the pushing blow
+        events.append(ev(t, name, stt))
+        if h["kind"] == "throw":
+            last_throw = t
+        t += GAP_SHOT if h["kind"] in ("bullet", "throw", "spread", "orb") else GAP_HIT
+    if last_throw is not None:
+        t = max(t, last_throw + THROW_FLIGHT)
+    t += 0.15
+    events.append(ev(t, "SkillEndPlayCam"))
+    t += 0.05
+    events.append(ev(t, "EndSkill"))
+    return clip(t, events)
+
+
+def awakening_clip():
+    return clip(1.5, [ev(0.1, "TuLuc_LevelUp"), ev(1.2, "LevelUp")])
+
+
+def empty_skill_clip():
+    # A skill the combatant does not have still ends the cinematic and the skill at once.
+    return clip(0.2, [ev(0.15, "SkillEndPlayCam"), ev(0.2, "EndSkill")])
+
+
+# ---------------------------------------------------------------------------------------------
+# Checks of every recipe against its handler table.
+
+
+def fraction_of(h, stt):
+    f = h["fraction"]
+    if isinstance(f, tuple):
+        return f[1] if stt else f[0]
+    if h["kind"] == "spread":
+        return f  # three bullets of a third each
+    return f
+
+
+def pushes_at(h, stt):
+    p = h["push"]
+    if p in ("always", "collider"):
+        return True
+    if p == "never":
+        return False
+    if p == "stt":
+        return bool(stt)
+    if p.startswith("stt>="):
+        return (stt or 0) >= int(p[5:])
+    raise ValueError(p)
+
+
+def check(name, spec, clips):
+    errors = []
+    allowed = set(BASES[spec["base"]]) | set(spec["handlers"])
+    for handler in spec["handlers"]:
+        if handler not in SCRIPT_EVENTS:
+            errors.append(f"{name}: handler {handler} is not an event name")
+    for clip_name, c in clips.items():
+        budget = {"skill1": 1, "skill2": 2, "skill3": 3}.get(clip_name)
+        total = 0.0
+        seen_push = False
+        last_damage_pushes = None
+        for e in c["events"]:
+            if e["name"] not in allowed:
+                errors.append(f"{name}: clip {clip_name}: event {e['name']} has no handler")
+                continue
+            h = spec["handlers"].get(e["name"])
+            if not h or h["budget"] is None:
+                continue
+            if h["budget"] != budget:
+                errors.append(f"{name}: clip {clip_name}: {e['name']} spends skill {h['budget']}'s damage")
+            stt = e.get("int")
+            total += fraction_of(h, stt)
+            p = pushes_at(h, stt)
+            if seen_push and not p:
+                errors.append(f"{name}: clip {clip_name}: a non-pushing {e['name']} after a pushing tick")
+            seen_push = seen_push or p
+            last_damage_pushes = p
+        if budget and clip_name in ("skill1", "skill2", "skill3") and c["events"][-2:] != [
+                ev(c["events"][-2]["time"], "SkillEndPlayCam"), ev(c["events"][-1]["time"], "EndSkill")]:
+            errors.append(f"{name}: clip {clip_name} does not end with SkillEndPlayCam, EndSkill")
+        if budget and any(spec["handlers"].get(e["name"], {}).get("budget") for e in c["events"]):
+            if abs(total - 1.0) > 1e-6:
+                errors.append(f"{name}: clip {clip_name} spends {total:.4f} of its budget")
+            if not last_damage_pushes:
+                errors.append(f"{name}: clip {clip_name}: the last damaging tick does not push")
+    return errors
+
+
+# ---------------------------------------------------------------------------------------------
+# The combatants.
+
+HEROES = [  # (CharacterState prefix, script prefix, female)
+    ("Deadpool", "DeadPool", False), ("Spiderman", "SpiderMan", False), ("CapAmerica", "CaptainAmerica", False),
+    ("Thor", "Thor", False), ("IronMan", "IronMan", False), ("Hulk", "Hulk", False),
+    ("Wolverine", "Wolverine", False), ("Loki", "Loki", False), ("Thanos", "Thanos", False),
+    ("Doctor", "DoctorStrange", False), ("BPanther", "BlackPanther", False), ("HawkEye", "HawkEye", False),
+    ("CaptainMarvel", "CaptainMarvel", True), ("BlackWidow", "BlackWidow", True),
+]
+
+# Story chapters in CharacterState order: (opponent prefix, creep script, elite script, the
+# stronger opponents at offsets 8 and 17 as (state name, script)).
+CHAPTERS = [
+    ("Deadpool", "DeadPoolCreepEvent", "DeadPoolEliteEvent",
+     [("DeadpoolStoryForm2", "DeadPoolForm2Event"), ("DeadpoolStoryForm3", "DeadPoolForm3Event")]),
+    ("Spiderman", "SpiderManCreepEvent", "SpiderManEliteEvent",
+     [("SpidermanStoryForm2", "SpiderManForm2Event"), ("SpidermanStoryForm3", "SpiderManForm3Event")]),
+    ("Loki", "LokiCreepEvent", "LokiEliteEvent",
+     [("LokiStoryForm2", "LokiForm2Event"), ("LokiStoryForm3", "LokiForm3Event")]),
+    ("Captain", "CaptainAmericaCreepEvent", "CaptainAmericaEliteEvent",
+     [("CapAmericaStoryForm2", "CaptainAmericaForm2Event"), ("CapAmericaStoryForm3", "CaptainAmericaForm3Event")]),
+    ("IronMan", "IronManCreepEvent", "IronManEliteEvent",
+     [("IronManStoryForm2", "IronManForm2Event"), ("IronManStoryForm3", "IronManForm3Event")]),
+    ("Hulk", "HulkCreepEvent", "HulkEliteEvent",
+     [("HulkStoryForm2", "HulkForm2Event"), ("HulkStoryForm3", "HulkForm3Event")]),
+    ("Jotun", "JotunCreepEvent", "JotunEliteEvent",
+     [("ThorStoryForm2", "ThorForm2Event"), ("ThorStoryForm3", "ThorForm3Event")]),
+    ("Wolverine", "WolverineCreepEvent", "WolverineEliteEvent",
+     [("WolverineStoryForm2", "WolverineForm2Event"), ("WolverineStoryForm3", "WolverineForm3Event")]),
+    ("Doctor", "DoctorStrangeCreepEvent", "DoctorStrangeEliteEvent",
+     [("DoctorStoryForm2", "DoctorStrangeForm2Event"), ("DoctorStoryForm3", "DoctorStrangeForm3Event")]),
+    ("BPanther", "BlackPantherCreepEvent", "BlackPantherEliteEvent",
+     [("BPantherBoss1", "BlackPantherForm2Event"), ("BPantherBoss2", "BlackPantherForm3Event")]),
+    ("Hawkeye", "HawkEyeCreepEvent", "HawkEyeEliteEvent",
+     [("HawkeyeBoss1", "HawkEyeForm2Event"), ("HawkeyeBoss2", "HawkEyeForm3Event")]),
+    # Chapter 12 has no family scripts of its own: its creeps and elites fight as the Jotun family.
+    ("CamBoss12", "JotunCreepEvent", "JotunEliteEvent",
+     [("CamBoss12_Boss1", "Cam12Boss1Event"), ("CamBoss12_Boss2", "Cam12Boss2Event")]),
+    # Chapter 13: its creeps fight as the DoctorStrange family, its elites are Thanos's.
+    ("CamBoss13", "DoctorStrangeCreepEvent", "ThanosEliteEvent",
+     [("CamBoss13_Boss1", "Cam13Boss1Event"), ("CamBoss13_Boss2", "Cam13Boss2Event")]),
+]
+ELITE_OFFSETS = (2, 5, 11, 14)
+STRONG_OFFSETS = (8, 17)
+SPECIES_SCRIPTS = {"BlackPantherEliteEvent", "JotunEliteEvent", "ThanosEliteEvent"}
+
+
+def read_state_names():
+    """Every CharacterState name by value, read from core/CharacterState.h."""
+    names = {}
+    with open(os.path.join(ROOT, "core", "CharacterState.h")) as f:
+        for line in f:
+            line = line.strip().rstrip(",")
+            if "=" in line and not line.startswith(("//", "enum", "#")):
+                name, value = [p.strip() for p in line.split("=")]
+                if value.isdigit():
+                    names[int(value)] = name
+    return names
+
+
+def zooms(spec):
+    # Close-in skills get the near shot, the others the wide one.
+    return ("Near" if spec["close"]["skill2"] else "Normal",
+            "Near" if spec["close"]["skill3"] else "Far")
+
+
+def combatants(names):
+    rows = []
+
+    def row(value, script_name, layout, ratio, sex="Male", awake=None, species=None):
+        spec = SCRIPTS[script_name]
+        z2, z3 = zooms(spec)
+        r = {"id": names[value], "script": script_name, "base": spec["base"], "layout": layout, "ratio": ratio,
+             "sex": sex, "zoomSkill2": z2, "zoomSkill3": z3}
+        if awake:
+            r["awake"] = awake
+        if species is not None:
+            r["eliteSpecies"] = species
+        rows.append(r)
+
+    for i, (state, hero, female) in enumerate(HEROES):
+        sex = "Female" if female else "Male"
+        for form in (1, 2, 3):
+            value = 3 * i + form
+            assert names[value] == f"{state}Form{form}", (value, names[value])
+            if form == 1:
+                row(value, f"{hero}Form1Event", "FirstForm", "CharacterNormal", sex, awake=f"{state}Form2")
+            else:
+                row(value, f"{hero}Form{form}Event", "AwakenedForm", "CharacterNormal", sex)
+    for chapter, (prefix, creep, elite, strong) in enumerate(CHAPTERS):
+        start = 200 + 18 * chapter
+        elites = 0
+        for offset in range(18):
+            value = start + offset
+            if offset in ELITE_OFFSETS:
+                elites += 1
+                species = f"Elite{elites}" if elite in SPECIES_SCRIPTS else None
+                row(value, elite, "Creep", "CreepWithSkill3", species=species)
+            elif offset in STRONG_OFFSETS:
+                state, script_name = strong[STRONG_OFFSETS.index(offset)]
+                assert names[value] == state, (value, names[value], state)
+                if SCRIPTS[script_name]["base"] == "BaseCreepSkill":
+                    row(value, script_name, "Creep", "CreepWithSkill3")
+                else:
+                    row(value, script_name, "AwakenedForm", "CharacterNormal")
+            else:
+                # Creeps have no skill 3: their ratio record gives it no cost, so no weight.
+                row(value, creep, "Creep", "CreepWithSkill2")
+    return rows
+
+
+def script_clips(name, spec):
+    clips = {}
+    for skill in ("skill1", "skill2", "skill3"):
+        clips[skill] = skill_clip(spec, skill) if spec["skills"][skill] else empty_skill_clip()
+    # Only a form that awakens has the awakening clip; the others' transform state fires nothing.
+    clips["active"] = awakening_clip() if spec["base"] in ("BaseForm1Skill", "BaseForm2Skill") else clip(0.5)
+    return clips
+
+
+def controller_clip_names():
+    """The clip names the shared controller's states play, when the controller is there."""
+    if not os.path.exists(CONTROLLER):
+        return None
+    with open(CONTROLLER) as f:
+        doc = json.load(f)
+    return {s["clip"] for s in doc.get("states", [])}
+
+
+def write(path, doc):
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    names = read_state_names()
+    errors = []
+    outputs = {}
+    for name, spec in SCRIPTS.items():
+        clips = script_clips(name, spec)
+        errors += check(name, spec, clips)
+        outputs[name] = clips
+    shared = shared_clips()
+    wanted = controller_clip_names()
+    if wanted is not None:
+        made = set(shared) | {"skill1", "skill2", "skill3", "active"}
+        for missing in sorted(wanted - made):
+            errors.append(f"the controller plays clip '{missing}', which no recipe makes")
+    rows = combatants(names)
+    expected = sorted(v for v in names if v != 0)
+    if sorted(int(k) for k in (v for v in names if names[v] in {r["id"] for r in rows})) != expected:
+        errors.append("not every combatant has a row")
+    if errors:
+        print("\n".join(errors), file=sys.stderr)
+        return 1
+    os.makedirs(OUT, exist_ok=True)
+    write(os.path.join(OUT, "shared.json"), {"clips": shared})
+    for name, clips in outputs.items():
+        spec = SCRIPTS[name]
+        write(os.path.join(OUT, f"{name}.json"), {"script": name, "base": spec["base"], "clips": clips})
+    write(os.path.join(OUT, "combatants.json"), {"combatants": rows})
+    print(f"wrote {len(outputs)} script clip sets, the shared set and {len(rows)} combatants to {OUT}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
