@@ -17,10 +17,14 @@
 #include "core/RoyalCollectingController.h"
 #include "core/RoyalItemDisplayer.h"
 #include "fight/BackgroundCatalogue.h"
+#include "skills/CombatantBuilder.h"
 #include "fight/BackgroundInGameManager.h"
 #include "fight/CombatantTemplate.h"
 #include "fight/EffectCatalogue.h"
 #include "fight/FightScene.h"
+#include "fight/IngameCanvasController.h"
+#include "fight/ResultPanels.h"
+#include "fight/TutorialScene.h"
 #include "fight/ObjectPoolerManager.h"
 #include "menus/HomeMenu.h"
 #include "menus/TopMenu.h"
@@ -161,10 +165,14 @@ void buildHome() {
     NotifilecationUI::Build(*plat::GameObject::createUI("Badges", canvas));
 }
 
-// Stands in for the tutorial fight until it is built.
-void buildTutorial() { plat::GameObject::create("TutorialFight"); }
+// The first-run tutorial: the fight scene set up by the hub as the tutorial fight, with the
+// lessons' own screen.
+void buildTutorial() { TutorialScene::Build(); }
 
-void buildInGame() { FightScene::Build(); }
+void buildInGame() {
+    FightScene::Build();
+    if (Base::IngameCanvasController* hub = Base::IngameCanvasController::Instance()) ResultPanels::Build(*hub);
+}
 }  // namespace
 
 void registerTemplates() {
@@ -178,7 +186,10 @@ void registerTemplates() {
     plat::Resources::add(kCoinIconPath, gFlySettings->iconTemplate(true));
     plat::Resources::add(kGemIconPath, gFlySettings->iconTemplate(false));
     CombatantTemplate::registerAll();
+    // Combatants whose skill script exists replace the generic ones at the same paths.
+    Base::CombatantBuilder::registerTemplates();
     FightScene::registerTemplates();
+    TutorialScene::registerTemplates();
     Information::registerTemplates();
     EffectCatalogue::registerAll();
     BackgroundCatalogue::registerAll();

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "app/BootRun.h"
 #include "app/GameScenes.h"
@@ -51,13 +53,17 @@ int main(int argc, char** argv) {
     if (fight->parsed()) {
         HeadlessFight::Options options;
         std::string error;
-        const auto p = HeadlessFight::parseCombatant(player, &error);
-        const auto e = p ? HeadlessFight::parseCombatant(enemy, &error) : std::nullopt;
-        const auto level = HeadlessFight::parseAi(ai);
-        if (!p || !e) {
+        const std::optional<CharacterState> p = HeadlessFight::parseCombatant(player, &error);
+        if (!p) {
             std::fprintf(stderr, "herofight fight: %s\n", error.c_str());
             return 2;
         }
+        const std::optional<CharacterState> e = HeadlessFight::parseCombatant(enemy, &error);
+        if (!e) {
+            std::fprintf(stderr, "herofight fight: %s\n", error.c_str());
+            return 2;
+        }
+        const auto level = HeadlessFight::parseAi(ai);
         if (!level) {
             std::fprintf(stderr, "herofight fight: unknown AI level '%s'; the levels are: EASY NORMAL HARD EXTTREME\n",
                          ai.c_str());

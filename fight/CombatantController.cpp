@@ -192,7 +192,8 @@ void CombatantController::SetAnimator(float setSpeed) {
             plat::tween::pause(*t);
             _isTweenPause = true;
         }
-    } else if (setSpeed >= 1 && _isTweenPause) {
+    } else if (setSpeed >= 1) {
+        // The release resumes the movement, whoever stopped since.
         if (t) plat::tween::play(*t);
         _isTweenPause = false;
     }

@@ -21,9 +21,8 @@
 #include "platform/core/Transform.h"
 
 namespace plat {
-class Animator;
 class ParticleSystem;
-}  // namespace plat
+}
 
 namespace Base {
 

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "core/AudioManager.h"
-#include "core/InformationDictionary.h"
 #include "fight/GeneralIndex.h"
 #include "fight/IngameCanvasController.h"
 #include "fight/PlayerIngameController.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Log.h"
-#include "platform/app/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonGhost.h"
@@ -47,42 +44,6 @@ float EnemyIngameController::GetDistancePlayer() const {
 bool EnemyIngameController::playerOnGround() const {
     const plat::Transform* p = _player.get();
     return !p || p->position().y <= 0;
-}
-
-// --- The AI's record and the player's attack notice.
-
-void EnemyIngameController::onStart() { Ai(); }
-
-const AI& EnemyIngameController::Ai() {
-    const IngameCanvasController* h = hub();
-    if (!h || (h->difficultLevel == _difficultLevel && _aiLoaded)) return _ai;
-    _difficultLevel = h->difficultLevel;
-    _aiLoaded = true;
-    Information::InformationDictionary* tables = Information::InformationDictionary::Instance();
-    try {
-        if (tables) _ai = tables->GetAi(_difficultLevel);
-    } catch (const std::out_of_range& e) {
-        plat::Log::error("EnemyIngameController: ", e.what(), "; the enemy fights with an empty AI record");
-        _ai = AI{};
-    }
-    return _ai;
-}
-
-void EnemyIngameController::AiCheckDefend(bool isSkill1, bool isNormal) {
-    const IngameCanvasController* h = hub();
-    if (!h || !h->IsNoTraining()) return;
-    _checkSkill1 = isSkill1;
-    if (_state == State::DEFEND) {
-        _delayTime = std::max(_delayTime, 1.f);
-        return;
-    }
-    if (_eventDefend || isNormal) return;
-    const Defend& defend = Ai().defend;
-    if (!(defend.percentAction > static_cast<float>(plat::Random::range(0, 100)))) return;
-    _eventDefend = true;
-    _eventAttack = false;
-    _eventBreaking = false;
-    _delayTime = plat::Random::range(2 * defend.timeDelay / ratioRandom, defend.timeDelay);
 }
 
 // --- The per-frame step.
@@ -168,7 +129,7 @@ void EnemyIngameController::charge(float dt) {
         stopCharge();
     } else {
         const ActionBuffOnTarget& onTarget = Ai().actionBuffOnTarget;
-        const int r = plat::Random::range(0, onTarget.percentBuff + onTarget.percenAttack);
+        const int r = aiRandom().range(0, onTarget.percentBuff + onTarget.percenAttack);
         if (r < onTarget.percentBuff)
             _targetMp = NewTargetMp();
         else

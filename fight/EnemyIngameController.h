@@ -3,9 +3,9 @@
 // by the AI through the enemy's commands. It has no held input; it walks at the player, chains
 // its combo by itself while the player stays close, and charges to a target the AI draws.
 //
-// The AI's decisions themselves (StartAi, AiCheckAction, AiCoolDownCheck, AiCheckBreaking,
-// NewTargetMp) come with the enemy AI work; here they are the entry points the state machine
-// calls, and a charge aims at full mana.
+// The AI (EnemyIngameControllerAi.cpp) keeps at most one pending event (an attack decision, a
+// defence reaction or a charge-break reaction), counts it down while the enemy idles, walks,
+// charges or guards, and then draws one action by the weights of its difficulty's record.
 #include <algorithm>
 
 #include "core/AI.h"
@@ -14,6 +14,7 @@
 #include "core/IndexInformation.h"
 #include "core/RatioInformation.h"
 #include "core/TranformState.h"
+#include "fight/AiRandom.h"
 #include "fight/CombatantController.h"
 
 namespace plat {
@@ -112,12 +113,24 @@ public:
     const AI& Ai();
     // The player attacks: may schedule a defence reaction (nothing in a training fight).
     void AiCheckDefend(bool isSkill1, bool isNormal);
-    void StartAi() {}
-    void AiCheckAction() {}
-    void AiCoolDownCheck() {}
-    void AiCheckBreaking() {}
-    float NewTargetMp() const { return _maxMp; }
+    void StartAi();
+    // Schedules the next attack decision.
+    void AiCheckAction();
+    // Counts the pending event down by one frame and fires it when due.
+    void AiCoolDownCheck();
+    void AiEventAttack();
+    void AiEventDefend();
+    void AiEventBreaking();
+    // The player starts to charge: may schedule a charge-break reaction.
+    void AiCheckBreaking();
+    // The mana level the next charge aims at.
+    float NewTargetMp();
+    void ResetAi() { clearAi(); }
+    void MoveToPlayer();
     float GetDistancePlayer() const;
+    // Where the AI's draws come from (null: the game stream).
+    void SetAiRandom(AiRandom* source) { _random = source ? source : &AiRandom::game(); }
+    AiRandom& aiRandom() const { return *_random; }
 
 protected:
     void onStart() override;
@@ -143,7 +156,16 @@ private:
     plat::SkeletonAnimation* figure() const;
     bool refusesCommand() const;
 
+    // The mana band: 0 below the skill-1 cost .. 4 below the maximum, 5 at full mana.
+    int manaBand() const;
+    // The dash weight counts only from 3 up to 7 units away.
+    int dashWeight(int weight) const;
+    // A percent roll: succeeds when the chance exceeds a whole number from 0 to 99.
+    bool roll(float percent) const;
+    void walkIn();
+
     bool _aiLoaded = false;
+    AiRandom* _random = &AiRandom::game();
 };
 
 }  // namespace Base

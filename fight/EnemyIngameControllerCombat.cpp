@@ -8,7 +8,6 @@
 #include "fight/PlayerIngameController.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Log.h"
-#include "platform/app/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/skeleton/SkeletonGhost.h"
 
@@ -96,7 +95,7 @@ void EnemyIngameController::AutoHit(float damage, bool push, bool critical) {
         if (damage > 0 && h) h->Combo(push || critical ? 2 : 1);
         if ((Hp() > 0 || !training) && _hitState != HitState::FALL) hitReaction(push);
         afterUnblockedHit(damage, push);
-        if (_combo <= 0 && Ai().counterAttack.percent > static_cast<float>(plat::Random::range(0, 100))) _combo += 1;
+        if (_combo <= 0 && roll(Ai().counterAttack.percent)) _combo += 1;
         if (tutorialStep() == TutorialState::Attack) nextTutorialStep();
     }
     if (Hp() > 0) return;

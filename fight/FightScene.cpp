@@ -88,12 +88,11 @@ void buildStoryOverlay(plat::GameObject& root) {
     root.rectTransform()->setSizeDelta({1920, 400});
     auto& overlay = root.addComponent<Base::StoryIntroController>();
     overlay.content = label("txt_content", &root, {0, -300});
-    plat::ui::Button* next = button("btn_next", &root, {0, 0}, [] {});
-    next->gameObject().rectTransform()->setSizeDelta({1920, 400});
     plat::Ref<Base::StoryIntroController> ref(&overlay);
-    next->onClick.connect([ref] {
+    // A tap anywhere on the overlay shows the next line.
+    button("btn_next", &root, {0, 0}, [ref] {
         if (ref) ref->NextContentString();
-    });
+    })->gameObject().rectTransform()->setSizeDelta({1920, 400});
     button("btn_skip", &root, {850, 150}, [ref] {
         if (ref) ref->End();
     });

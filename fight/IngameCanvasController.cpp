@@ -25,7 +25,6 @@
 #include "platform/camera/CameraFollow.h"
 #include "platform/core/RectTransform.h"
 #include "platform/loc/TextCase.h"
-#include "platform/skeleton/SkeletonGhost.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/skeleton/WaitTrackComplete.h"
 #include "platform/time/Time.h"

@@ -30,6 +30,7 @@ void setCell(std::vector<plat::Ref<CharacterIngameInforUI>>& cells, size_t index
 }
 
 void showMana(plat::ui::Image* bar, plat::ui::Text* label, float current, float max) {
+    current = std::max(current, 0.f);  // a cost paid past the last point reads as empty
     if (bar) bar->setFillAmount(max > 0 ? current / max : 0.f);
     if (!label) return;
     char buffer[32];
@@ -223,7 +224,13 @@ void IngameCanvasController::Revival(int get) {
     plat::Ref<plat::GameObject> member = deadPlayers[index];
     if (plat::GameObject* g = member.get()) g->setActive(true);
     players.push_back(member);
+    // Both fallen lists lose the entry together, so each later index names one member.
     deadPlayers.erase(deadPlayers.begin() + get);
+    saveMpPlayers.erase(saveMpPlayers.begin() + get);
+    // Members fall in roster order and a fight revives once: the fallen index is the roster's.
+    Information::InformationDictionary* tables = Information::InformationDictionary::Instance();
+    if (plat::ui::Text* label = playerName.get(); label && tables && index < playerIds.size())
+        label->setText(plat::TextCase::upper(tables->GetCharacterInformation(playerIds[index]).name));
     GameState(Base::GameState::Playing);
     // The fight is open again: the next knock-out ends it anew.
     _endRouted = false;

@@ -15,6 +15,7 @@
 #include "skills/CombatantClips.h"
 #include "skills/SkillScript.h"
 #include "skills/SkillScriptCatalogue.h"
+#include "skills/SpeciesRows.h"
 
 namespace Base {
 
@@ -42,7 +43,7 @@ GameObject* anchor(GameObject& parent, const char* name, Vector3 at) {
 }
 
 const SkillScriptCatalogue::Entry* scriptOf(const CombatantMap::Row& row, std::string* why) {
-    const auto* entry = SkillScriptCatalogue::find(row.script);
+    const auto* entry = SkillScriptCatalogue::find(CombatantMap::scriptToBuild(row));
     if (!entry && why)
         *why = characterStateName(row.id) + " fights with " + row.script + ", which is not built yet";
     return entry;
@@ -98,6 +99,8 @@ void CombatantBuilder::setUp(SkillScript& script, const CombatantMap::Row& row, 
     script.versus = plat::LayerMask::of(layerOf(ControllerAccess::opponentOf(side)));
     script.zoomSkill2 = row.zoomSkill2;
     script.zoomSkill3 = row.zoomSkill3;
+    if (auto* elite = dynamic_cast<Creeps::SpeciesRows*>(&script); elite && row.eliteSpecies)
+        elite->eliteSpecies = *row.eliteSpecies;
     if (auto* first = dynamic_cast<Characters::BaseForm1Skill*>(&script))
         first->tranformState = row.layout == CombatantMap::Layout::FirstForm ? TranformState::TranformAwaken
                                                                             : TranformState::CanNotTranform;
@@ -105,11 +108,12 @@ void CombatantBuilder::setUp(SkillScript& script, const CombatantMap::Row& row, 
 }
 
 SkillScript* CombatantBuilder::buildForm(GameObject& form, const CombatantMap::Row& row, ClanSkill side) {
-    const auto* entry = SkillScriptCatalogue::find(row.script);
+    const std::string& name = CombatantMap::scriptToBuild(row);
+    const auto* entry = SkillScriptCatalogue::find(name);
     if (!entry) return nullptr;
     form.setName(characterStateName(row.id));
     addLayout(form, row.layout == CombatantMap::Layout::AwakenedForm, side);
-    form.addComponent<plat::Animator>().setController(CombatantClips::controllerFor(row.script));
+    form.addComponent<plat::Animator>().setController(CombatantClips::controllerFor(name));
     SkillScript& script = entry->add(form);
     setUp(script, row, side);
     return &script;

@@ -562,6 +562,21 @@ CHAPTERS = [
 ELITE_OFFSETS = (2, 5, 11, 14)
 STRONG_OFFSETS = (8, 17)
 SPECIES_SCRIPTS = {"BlackPantherEliteEvent", "JotunEliteEvent", "ThanosEliteEvent"}
+# Until the awakened script a row names is built, the combatant fights with the nearest built
+# one: every story opponent fighting with a hero's awakened script, and CaptainAmerica's awakened
+# forms, into which its built first form awakens. The builder takes the row's own script as soon
+# as that is built.
+STAND_INS = {
+    "DeadPoolForm2Event": "WolverineForm2Event", "DeadPoolForm3Event": "WolverineForm3Event",
+    "SpiderManForm2Event": "BlackWidowForm2Event", "SpiderManForm3Event": "BlackWidowForm3Event",
+    "LokiForm2Event": "ThorForm2Event", "LokiForm3Event": "ThorForm3Event",
+    "CaptainAmericaForm2Event": "BlackPantherForm2Event", "CaptainAmericaForm3Event": "BlackPantherForm3Event",
+    "IronManForm2Event": "ThorForm2Event", "IronManForm3Event": "ThorForm3Event",
+    "HulkForm2Event": "WolverineForm2Event", "HulkForm3Event": "WolverineForm3Event",
+    "DoctorStrangeForm2Event": "ThorForm2Event", "DoctorStrangeForm3Event": "ThorForm3Event",
+    "HawkEyeForm2Event": "BlackWidowForm2Event", "HawkEyeForm3Event": "BlackWidowForm3Event",
+}
+STAND_IN_HEROES = {"CaptainAmerica"}
 
 
 def read_state_names():
@@ -586,11 +601,14 @@ def zooms(spec):
 def combatants(names):
     rows = []
 
-    def row(value, script_name, layout, ratio, sex="Male", awake=None, species=None):
+    def row(value, script_name, layout, ratio, sex="Male", awake=None, species=None, stand_in=False):
         spec = SCRIPTS[script_name]
         z2, z3 = zooms(spec)
         r = {"id": names[value], "script": script_name, "base": spec["base"], "layout": layout, "ratio": ratio,
              "sex": sex, "zoomSkill2": z2, "zoomSkill3": z3}
+        if stand_in and script_name in STAND_INS:
+            r["standIn"] = STAND_INS[script_name]
+            assert SCRIPTS[r["standIn"]]["base"] == spec["base"], script_name
         if awake:
             r["awake"] = awake
         if species is not None:
@@ -605,7 +623,8 @@ def combatants(names):
             if form == 1:
                 row(value, f"{hero}Form1Event", "FirstForm", "CharacterNormal", sex, awake=f"{state}Form2")
             else:
-                row(value, f"{hero}Form{form}Event", "AwakenedForm", "CharacterNormal", sex)
+                row(value, f"{hero}Form{form}Event", "AwakenedForm", "CharacterNormal", sex,
+                    stand_in=hero in STAND_IN_HEROES)
     for chapter, (prefix, creep, elite, strong) in enumerate(CHAPTERS):
         start = 200 + 18 * chapter
         elites = 0
@@ -621,7 +640,7 @@ def combatants(names):
                 if SCRIPTS[script_name]["base"] == "BaseCreepSkill":
                     row(value, script_name, "Creep", "CreepWithSkill3")
                 else:
-                    row(value, script_name, "AwakenedForm", "CharacterNormal")
+                    row(value, script_name, "AwakenedForm", "CharacterNormal", stand_in=True)
             else:
                 # Creeps have no skill 3: their ratio record gives it no cost, so no weight.
                 row(value, creep, "Creep", "CreepWithSkill2")

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -89,12 +91,20 @@ TEST_F(InformationDictionaryTest, AvatarsComeFromHeroesAndTheCreepList) {
 }
 
 TEST_F(InformationDictionaryTest, TemplatesFallBackToSlotZero) {
+    // A slot with nothing registered (another suite of this process may have registered the
+    // real combatants' templates).
+    const std::string thorPath = GameTables::current().characterPrefabInGame->playerPaths.at(
+        static_cast<size_t>(CharacterState::ThorForm1));
+    std::optional<plat::Template> thor;
+    if (plat::Resources::has(thorPath)) thor = *plat::Resources::load(thorPath);
+    plat::Resources::remove(thorPath);
     InformationDictionary* lookup = InformationDictionary::Instance();
     ASSERT_NE(lookup, nullptr);
     const plat::Template* playerZero = plat::Resources::load(playerFallback);
     const plat::Template* enemyZero = plat::Resources::load(enemyFallback);
     EXPECT_EQ(lookup->GetPlayerWithId(CharacterState::HulkForm1), plat::Resources::load(hulkPath));
     EXPECT_EQ(lookup->GetPlayerWithId(CharacterState::ThorForm1), playerZero) << "a slot with nothing registered";
+    if (thor) plat::Resources::add(thorPath, *thor);
     EXPECT_EQ(lookup->GetPlayerWithId(CharacterState::DeadpoolCreep3), playerZero) << "beyond the player list";
     EXPECT_EQ(lookup->GetEnemyWithId(CharacterState::DeadpoolCreep3), plat::Resources::load(creepPath));
     EXPECT_EQ(lookup->GetEnemyWithId(CharacterState::HulkForm1), enemyZero);

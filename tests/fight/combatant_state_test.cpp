@@ -142,8 +142,9 @@ TEST_F(CombatantState, EveryChangeToAStateOtherThanChargingEndsTheCharge) {
 
 TEST_F(CombatantState, EnteringTheChargeAimsTheEnemyAtItsTargetMana) {
     enemy->_targetMp = 0;
+    enemy->Mp(enemy->_maxMp);  // a single candidate: the maximum
     enemy->EnemyState(State::BUFF);
-    EXPECT_FLOAT_EQ(enemy->_targetMp, enemy->NewTargetMp());
+    EXPECT_FLOAT_EQ(enemy->_targetMp, enemy->_maxMp);
 }
 
 // --- The relays.

@@ -10,15 +10,24 @@
 #include <functional>
 
 #include "app/GameScenes.h"
+#include "core/AudioManager.h"
 #include "core/DataUtils.h"
+#include "core/GameTables.h"
+#include "core/RootManager.h"
+#include "core/StoryEmpty.h"
+#include "core/Utils.h"
+#include "rewards/QuestData.h"
 #include "fight/BackgroundCatalogue.h"
 #include "fight/EffectCatalogue.h"
 #include "fight/EnemyIngameController.h"
 #include "fight/IngameCanvasController.h"
 #include "fight/PlayerIngameController.h"
+#include "fight/StoryIntroController.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Random.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/Template.h"
 #include "platform/core/SceneManager.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/time/Time.h"
@@ -38,6 +47,8 @@ enum class Plan { Fight, Dance };
 
 struct Outcome {
     uint64_t trace = 0;
+    bool intro = false;       // a story intro was shown
+    int introTaps = 0;
     int frames = 0;
     bool won = false;
     bool lost = false;
@@ -47,7 +58,7 @@ struct Outcome {
     PlayerState enemyState = PlayerState::IDLE;
 };
 
-class HeadlessFight : public gametest::GameFixture {
+class InGameScene : public gametest::GameFixture {
 protected:
     static void SetUpTestSuite() {
         GameScenes::registerTemplates();
@@ -55,8 +66,10 @@ protected:
         BackgroundCatalogue::registerAll();
     }
 
-    // A versus fight of IronManForm1 against DeadpoolForm1 from a fresh process.
-    Outcome run(uint64_t seed, Plan plan, int maxFrames) {
+    // A versus fight of IronManForm1 against DeadpoolForm1 from a fresh process (the store
+    // stays); arrange changes the set-up, and a timer above 0 shortens the fight.
+    Outcome run(uint64_t seed, Plan plan, int maxFrames, const std::function<void()>& arrange = {},
+                float timer = 0) {
         restart();
         plat::Random::seed(seed);
         GameScenes::registerScenes(engine().scenes());
@@ -64,11 +77,13 @@ protected:
         DataUtils::enemyStates = {CharacterState::DeadpoolForm1};
         DataUtils::type_mode = DataUtils::TYPE_MODE::VERSUS;
         DataUtils::type_AI = DataUtils::TYPE_AI::EASY;
+        if (arrange) arrange();
         engine().scenes().load(GameScenes::kInGameName);
         driver().step();
         IngameCanvasController* hub = IngameCanvasController::Instance();
         EXPECT_NE(hub, nullptr);
         if (!hub) return {};
+        if (timer > 0) hub->timer = timer;
         PlayerIngameController* player = hub->playerController.get();
         EnemyIngameController* enemy = hub->enemyController.get();
 
@@ -80,8 +95,15 @@ protected:
                 hash *= 1099511628211ull;
             }
         };
+        out.intro = hub->isIntro;
         for (int frame = 0; frame < maxFrames; ++frame) {
             if (hub->panelWinGame->activeSelf() || hub->panelLoseGame->activeSelf()) break;
+            // The player reads the story overlay and taps on.
+            if (Base::StoryIntroController* overlay = hub->_storyIntroController.get();
+                overlay && overlay->gameObject().activeSelf() && frame % 45 == 44) {
+                overlay->NextContentString();
+                ++out.introTaps;
+            }
             if (hub->GameState() == GameState::Playing) {
                 if (plan == Plan::Fight)
                     fightPlayer(*player, frame);
@@ -155,7 +177,7 @@ protected:
     }
 };
 
-TEST_F(HeadlessFight, SpawnsBothCombatantsFromTheirTemplatesAndStartsAfterTheReadyBanner) {
+TEST_F(InGameScene, SpawnsBothCombatantsFromTheirTemplatesAndStartsAfterTheReadyBanner) {
     run(7, Plan::Dance, 1);
     IngameCanvasController* hub = IngameCanvasController::Instance();
     ASSERT_NE(hub, nullptr);
@@ -177,7 +199,7 @@ TEST_F(HeadlessFight, SpawnsBothCombatantsFromTheirTemplatesAndStartsAfterTheRea
     EXPECT_FLOAT_EQ(hub->enemyController->GetEnemyTransform()->position().x, 5.f);
 }
 
-TEST_F(HeadlessFight, ScriptedCombosKnockTheEnemyOutAndTheWinPanelFollows) {
+TEST_F(InGameScene, ScriptedCombosKnockTheEnemyOutAndTheWinPanelFollows) {
     const Outcome a = run(11, Plan::Fight, 60 * 200);
     EXPECT_TRUE(a.won) << "after " << a.frames << " frames the enemy has " << a.enemyHp << " hit points";
     EXPECT_FALSE(a.lost);
@@ -191,7 +213,7 @@ TEST_F(HeadlessFight, ScriptedCombosKnockTheEnemyOutAndTheWinPanelFollows) {
     EXPECT_EQ(a.frames, b.frames);
 }
 
-TEST_F(HeadlessFight, AFightNobodyWinsEndsAtTheTimeOutAsALoss) {
+TEST_F(InGameScene, AFightNobodyWinsEndsAtTheTimeOutAsALoss) {
     const Outcome a = run(3, Plan::Dance, 60 * 220);
     EXPECT_TRUE(a.timedOut);
     EXPECT_TRUE(a.lost);
@@ -200,6 +222,60 @@ TEST_F(HeadlessFight, AFightNobodyWinsEndsAtTheTimeOutAsALoss) {
     EXPECT_GT(a.frames, 60 * 212) << "210 s of fight after the start";
     const Outcome b = run(3, Plan::Dance, 60 * 220);
     EXPECT_EQ(a.trace, b.trace);
+}
+
+// The game root without anything to play: the fight starts with no music and runs.
+TEST_F(InGameScene, AFightStartsWithAnEmptyMusicList) {
+    auto silent = [] {
+        Utils::SetDataBool("Tutorial", true);
+        plat::GameObject* holder = plat::GameObject::create("RootManager");
+        holder->setActive(false);
+        holder->addComponent<RootManager>();
+        holder->setActive(true);
+        plat::instantiate(plat::Template("AudioManager", AudioManager::Build));
+        ASSERT_NE(AudioManager::Instance(), nullptr);
+        AudioManager::Instance()->audioBgGame.clear();
+    };
+    const Outcome out = run(9, Plan::Dance, 60 * 6, silent);
+    EXPECT_EQ(out.frames, 60 * 6);
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    EXPECT_FALSE(AudioManager::Instance()->musicSources->isPlaying());
+    EXPECT_EQ(IngameCanvasController::Instance()->GameState(), GameState::Playing);
+}
+
+// A story fight, with the game root: its level's intro plays before the ready banner and is
+// marked seen when the fight ends, whatever the outcome; the next visit skips it.
+TEST_F(InGameScene, AStoryIntroPlaysOnceAndIsMarkedSeenEvenAfterALoss) {
+    auto story = [] {
+        Utils::SetDataBool("Tutorial", true);
+        GameTables& tables = GameTables::current();
+        plat::GameObject* holder = plat::GameObject::create("RootManager");
+        holder->setActive(false);
+        auto& root = holder->addComponent<RootManager>();
+        root.charactor = tables.charactor.get();
+        root.storyData = tables.storyData.get();
+        root.modeData = tables.modeData.get();
+        root.nameStory = tables.nameStory;
+        root.questData = QuestData::current().get();
+        holder->setActive(true);
+        DataUtils::type_mode = DataUtils::TYPE_MODE::STORY;
+        DataUtils::indexLevelStory = 1;
+        DataUtils::characterStates = {CharacterState::IronManForm1};
+        DataUtils::enemyStates = {GameTables::current().storyData->storyEmpties[0].nameCharacter};
+    };
+    // A copy: a restart reads the tables again.
+    const StoryEmpty level = GameTables::current().storyData->storyEmpties[0];
+    ASSERT_FALSE(level.introContents.empty());
+    const Outcome first = run(5, Plan::Dance, 60 * 40, story, 10.f);
+    EXPECT_TRUE(first.intro);
+    EXPECT_EQ(first.introTaps, static_cast<int>(level.introContents.size()) + 1) << "each line, then the end";
+    EXPECT_TRUE(first.timedOut);
+    EXPECT_TRUE(first.lost);
+    EXPECT_TRUE(Utils::GetDataBool("IntroStory" + level.strName, false));
+    const Outcome second = run(5, Plan::Dance, 60 * 40, story, 10.f);
+    EXPECT_FALSE(second.intro);
+    EXPECT_EQ(second.introTaps, 0);
+    EXPECT_TRUE(second.lost);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ protected:
     // A form with the base layout carrying script S (made by make(form)), set up as combatant
     // id on the side, placed and turned, then activated (its activation registers it).
     template <class S, class Make>
-    S& form(CharacterState id, ClanSkill side, plat::Vector2 at, float facing, Make make, bool awakened = false) {
+    S& form(CharacterState id, ClanSkill side, plat::Vector2 at, float facing, Make make, bool awakened = false,
+            CharacterRatioState ratio = CharacterRatioState::CharacterNormal) {
         plat::GameObject* holder = plat::GameObject::create("Holder");
         holder->setActive(false);
         made.emplace_back(holder);
@@ -72,6 +73,7 @@ protected:
         S& script = make(*f);
         CombatantMap::Row row;
         row.id = id;
+        row.ratio = ratio;
         row.layout = awakened ? CombatantMap::Layout::AwakenedForm : CombatantMap::Layout::FirstForm;
         Base::CombatantBuilder::setUp(script, row, side);
         f->transform().setPosition({at.x, at.y, 0});

@@ -1,0 +1,89 @@
+// Whole fights, the enemy played by its AI and the player's side by the headless fight's bot:
+// realtime_factor is game seconds of fight simulated per wall second; allocs_per_frame counts
+// the heap allocations of a frame once the fight is under way (after its first two seconds).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "alloc_counter.h"
+#include "app/HeadlessFight.h"
+#include "core/GameTables.h"
+#include "platform/app/Application.h"
+#include "platform/app/Log.h"
+#include "platform/testing/ProcessRestart.h"
+#include "platform/time/Engine.h"
+
+namespace {
+
+constexpr int kWarmFrames = 120;
+
+struct Counting {
+    int frames = 0;
+    uint64_t allocsAtWarm = 0;
+    int steadyFrames = 0;
+};
+
+void countFrame(void* context) {
+    auto* c = static_cast<Counting*>(context);
+    if (++c->frames == kWarmFrames) c->allocsAtWarm = benchAllocCount();
+    if (c->frames > kWarmFrames) ++c->steadyFrames;
+}
+
+void BM_Fight(benchmark::State& state) {
+    std::string folder = (std::filesystem::temp_directory_path() / "herofight-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        state.SkipWithError("no temporary data folder");
+        return;
+    }
+    plat::Application::setDataPath(folder);
+    plat::Log::setQuiet(true);
+    GameTables::current();
+    HeadlessFight::prepare();
+
+    HeadlessFight::Options options;
+    options.player = static_cast<CharacterState>(state.range(0));
+    options.enemy = static_cast<CharacterState>(state.range(1));
+    options.team = static_cast<int>(state.range(2));
+
+    double gameSeconds = 0, wallSeconds = 0;
+    uint64_t steadyAllocs = 0, steadyFrames = 0, fights = 0;
+    for (auto _ : state) {
+        plat::testing::resetProcessStatics();
+        GameTables::current();
+        options.seed = 7 + fights;
+        Counting counting;
+        HeadlessFight::Report report;
+        {
+            plat::Engine engine;
+            const auto start = std::chrono::steady_clock::now();
+            report = HeadlessFight::run(engine, options, &countFrame, &counting);
+            const uint64_t end = benchAllocCount();
+            wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (counting.frames > kWarmFrames) steadyAllocs += end - counting.allocsAtWarm;
+        }
+        gameSeconds += report.gameSeconds;
+        steadyFrames += static_cast<uint64_t>(counting.steadyFrames);
+        ++fights;
+        benchmark::DoNotOptimize(report.trace);
+    }
+    state.counters["realtime_factor"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    state.counters["allocs_per_frame"] =
+        steadyFrames ? static_cast<double>(steadyAllocs) / static_cast<double>(steadyFrames) : 0;
+    state.counters["fight_seconds"] = fights ? gameSeconds / static_cast<double>(fights) : 0;
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+BENCHMARK(BM_Fight)
+    ->Args({static_cast<int>(CharacterState::ThorForm1), static_cast<int>(CharacterState::WolverineForm1), 1})
+    ->Args({static_cast<int>(CharacterState::WolverineForm2), static_cast<int>(CharacterState::ThorForm3), 1})
+    ->Args({static_cast<int>(CharacterState::ThorForm1), static_cast<int>(CharacterState::WolverineForm1), 3})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,37 @@
+#pragma once
+// The result panel of the first-run tutorial: the victory or the defeat, with its logo and
+// sound; the hub writes the coin reward into its own gift label.
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Ref.h"
+
+namespace Base {
+
+class SpineUiLanguage;
+
+class PanelEndTutorial : public plat::Behaviour {
+public:
+    plat::Ref<plat::RectTransform> rectWin;
+    plat::Ref<plat::RectTransform> rectLose;
+    plat::Ref<SpineUiLanguage> logoWin;
+    plat::Ref<SpineUiLanguage> logoLose;
+    plat::Ref<plat::GameObject> star;
+    bool _isWin = false;
+
+    // Shows the panel for a won or lost tutorial.
+    void Active(bool isWin);
+    void ActiveStar();
+    bool isWin() const { return _isWin; }
+
+    static PanelEndTutorial& Build(plat::GameObject& panel);
+
+protected:
+    void onEnable() override;
+    void onStart() override;
+
+private:
+    bool _told = false;  // Active gave the outcome for this opening
+};
+
+}  // namespace Base

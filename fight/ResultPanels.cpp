@@ -1,0 +1,12 @@
+#include "fight/ResultPanels.h"
+
+#include "fight/IngameCanvasController.h"
+#include "fight/PanelEndTutorial.h"
+#include "fight/PanelLoseGameController.h"
+#include "fight/PanelWinGameController.h"
+
+void ResultPanels::Build(Base::IngameCanvasController& hub) {
+    if (plat::GameObject* win = hub.panelWinGame.get()) Base::PanelWinGameController::Build(*win);
+    if (plat::GameObject* lose = hub.panelLoseGame.get()) Base::PanelLoseGameController::Build(*lose);
+    if (plat::GameObject* end = hub.panelEndTutorial.get()) Base::PanelEndTutorial::Build(*end);
+}

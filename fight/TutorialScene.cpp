@@ -1,0 +1,156 @@
+#include "fight/TutorialScene.h"
+
+#include <memory>
+#include <string>
+
+#include "fight/FightScene.h"
+#include "fight/IngameCanvasController.h"
+#include "fight/ResultPanels.h"
+#include "fight/TutorialController.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Resources.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using Base::TutorialController;
+
+plat::GameObject* node(const char* name, plat::GameObject* parent, plat::Vector2 at, plat::Vector2 size) {
+    plat::GameObject* g = plat::GameObject::createUI(name, parent);
+    g->rectTransform()->setAnchoredPosition(at);
+    g->rectTransform()->setSizeDelta(size);
+    return g;
+}
+
+template <class F>
+plat::GameObject* pressable(const char* name, plat::GameObject* parent, plat::Vector2 at, plat::Vector2 size, F fn) {
+    plat::GameObject* g = node(name, parent, at, size);
+    g->addComponent<plat::ui::Image>(std::string("btn_") + name);
+    g->addComponent<plat::ui::Button>().onClick.connect(fn);
+    return g;
+}
+
+plat::GameObject* control(plat::GameObject* canvas, const char* name) {
+    plat::Transform* t = canvas->transform().find(name);
+    return t ? &t->gameObject() : nullptr;
+}
+
+plat::ui::Image* imageOf(plat::GameObject* canvas, const char* name) {
+    plat::GameObject* g = control(canvas, name);
+    return g ? g->getComponent<plat::ui::Image>() : nullptr;
+}
+
+// A dimming overlay over a control; it takes the presses while the control is locked.
+plat::GameObject* fogOver(plat::GameObject* fogs, plat::GameObject* target, const char* name) {
+    plat::GameObject* fog = node(name, fogs, {0, 0}, {180, 180});
+    if (target) {
+        fog->transform().setPosition(target->transform().position());
+        fog->rectTransform()->setSizeDelta(target->rectTransform()->sizeDelta());
+    }
+    fog->addComponent<plat::ui::Image>("fog_control");
+    return fog;
+}
+
+void buildMarker(plat::GameObject& root) {
+    plat::GameObject* ring = plat::GameObject::create("circle", &root);
+    ring->transform().setLocalPosition({0, 0, 0});
+}
+
+}  // namespace
+
+void TutorialScene::registerTemplates() {
+    plat::Resources::add(kTargetMovePath, plat::Template("TargetMove", buildMarker));
+}
+
+void TutorialScene::Build() {
+    FightScene::Build();
+    Base::IngameCanvasController* hub = Base::IngameCanvasController::Instance();
+    plat::GameObject* canvas = plat::GameObject::find("Canvas");
+    if (!hub || !canvas) return;
+    ResultPanels::Build(*hub);
+    TutorialController* tutorial = hub->tutorialController.get();
+    if (!tutorial) return;
+    TutorialController& c = *tutorial;
+    c.LoadLines(plat::Application::contentPath() + "/" + TutorialController::kLinesFile);
+    plat::Ref<TutorialController> self(&c);
+
+    c.buttonMove = control(canvas, "Joystick");
+    c.buttonAttack = control(canvas, "attack");
+    c.buttonDefend = control(canvas, "defend");
+    c.buttonDash = control(canvas, "dash");
+    c.buttonJump = control(canvas, "jump");
+    c.buttonCharge = control(canvas, "charge");
+    c.buttonSkill1 = control(canvas, "skill1");
+    c.buttonSkill2 = control(canvas, "skill2");
+    c.buttonSkill3 = control(canvas, "skill3");
+    c.buttonActive = control(canvas, "ActiveButton");
+    c.buttonAttackImage = imageOf(canvas, "attack");
+    c.buttonDefendImage = imageOf(canvas, "defend");
+    c.buttonDashImage = imageOf(canvas, "dash");
+    c.buttonJumpImage = imageOf(canvas, "jump");
+    c.buttonChargeImage = imageOf(canvas, "charge");
+    c.buttonSkill1Image = imageOf(canvas, "skill1");
+    c.buttonSkill2Image = imageOf(canvas, "skill2");
+    c.buttonSkill3Image = imageOf(canvas, "skill3");
+    if (plat::GameObject* active = control(canvas, "ActiveButton"))
+        if (plat::Transform* button = active->transform().find("active"))
+            c.buttonActiveImage = button->gameObject().getComponent<plat::ui::Image>();
+
+    // The overlays sit on the hub's tutorial fog group, drawn over the controls.
+    plat::GameObject* fogs = hub->tutorialFogGroup.get();
+    if (!fogs) fogs = node("TutorialFog", canvas, {0, 0}, {1920, 1080});
+    c.fogMove = fogOver(fogs, c.buttonMove.get(), "fogMove");
+    c.fogAttack = fogOver(fogs, c.buttonAttack.get(), "fogAttack");
+    c.fogDefend = fogOver(fogs, c.buttonDefend.get(), "fogDefend");
+    c.fogDash = fogOver(fogs, c.buttonDash.get(), "fogDash");
+    c.fogJump = fogOver(fogs, c.buttonJump.get(), "fogJump");
+    c.fogCharge = fogOver(fogs, c.buttonCharge.get(), "fogCharge");
+    c.fogSkill1 = fogOver(fogs, c.buttonSkill1.get(), "fogSkill1");
+    c.fogSkill2 = fogOver(fogs, c.buttonSkill2.get(), "fogSkill2");
+    c.fogSkill3 = fogOver(fogs, c.buttonSkill3.get(), "fogSkill3");
+
+    plat::GameObject* ui = node("TutorialUi", canvas, {0, 0}, {1920, 1080});
+    plat::GameObject* box = pressable("TextBox", ui, {0, -380}, {1400, 260}, [self] {
+        if (self) self->NextUiState();
+    });
+    c.root = box;
+    auto& content = node("txt_content", box, {0, 0}, {1300, 220})->addComponent<plat::ui::Text>("");
+    content.setRaycastTarget(false);
+    c.content = &content;
+
+    plat::GameObject* hand = node("Hand", ui, {100, 100}, {160, 160});
+    c.hand = hand;
+    c.handAnims = {"joystick", "tap", "hold"};
+    auto data = std::make_shared<const plat::SkeletonData>(
+        "hand", std::vector<plat::SkeletonData::Animation>{{"joystick", 1.f}, {"tap", 0.6f}, {"hold", 1.f}});
+    c.handSpine = &hand->addComponent<plat::SkeletonGraphic>(data);
+    plat::GameObject* title = node("HandTitle", hand, {0, 309}, {600, 100});
+    c.handTitle = title->rectTransform();
+    auto& caption = title->addComponent<plat::ui::Text>("");
+    caption.setRaycastTarget(false);
+    c.handText = &caption;
+
+    plat::GameObject* sure = node("AreUSure", ui, {0, 0}, {900, 500});
+    sure->addComponent<plat::ui::Image>("panel_sure");
+    pressable("btn_yes", sure, {-200, -150}, {220, 120}, [self] {
+        if (self) self->Yes();
+    });
+    pressable("btn_no", sure, {200, -150}, {220, 120}, [self] {
+        if (self) self->No();
+    });
+    sure->setActive(false);
+    c.areUSure = sure;
+    c.buttonSkip = pressable("btn_skip", ui, {850, 400}, {200, 100}, [self] {
+        if (self) self->Skip();
+    });
+
+    c.circle = plat::Resources::load(kTargetMovePath);
+    c._audioSource = &c.gameObject().addComponent<plat::AudioSource>();
+}
