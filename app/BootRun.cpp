@@ -1,20 +1,54 @@
 #include "app/BootRun.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "app/FirstRunBot.h"
 #include "app/GameScenes.h"
+#include "app/HeadlessFight.h"
 #include "core/DataUtils.h"
 #include "core/LoadingDialog.h"
 #include "core/RootManager.h"
+#include "core/StoryEmpty.h"
 #include "core/UnlockType.h"
+#include "core/Utils.h"
+#include "fight/EnemyIngameController.h"
+#include "skills/CombatantBuilder.h"
+#include "fight/IngameCanvasController.h"
+#include "fight/PanelEndTutorial.h"
+#include "fight/PanelLoseGameController.h"
+#include "fight/PanelWinGameController.h"
+#include "fight/PlayerIngameController.h"
+#include "fight/StoryIntroController.h"
+#include "fight/TutorialController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/FrameDriver.h"
 #include "platform/time/Engine.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 
 namespace BootRun {
 namespace {
+
+using Base::IngameCanvasController;
+using Base::TutorialController;
+using Base::TutorialState;
+
+constexpr int kReadFrames = 30;    // a player reads a typed line for half a second
+constexpr int kPanelFrames = 150;  // and looks at a result panel for two and a half
+
+const char* stepName(TutorialState s) {
+    static const char* const names[] = {"None",   "Move",        "MoveDone",  "Attack",     "AttackDone", "Defend",
+                                        "DefendDone", "Dash",    "DashDone",  "Jump",       "JumpDone",   "Charge",
+                                        "ChargeDone", "Skill1",  "Skill1Done", "Skill2",    "Skill2Done", "Skill3",
+                                        "Skill3Done", "Charge2", "Charge2Done", "Active",   "ActiveDone", "Done"};
+    const int i = static_cast<int>(s);
+    return i >= 0 && i <= 23 ? names[i] : "?";
+}
+
+bool shown(const plat::Ref<plat::GameObject>& g) { return g && g->activeInHierarchy(); }
+
 void printWallet(std::FILE* out) {
     std::fprintf(out, "wallet: %d coins, %d gems\n", DataUtils::Coin.get(), DataUtils::Gem.get());
 }
@@ -28,60 +62,281 @@ void printOwned(std::FILE* out) {
         owned += (count++ ? ", " : "") + characterStateName(hero->id);
     std::fprintf(out, "owned heroes (%d of %zu): %s\n", count, root->GetListHeroInformation().size(), owned.c_str());
 }
+
+void printProgress(std::FILE* out) {
+    const int unlocked = Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1);
+    std::fprintf(out, "stored progress: tutorial %s, story unlocked up to level %d", 
+                 Utils::GetDataBool("Tutorial", false) ? "done" : "not done", unlocked);
+    for (int level = 1; level < unlocked; ++level)
+        std::fprintf(out, "%s level %d %d stars", level == 1 ? ";" : ",", level,
+                     Utils::GetDataInt(RootManager::kLevelStarKey, 0, std::to_string(level)));
+    std::fprintf(out, "\n");
+}
+
+// An owned hero the bot can fight with (its scripts are built).
+CharacterState storyHero() {
+    RootManager* root = RootManager::Instance();
+    if (!root) return CharacterState::None;
+    for (const IndexInformation* hero : root->GetIndexUnlocked())
+        if (HeadlessFight::playable(hero->id, nullptr)) return hero->id;
+    return CharacterState::None;
+}
+
+enum class Phase { Boot, Tutorial, TutorialPanel, Home, StoryFight, StoryPanel, Done, Failed };
+
+class Run {
+public:
+    Run(const Options& options, plat::SceneManager& scenes) : o_(options), out_(options.out), scenes_(scenes) {}
+
+    // One frame's look at the game; false when the run is over.
+    bool frame() {
+        printLoading();
+        switch (phase_) {
+        case Phase::Boot:
+        case Phase::Home: home(); break;
+        case Phase::Tutorial: tutorial(); break;
+        case Phase::TutorialPanel: tutorialPanel(); break;
+        case Phase::StoryFight: storyFight(); break;
+        case Phase::StoryPanel: storyPanel(); break;
+        case Phase::Done:
+        case Phase::Failed: return false;
+        }
+        return true;
+    }
+    void entered(const std::string& name, int index) {
+        std::fprintf(out_, "scene %d \"%s\" entered\n", index, name.c_str());
+        sceneFrames_ = 0;
+        if (index == GameScenes::kHome) {
+            reachedHome_ = true;
+            if (phase_ != Phase::Boot) phase_ = Phase::Home;
+        }
+        if (index == GameScenes::kTutorial) {
+            phase_ = o_.playStory ? Phase::Tutorial : Phase::Done;
+            if (!o_.playStory) std::fprintf(out_, "first run: the tutorial fight starts\n");
+        }
+    }
+    bool reachedHome() const { return reachedHome_; }
+    bool ok() const { return phase_ == Phase::Done || (!o_.playStory && reachedHome_); }
+
+private:
+    void printLoading() {
+        LoadingDialog* overlay = LoadingDialog::Instance();
+        if (!overlay || !overlay->isShowing()) {
+            lastBucket_ = -1;
+            return;
+        }
+        const auto* pct = overlay->txt_progress.get();
+        const int percent = pct ? std::atoi(pct->text().c_str()) : 0;
+        const int bucket = percent >= 100 ? 5 : percent / 20;
+        if (pct && bucket != lastBucket_) {
+            lastBucket_ = bucket;
+            std::fprintf(out_, "loading %s\n", pct->text().c_str());
+        }
+    }
+
+    void home() {
+        if (!walletShown_ && RootManager::Instance()) {
+            printWallet(out_);
+            printOwned(out_);
+            walletShown_ = true;
+        }
+        if (!reachedHome_ || scenes_.activeScene().buildIndex != GameScenes::kHome) return;
+        if (++sceneFrames_ != 120) return;
+        std::fprintf(out_, "home scene: menus shown\n");
+        if (!o_.playStory) {
+            phase_ = Phase::Done;
+            return;
+        }
+        printWallet(out_);
+        printProgress(out_);
+        if (playedStory_) {
+            phase_ = Phase::Done;
+            return;
+        }
+        launchStory();
+    }
+
+    void launchStory() {
+        RootManager* root = RootManager::Instance();
+        const int level = Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1);
+        const StoryEmpty* row = root ? root->GetStoryData(level) : nullptr;
+        const CharacterState hero = storyHero();
+        if (!row || hero == CharacterState::None) {
+            std::fprintf(out_, "story: no level %d or no playable owned hero\n", level);
+            phase_ = Phase::Failed;
+            return;
+        }
+        DataUtils::type_mode = DataUtils::TYPE_MODE::STORY;
+        DataUtils::type_character_mode = DataUtils::TYPE_CHARACTER_MODE::ONEVSONE;
+        DataUtils::indexLevelStory = level;
+        DataUtils::type_AI = static_cast<DataUtils::TYPE_AI>(static_cast<int>(row->modeNPC));
+        DataUtils::tempCharacterStory = hero;
+        root->RandomPlayerLevel();
+        const auto& enemies = DataUtils::enemyStates.get();
+        std::fprintf(out_, "story level %d \"%s\": %s against %s\n", level, row->strName.c_str(),
+                     characterStateName(hero).c_str(),
+                     enemies.empty() ? "nobody" : characterStateName(enemies.front()).c_str());
+        playedStory_ = true;
+        fightFrames_ = 0;
+        phase_ = Phase::StoryFight;
+        root->LoadScene(GameScenes::kInGameName);
+    }
+
+    void tutorial() {
+        IngameCanvasController* hub = IngameCanvasController::Instance();
+        TutorialController* c = hub ? hub->tutorialController.get() : nullptr;
+        if (!hub || !c) return;
+        Base::PlayerIngameController* p = hub->playerController.get();
+        Base::EnemyIngameController* e = hub->enemyController.get();
+        if (c->_uistate != lastUi_) {
+            lastUi_ = c->_uistate;
+            if (shown(c->root)) readFrames_ = kReadFrames;
+        }
+        if (c->tutorialState != lastStep_) {
+            lastStep_ = c->tutorialState;
+            const std::string caption = c->handText ? c->handText->text() : "";
+            if (shown(c->hand) && !c->fightStarted())
+                std::fprintf(out_, "tutorial lesson %s: the hand says \"%s\"\n", stepName(lastStep_), caption.c_str());
+            else if (!c->fightStarted())
+                std::fprintf(out_, "tutorial lesson %s\n", stepName(lastStep_));
+        }
+        // The text box is the hub's to open: the bot waits for its first line.
+        if (!c->fightStarted() && shown(c->root) && c->_uistate != TutorialController::TutorialUiState::none) {
+            if (c->isDotween || --readFrames_ > 0) return;
+            std::fprintf(out_, "tutorial text: \"%s\" (tap)\n", c->content ? c->content->text().c_str() : "");
+            if (!plat::ui::press("Canvas/TutorialUi/TextBox")) c->NextUiState();
+            readFrames_ = kReadFrames;
+            return;
+        }
+        if (!p || !e) return;
+        if (c->fightStarted()) {
+            if (!fightAnnounced_) {
+                fightAnnounced_ = true;
+                bot_.release(*p);
+                std::fprintf(out_, "tutorial: the lessons are over; the real fight starts\n");
+            }
+            if (hub->gameState == Base::GameState::Playing || hub->gameState == Base::GameState::Motion)
+                bot_.fight(*p, *e);
+        } else if (hub->gameState == Base::GameState::Playing || hub->gameState == Base::GameState::Motion) {
+            bot_.lesson(c->tutorialState, *p, *e);
+            // A form that is already awakened has no transformation to show: the lesson
+            // cannot end, and the player skips to the fight.
+            refusedFrames_ = c->tutorialState == TutorialState::Active && p->_eventActive ? refusedFrames_ + 1 : 0;
+            if (refusedFrames_ == 120) {
+                std::fprintf(out_, "tutorial: the transform control stays hidden (the form is already awakened); skip\n");
+                if (!plat::ui::press("Canvas/TutorialUi/btn_skip")) c->Skip();
+                if (!plat::ui::press("Canvas/TutorialUi/AreUSure/btn_yes")) c->Yes();
+            }
+        }
+        if (shown(hub->panelEndTutorial)) {
+            bot_.release(*p);
+            const auto* panel = hub->panelEndTutorial->getComponent<Base::PanelEndTutorial>();
+            const bool won = panel ? panel->isWin() : false;
+            std::fprintf(out_, "tutorial fight over: %s; the panel shows %s, gift %s coins\n", won ? "won" : "lost",
+                         won ? "victory" : "defeat", hub->gitfTutorialText ? hub->gitfTutorialText->text().c_str() : "?");
+            phase_ = Phase::TutorialPanel;
+            panelFrames_ = 0;
+        }
+    }
+
+    void tutorialPanel() {
+        if (++panelFrames_ != kPanelFrames) return;
+        printWallet(out_);
+        std::fprintf(out_, "tutorial panel: home\n");
+        if (!plat::ui::press("Canvas/PanelEndTutorial/btn_home"))
+            if (IngameCanvasController* hub = IngameCanvasController::Instance()) hub->Menu(false);
+        phase_ = Phase::Home;
+    }
+
+    void storyFight() {
+        IngameCanvasController* hub = IngameCanvasController::Instance();
+        if (!hub) return;
+        ++fightFrames_;
+        if (Base::StoryIntroController* overlay = hub->_storyIntroController.get();
+            overlay && overlay->gameObject().activeInHierarchy()) {
+            if (fightFrames_ % 40 == 0) {
+                std::fprintf(out_, "story dialogue: tap\n");
+                overlay->NextContentString();
+            }
+            return;
+        }
+        Base::PlayerIngameController* p = hub->playerController.get();
+        Base::EnemyIngameController* e = hub->enemyController.get();
+        if (p && e && (hub->gameState == Base::GameState::Playing || hub->gameState == Base::GameState::Motion))
+            bot_.fight(*p, *e);
+        if (shown(hub->panelWinGame)) {
+            if (p) bot_.release(*p);
+            const auto* panel = hub->panelWinGame->getComponent<Base::PanelWinGameController>();
+            std::fprintf(out_, "story fight won with %d s left; the win panel shows %d stars, %d coins, %d gems\n",
+                         hub->TimeResult(), panel ? panel->totalStar : 0, panel ? panel->_gold : 0,
+                         panel ? panel->_gem : 0);
+            won_ = true;
+            phase_ = Phase::StoryPanel;
+            panelFrames_ = 0;
+        } else if (shown(hub->panelLoseGame)) {
+            if (p) bot_.release(*p);
+            std::fprintf(out_, "story fight lost; the lose panel is up\n");
+            phase_ = Phase::StoryPanel;
+            panelFrames_ = 0;
+        }
+    }
+
+    void storyPanel() {
+        if (++panelFrames_ != kPanelFrames) return;
+        printWallet(out_);
+        std::fprintf(out_, "%s panel: back to the map\n", won_ ? "win" : "lose");
+        const char* path = won_ ? "Canvas/PanelWin/after/btn_map" : "Canvas/PanelLose/after/btn_map";
+        if (!plat::ui::press(path))
+            if (IngameCanvasController* hub = IngameCanvasController::Instance()) hub->Menu(false);
+        phase_ = Phase::Home;
+    }
+
+    const Options& o_;
+    std::FILE* out_;
+    plat::SceneManager& scenes_;
+    Phase phase_ = Phase::Boot;
+    FirstRunBot bot_;
+    int lastBucket_ = -1;
+    bool walletShown_ = false;
+    bool reachedHome_ = false;
+    bool playedStory_ = false;
+    bool fightAnnounced_ = false;
+    bool won_ = false;
+    int sceneFrames_ = 0;
+    int readFrames_ = 0;
+    int panelFrames_ = 0;
+    int fightFrames_ = 0;
+    int refusedFrames_ = 0;
+    TutorialController::TutorialUiState lastUi_ = TutorialController::TutorialUiState::none;
+    TutorialState lastStep_ = TutorialState::None;
+};
+
 }  // namespace
 
 int run(const Options& options) {
     plat::Engine& engine = plat::Engine::current();
     plat::SceneManager& scenes = engine.scenes();
-    std::FILE* out = options.out;
-    int lastBucket = -1;
-    bool reachedHome = false, reachedTutorial = false;
-    int framesAfterHome = 0;
-
-    int listener = scenes.sceneLoaded.connect([&](const std::string& name, int index) {
-        std::fprintf(out, "scene %d \"%s\" entered\n", index, name.c_str());
-        if (index == GameScenes::kHome) reachedHome = true;
-        if (index == GameScenes::kTutorial) reachedTutorial = true;
-    });
-
+    // The combatants whose scripts are built fight with them.
+    if (options.playStory) Base::CombatantBuilder::registerTemplates();
+    Run state(options, scenes);
+    const int listener =
+        scenes.sceneLoaded.connect([&state](const std::string& name, int index) { state.entered(name, index); });
     scenes.load(GameScenes::kLoading);
     plat::testing::FrameDriver driver(engine);
-    bool walletShown = false;
-    for (int frame = 0; frame < options.maxFrames; ++frame) {
+    int frames = 0;
+    for (; frames < options.maxFrames; ++frames) {
         driver.step();
-        if (!walletShown && RootManager::Instance()) {
-            printWallet(out);
-            printOwned(out);
-            walletShown = true;
-        }
-        if (LoadingDialog* overlay = LoadingDialog::Instance(); overlay && overlay->isShowing()) {
-            // One line per fifth of the bar, and the full bar.
-            const auto* pct = overlay->txt_progress.get();
-            int percent = pct ? std::atoi(pct->text().c_str()) : 0;
-            int bucket = percent >= 100 ? 5 : percent / 20;
-            if (pct && bucket != lastBucket) {
-                lastBucket = bucket;
-                std::fprintf(out, "loading %s\n", pct->text().c_str());
-            }
-        } else {
-            lastBucket = -1;
-        }
-        if (reachedTutorial) {
-            std::fprintf(out, "first run: the tutorial fight starts (not built yet)\n");
-            break;
-        }
-        if (reachedHome && ++framesAfterHome > 120) {
-            std::fprintf(out, "home scene: menus shown\n");
-            break;
-        }
+        if (!state.frame()) break;
     }
     scenes.sceneLoaded.disconnect(listener);
-    if (!reachedHome) {
-        std::fprintf(out, "the home scene was not reached\n");
+    if (!state.reachedHome()) {
+        std::fprintf(options.out, "the home scene was not reached\n");
         return 1;
     }
-    printWallet(out);
-    printOwned(out);
+    if (!state.ok()) {
+        std::fprintf(options.out, "the first run did not get through\n");
+        return 1;
+    }
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
+#include "platform/camera/CameraSystem.h"
 #include "platform/time/Engine.h"
 
 int main(int argc, char** argv) {
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         options.team = team;
         HeadlessFight::prepare();
         plat::Engine engine;
+        engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
         const HeadlessFight::Report report = HeadlessFight::run(engine, options);
         std::fputs(HeadlessFight::format(options, report).c_str(), stdout);
         return report.ended ? 0 : 3;
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
     std::printf("data folder: %s\n", plat::Application::dataPath().c_str());
     GameScenes::registerTemplates();
     plat::Engine engine;
+    engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
     GameScenes::registerScenes(engine.scenes());
     return BootRun::run({});
 }

@@ -14,6 +14,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/testing/ProcessRestart.h"
+#include "platform/camera/CameraSystem.h"
 #include "platform/time/Engine.h"
 
 namespace {
@@ -58,6 +59,7 @@ void BM_Fight(benchmark::State& state) {
         HeadlessFight::Report report;
         {
             plat::Engine engine;
+            engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
             const auto start = std::chrono::steady_clock::now();
             report = HeadlessFight::run(engine, options, &countFrame, &counting);
             const uint64_t end = benchAllocCount();

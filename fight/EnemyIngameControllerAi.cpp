@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
+#include <string_view>
 #include <stdexcept>
 
 #include "core/InformationDictionary.h"
@@ -31,6 +33,14 @@ template <std::size_t N> std::size_t draw(AiRandom& random, const std::array<int
 }
 
 const char* boolText(bool value) { return value ? "True" : "False"; }
+
+// "<what> : <walk> + <charge> + <guard>", formatted without touching the heap.
+void logParameters(const char* what, float walk, bool charge, bool guard) {
+    char line[64];
+    const int n = std::snprintf(line, sizeof line, "%s : %g + %s + %s", what, static_cast<double>(walk),
+                                boolText(charge), boolText(guard));
+    if (n > 0) plat::Log::info(std::string_view(line, std::min(static_cast<std::size_t>(n), sizeof line - 1)));
+}
 
 // The record an enemy fights with when its difficulty has none: it walks in and fights at melee
 // range, a decision every 0.2 to 2 s, and never reacts. (An empty record would draw the last
@@ -296,7 +306,7 @@ void EnemyIngameController::AiEventDefend() {
     } else {
         DefendOn();
     }
-    plat::Log::info("defend : ", BoolWalk(), " + ", boolText(BoolBuff()), " + ", boolText(BoolDefend()));
+    logParameters("defend", BoolWalk(), BoolBuff(), BoolDefend());
 }
 
 // --- The player's charge.
@@ -338,7 +348,7 @@ void EnemyIngameController::AiEventBreaking() {
         default: break;
         }
     }
-    plat::Log::info("breaking : ", BoolWalk(), " + ", boolText(BoolBuff()), " + ", boolText(BoolDefend()));
+    logParameters("breaking", BoolWalk(), BoolBuff(), BoolDefend());
 }
 
 // --- The charge target.

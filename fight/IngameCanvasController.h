@@ -143,6 +143,9 @@ public:
     int combo = 0;
     bool comboCheck = false;
     float timeCount = 0;
+    plat::Ref<plat::Transform> _comboRect;  // the combo label's rectangle, known from its first animation
+    float _originComboPosX = 0;              // its resting local x
+    bool _comboTween = false;                // a label animation is running
     bool _playerIsActive = false;
     bool _enemyIsActive = false;
     bool IsChangeHero = false;
@@ -216,6 +219,8 @@ public:
     void SetEnemyAwaken(bool set);
     // Adds to the combo counter (hits on the enemy).
     void Combo(int value);
+    // The counter's label animation on each hit.
+    void AnimCombo();
     void AnimKO();
     bool IsDeadPlayerNotFull() const { return players.size() >= 2; }
     bool IsDeadEnemyNotFull() const { return enemies.size() >= 2; }

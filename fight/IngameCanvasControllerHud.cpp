@@ -87,7 +87,44 @@ void IngameCanvasController::SetEnemyAwaken(bool set) {
     _enemyIsActive = set;
 }
 
+// The combo label swells to 1.5 and moves 50 left, holds 0.5 s, then settles back in 0.125 s.
+void IngameCanvasController::AnimCombo() {
+    constexpr float kRatio = 2.f, kFull = 1.5f, kHold = 0.5f, kShift = 50.f;
+    constexpr float kBack = 0.25f / kRatio;
+    if (!_comboRect) {
+        plat::ui::Text* label = comboText.get();
+        if (!label) return;
+        _comboRect = &label->transform();
+        _originComboPosX = label->transform().localPosition().x;
+    }
+    plat::Transform* rect = _comboRect.get();
+    if (!rect) return;
+    if (_comboTween) plat::tween::kill(*rect);
+    _comboTween = true;
+    const plat::Ref<IngameCanvasController> self(this);
+    const plat::Ref<plat::Transform> target(rect);
+    const float rest = _originComboPosX;
+    auto settleScale = [self, target](float delay) {
+        if (plat::Transform* t = target.get())
+            plat::tween::scale(*t, plat::Vector3{1, 1, 1}, kBack).setDelay(delay).onComplete([self] {
+                if (IngameCanvasController* hub = self.get()) hub->_comboTween = false;
+            });
+    };
+    auto settleMove = [target, rest](float delay) {
+        if (plat::Transform* t = target.get()) plat::tween::localMoveX(*t, rest, kBack).setDelay(delay);
+    };
+    const float d = (kFull - rect->localScale().x) / kRatio;
+    if (d > 0) {
+        plat::tween::scale(*rect, plat::Vector3{kFull, kFull, 1}, d).onComplete([settleScale] { settleScale(kHold); });
+        plat::tween::localMoveX(*rect, rest - kShift, d).onComplete([settleMove] { settleMove(kHold); });
+    } else {
+        settleScale(kHold);
+        settleMove(kHold);
+    }
+}
+
 void IngameCanvasController::Combo(int value) {
+    AnimCombo();
     combo += value;
     if (plat::ui::Text* label = comboText.get()) {
         char buffer[16];

@@ -18,14 +18,27 @@ constexpr std::string_view kBolt3[] = {"skill3Elite1Pooler", "skill3Elite2Pooler
 
 constexpr std::array<SkillHandler, 5> rowsOf(int i) {
     return {{
-        {.event = "Skill1", .kind = HandlerKind::Bullet, .pool = Shared("skill1CreepPooler"), .base = DamageBase::Bullet,
-         .fraction = 1.f, .push = PushRule::Collider},
+        {.event = "Skill1",
+         .kind = HandlerKind::Bullet,
+         .pool = Shared("skill1CreepPooler"),
+         .base = DamageBase::Bullet,
+         .fraction = 1.f,
+         .push = PushRule::Collider},
         {.event = "Skill2TuLuc", .kind = HandlerKind::Charge, .pool = Own("tuLucSkill2CreepPooler"), .anchor = 2},
-        {.event = "DamToTarget", .kind = HandlerKind::Hit, .effect = Own("effectSkill2ElitePooler"),
-         .base = DamageBase::Skill2, .fraction = 1.f, .push = PushRule::Always, .effectCasterScale = true},
+        {.event = "DamToTarget",
+         .kind = HandlerKind::Hit,
+         .effect = Own("effectSkill2ElitePooler"),
+         .base = DamageBase::Skill2,
+         .fraction = 1.f,
+         .push = PushRule::Always,
+         .effectCasterScale = true},
         {.event = "Skill3TuLuc", .kind = HandlerKind::Charge, .pool = Own(kTuLuc3[i]), .anchor = 3},
-        {.event = "Skill3", .kind = HandlerKind::Bullet, .pool = Own(kBolt3[i]), .base = DamageBase::Skill3,
-         .fraction = 1.f, .push = PushRule::Collider},
+        {.event = "Skill3",
+         .kind = HandlerKind::Bullet,
+         .pool = Own(kBolt3[i]),
+         .base = DamageBase::Skill3,
+         .fraction = 1.f,
+         .push = PushRule::Collider},
     }};
 }
 

@@ -10,11 +10,33 @@ namespace {
 using Pooler::BlackWidowPooler;
 
 constexpr SkillHandler kHandlers[] = {
-    {.event = "Skill1", .kind = HandlerKind::Bullet, .pool = Own("skill1PlayerPooler"), .enemyPool = Own("skill1EnemyPooler"), .base = DamageBase::Bullet, .fraction = 1.f, .push = PushRule::Collider, .notice = AiNotice::Skill1},
+    {.event = "Skill1",
+     .kind = HandlerKind::Bullet,
+     .pool = Own("skill1PlayerPooler"),
+     .enemyPool = Own("skill1EnemyPooler"),
+     .base = DamageBase::Bullet,
+     .fraction = 1.f,
+     .push = PushRule::Collider,
+     .notice = AiNotice::Skill1},
     {.event = "Skill2TuLuc", .kind = HandlerKind::Charge, .pool = Own("tuLucSkill2F3Pooler"), .anchor = 2},
-    {.event = "DamToTarget", .takesStt = true, .kind = HandlerKind::Hit, .effect = Own("effectSkill2FinalF3Pooler"), .effectZero = Own("effectSkill2F3Pooler"), .base = DamageBase::Skill2, .fraction = 1.f / 3.f, .push = PushRule::SttNonZero, .effectCasterScale = true},
+    {.event = "DamToTarget",
+     .takesStt = true,
+     .kind = HandlerKind::Hit,
+     .effect = Own("effectSkill2FinalF3Pooler"),
+     .effectZero = Own("effectSkill2F3Pooler"),
+     .base = DamageBase::Skill2,
+     .fraction = 1.f / 3.f,
+     .push = PushRule::SttNonZero,
+     .effectCasterScale = true},
     {.event = "Skill3TuLuc", .kind = HandlerKind::Charge, .pool = Own("tuLucSkill3F3Pooler"), .anchor = 3},
-    {.event = "DamToTarget3", .takesStt = true, .kind = HandlerKind::Hit, .effect = Own("effectSkill3F3Pooler"), .effectZero = Shared("effectHitPooler"), .base = DamageBase::Skill3, .fraction = 1.f / 13.f, .push = PushRule::SttNonZero},
+    {.event = "DamToTarget3",
+     .takesStt = true,
+     .kind = HandlerKind::Hit,
+     .effect = Own("effectSkill3F3Pooler"),
+     .effectZero = Shared("effectHitPooler"),
+     .base = DamageBase::Skill3,
+     .fraction = 1.f / 13.f,
+     .push = PushRule::SttNonZero},
 };
 
 }  // namespace

@@ -10,11 +10,27 @@ namespace {
 using Pooler_Creep::Cam13Boss1Pooler;
 
 constexpr SkillHandler kHandlers[] = {
-    {.event = "Skill1", .kind = HandlerKind::Bullet, .pool = Own("skill1Pooler"), .base = DamageBase::Bullet, .fraction = 1.f, .push = PushRule::Collider},
+    {.event = "Skill1",
+     .kind = HandlerKind::Bullet,
+     .pool = Own("skill1Pooler"),
+     .base = DamageBase::Bullet,
+     .fraction = 1.f,
+     .push = PushRule::Collider},
     {.event = "Skill2TuLuc", .kind = HandlerKind::Charge, .pool = Own("tuLucSkill2Pooler"), .anchor = 2},
-    {.event = "Skill2", .kind = HandlerKind::Bullet, .pool = Own("skill2Pooler"), .base = DamageBase::Skill2, .fraction = 1.f, .push = PushRule::Collider, .offset = {0, 0.25f}},
+    {.event = "Skill2",
+     .kind = HandlerKind::Bullet,
+     .pool = Own("skill2Pooler"),
+     .base = DamageBase::Skill2,
+     .fraction = 1.f,
+     .push = PushRule::Collider,
+     .offset = {0, 0.25f}},
     {.event = "Skill3TuLuc", .kind = HandlerKind::Charge, .pool = Own("tuLucSkill3Pooler"), .anchor = 3},
-    {.event = "DamToTarget3", .kind = HandlerKind::Hit, .effect = Own("effectSkill3Pooler"), .base = DamageBase::Skill3, .fraction = 1.f, .push = PushRule::Always},
+    {.event = "DamToTarget3",
+     .kind = HandlerKind::Hit,
+     .effect = Own("effectSkill3Pooler"),
+     .base = DamageBase::Skill3,
+     .fraction = 1.f,
+     .push = PushRule::Always},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The second boss of chapter 13: its own shot, one bolt for skill 2, an object dropped onto the opponent and two blows for skill 3.
+// The second boss of chapter 13: its own shot, one bolt for skill 2, an object dropped onto the opponent and two blows
+// for skill 3.
 #include <span>
 
 #include "skills/BaseCreepSkill.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The CaptainAmerica creeps: the creeps' shot, the family's charge and, for skill 2, five blows, the last knocking back.
+// The CaptainAmerica creeps: the creeps' shot, the family's charge and, for skill 2, five blows, the last knocking
+// back.
 #include <span>
 
 #include "skills/BaseCreepSkill.h"

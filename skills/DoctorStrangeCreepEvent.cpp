@@ -10,14 +10,25 @@ namespace {
 using Pooler_Creep::DoctorStrangeCreepPooler;
 
 constexpr SkillHandler kHandlers[] = {
-    {.event = "Skill1", .kind = HandlerKind::Bullet, .pool = Shared("skill1CreepPooler"), .base = DamageBase::Bullet, .fraction = 1.f, .push = PushRule::Collider},
+    {.event = "Skill1",
+     .kind = HandlerKind::Bullet,
+     .pool = Shared("skill1CreepPooler"),
+     .base = DamageBase::Bullet,
+     .fraction = 1.f,
+     .push = PushRule::Collider},
     {.event = "Skill2TuLuc", .kind = HandlerKind::Charge, .pool = Own("tuLucSkill2CreepPooler"), .anchor = 2},
-    {.event = "Skill2", .kind = HandlerKind::Bullet, .pool = Own("skill2CreepPooler"), .base = DamageBase::Skill2, .fraction = 1.f, .push = PushRule::Collider},
+    {.event = "Skill2",
+     .kind = HandlerKind::Bullet,
+     .pool = Own("skill2CreepPooler"),
+     .base = DamageBase::Skill2,
+     .fraction = 1.f,
+     .push = PushRule::Collider},
 };
 
 }  // namespace
 
-DoctorStrangeCreepEvent::DoctorStrangeCreepEvent() : BaseCreepSkill(kHandlers, &PoolLookup::of<DoctorStrangeCreepPooler>) {}
+DoctorStrangeCreepEvent::DoctorStrangeCreepEvent()
+    : BaseCreepSkill(kHandlers, &PoolLookup::of<DoctorStrangeCreepPooler>) {}
 
 std::span<const SkillHandler> DoctorStrangeCreepEvent::Handlers() { return kHandlers; }
 

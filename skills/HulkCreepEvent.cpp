@@ -10,9 +10,19 @@ namespace {
 using Pooler_Creep::HulkCreepPooler;
 
 constexpr SkillHandler kHandlers[] = {
-    {.event = "Skill1", .kind = HandlerKind::Bullet, .pool = Shared("skill1CreepPooler"), .base = DamageBase::Bullet, .fraction = 1.f, .push = PushRule::Collider},
+    {.event = "Skill1",
+     .kind = HandlerKind::Bullet,
+     .pool = Shared("skill1CreepPooler"),
+     .base = DamageBase::Bullet,
+     .fraction = 1.f,
+     .push = PushRule::Collider},
     {.event = "Skill2TuLuc", .kind = HandlerKind::Charge, .pool = Own("tuLucSkill2CreepPooler"), .anchor = 2},
-    {.event = "DamToTarget", .kind = HandlerKind::Hit, .effect = Own("effectSkill2CreepPooler"), .base = DamageBase::Skill2, .fraction = 1.f, .push = PushRule::Always},
+    {.event = "DamToTarget",
+     .kind = HandlerKind::Hit,
+     .effect = Own("effectSkill2CreepPooler"),
+     .base = DamageBase::Skill2,
+     .fraction = 1.f,
+     .push = PushRule::Always},
 };
 
 }  // namespace

@@ -22,14 +22,27 @@ constexpr std::string_view kBolt3[] = {"skill3Elite1Pooler", "skill3Elite2Pooler
 
 constexpr std::array<SkillHandler, 5> rowsOf(int i) {
     return {{
-        {.event = "Skill1", .kind = HandlerKind::Bullet, .pool = Shared("skill1CreepPooler"), .base = DamageBase::Bullet,
-         .fraction = 1.f, .push = PushRule::Collider},
+        {.event = "Skill1",
+         .kind = HandlerKind::Bullet,
+         .pool = Shared("skill1CreepPooler"),
+         .base = DamageBase::Bullet,
+         .fraction = 1.f,
+         .push = PushRule::Collider},
         {.event = "Skill2TuLuc", .kind = HandlerKind::Charge, .pool = Own(kTuLuc2[i]), .anchor = 2},
-        {.event = "DamToTarget", .kind = HandlerKind::Hit, .effect = Own(kEffect2[i]), .base = DamageBase::Skill2,
-         .fraction = 1.f, .push = PushRule::Always},
+        {.event = "DamToTarget",
+         .kind = HandlerKind::Hit,
+         .effect = Own(kEffect2[i]),
+         .base = DamageBase::Skill2,
+         .fraction = 1.f,
+         .push = PushRule::Always},
         {.event = "Skill3TuLuc", .kind = HandlerKind::Charge, .pool = Own(kTuLuc3[i]), .anchor = 3},
-        {.event = "Skill3", .kind = HandlerKind::Bullet, .pool = Own(kBolt3[i]), .base = DamageBase::Skill3,
-         .fraction = 1.f, .push = PushRule::Collider, .offset = {0, -0.25f}},
+        {.event = "Skill3",
+         .kind = HandlerKind::Bullet,
+         .pool = Own(kBolt3[i]),
+         .base = DamageBase::Skill3,
+         .fraction = 1.f,
+         .push = PushRule::Collider,
+         .offset = {0, -0.25f}},
     }};
 }
 

@@ -4,9 +4,7 @@
 
 namespace Base::Creeps {
 
-SpeciesRows::SpeciesRows(std::span<const SkillHandler> first) : count_(std::min(first.size(), kMaxRows)) {
-    use(first);
-}
+SpeciesRows::SpeciesRows(std::span<const SkillHandler> first) : count_(std::min(first.size(), kMaxRows)) { use(first); }
 
 void SpeciesRows::use(std::span<const SkillHandler> table) {
     const size_t n = std::min(table.size(), count_);

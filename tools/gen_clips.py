@@ -140,12 +140,12 @@ script("CaptainMarvelForm3Event", "BaseAwakenSkill", "CaptainMarvelPooler", {
 script("DeadPoolForm1Event", "BaseForm1Skill", "DeadPoolPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1 / 6, "stt"), "Skill3TuLuc": CHARGE,
     "DamToTarget3": H("hit", 3, 1 / 15, "never"), "Skill3": H("hit", 3, 1 / 15, "always")},
-    ["ticks:Skill2:6"], ["DamToTarget3"] * 12 + ["Skill3"] * 3, close3=True)
+    ["ticks:Skill2:6"], ["DamToTarget3"] * 14 + ["Skill3"], close3=True)
 script("DeadPoolForm2Event", "BaseAwakenSkill", "DeadPoolPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("sweep+hit", 2, 0.25, "never"),
     "DamToTarget": H("hit", 2, 0.25, "never"), "DamToTargetPush": H("hit", 2, 0.25, "always"),
     "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 1 / 14, "never"), "Skill3": H("hit", 3, 1 / 14, "always")},
-    ["Skill2", "DamToTarget", "DamToTarget", "DamToTargetPush"], ["DamToTarget3"] * 12 + ["Skill3"] * 2,
+    ["Skill2", "DamToTarget", "DamToTarget", "DamToTargetPush"], ["DamToTarget3"] * 13 + ["Skill3"],
     close3=True)
 script("DeadPoolForm3Event", "BaseAwakenSkill", "DeadPoolPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 0.5, "stt"), "Skill3TuLuc": CHARGE,
@@ -402,9 +402,9 @@ def expand(steps):
     return out
 
 
-def skill_clip(spec, skill):
-    handlers = spec["handlers"]
-    steps = expand(spec["skills"][skill])
+def skill_clip(recipe, skill):
+    handlers = recipe["handlers"]
+    steps = expand(recipe["skills"][skill])
     events = []
     t = 0.05
     charge = f"{skill.capitalize()}TuLuc" if skill != "skill1" else None
@@ -413,7 +413,7 @@ def skill_clip(spec, skill):
         t += CHARGE_TIME
         events.append(ev(t, "SkillStopTuLuc"))
         t += 0.05
-    if spec["close"].get(skill):
+    if recipe["close"].get(skill):
         if skill == "skill2":
             events.append(ev(t, "DashToTarget"))
             t += 0.2
@@ -478,10 +478,10 @@ def pushes_at(h, stt):
     raise ValueError(p)
 
 
-def check(name, spec, clips):
+def check(name, recipe, clips):
     errors = []
-    allowed = set(BASES[spec["base"]]) | set(spec["handlers"])
-    for handler in spec["handlers"]:
+    allowed = set(BASES[recipe["base"]]) | set(recipe["handlers"])
+    for handler in recipe["handlers"]:
         if handler not in SCRIPT_EVENTS:
             errors.append(f"{name}: handler {handler} is not an event name")
     for clip_name, c in clips.items():
@@ -493,7 +493,7 @@ def check(name, spec, clips):
             if e["name"] not in allowed:
                 errors.append(f"{name}: clip {clip_name}: event {e['name']} has no handler")
                 continue
-            h = spec["handlers"].get(e["name"])
+            h = recipe["handlers"].get(e["name"])
             if not h or h["budget"] is None:
                 continue
             if h["budget"] != budget:
@@ -508,7 +508,7 @@ def check(name, spec, clips):
         if budget and clip_name in ("skill1", "skill2", "skill3") and c["events"][-2:] != [
                 ev(c["events"][-2]["time"], "SkillEndPlayCam"), ev(c["events"][-1]["time"], "EndSkill")]:
             errors.append(f"{name}: clip {clip_name} does not end with SkillEndPlayCam, EndSkill")
-        if budget and any(spec["handlers"].get(e["name"], {}).get("budget") for e in c["events"]):
+        if budget and any(recipe["handlers"].get(e["name"], {}).get("budget") for e in c["events"]):
             if abs(total - 1.0) > 1e-6:
                 errors.append(f"{name}: clip {clip_name} spends {total:.4f} of its budget")
             if not last_damage_pushes:
@@ -592,23 +592,23 @@ def read_state_names():
     return names
 
 
-def zooms(spec):
+def zooms(recipe):
     # Close-in skills get the near shot, the others the wide one.
-    return ("Near" if spec["close"]["skill2"] else "Normal",
-            "Near" if spec["close"]["skill3"] else "Far")
+    return ("Near" if recipe["close"]["skill2"] else "Normal",
+            "Near" if recipe["close"]["skill3"] else "Far")
 
 
 def combatants(names):
     rows = []
 
     def row(value, script_name, layout, ratio, sex="Male", awake=None, species=None, stand_in=False):
-        spec = SCRIPTS[script_name]
-        z2, z3 = zooms(spec)
-        r = {"id": names[value], "script": script_name, "base": spec["base"], "layout": layout, "ratio": ratio,
+        recipe = SCRIPTS[script_name]
+        z2, z3 = zooms(recipe)
+        r = {"id": names[value], "script": script_name, "base": recipe["base"], "layout": layout, "ratio": ratio,
              "sex": sex, "zoomSkill2": z2, "zoomSkill3": z3}
         if stand_in and script_name in STAND_INS:
             r["standIn"] = STAND_INS[script_name]
-            assert SCRIPTS[r["standIn"]]["base"] == spec["base"], script_name
+            assert SCRIPTS[r["standIn"]]["base"] == recipe["base"], script_name
         if awake:
             r["awake"] = awake
         if species is not None:
@@ -647,12 +647,12 @@ def combatants(names):
     return rows
 
 
-def script_clips(name, spec):
+def script_clips(name, recipe):
     clips = {}
     for skill in ("skill1", "skill2", "skill3"):
-        clips[skill] = skill_clip(spec, skill) if spec["skills"][skill] else empty_skill_clip()
+        clips[skill] = skill_clip(recipe, skill) if recipe["skills"][skill] else empty_skill_clip()
     # Only a form that awakens has the awakening clip; the others' transform state fires nothing.
-    clips["active"] = awakening_clip() if spec["base"] in ("BaseForm1Skill", "BaseForm2Skill") else clip(0.5)
+    clips["active"] = awakening_clip() if recipe["base"] in ("BaseForm1Skill", "BaseForm2Skill") else clip(0.5)
     return clips
 
 
@@ -675,9 +675,9 @@ def main():
     names = read_state_names()
     errors = []
     outputs = {}
-    for name, spec in SCRIPTS.items():
-        clips = script_clips(name, spec)
-        errors += check(name, spec, clips)
+    for name, recipe in SCRIPTS.items():
+        clips = script_clips(name, recipe)
+        errors += check(name, recipe, clips)
         outputs[name] = clips
     shared = shared_clips()
     wanted = controller_clip_names()
@@ -695,8 +695,8 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     write(os.path.join(OUT, "shared.json"), {"clips": shared})
     for name, clips in outputs.items():
-        spec = SCRIPTS[name]
-        write(os.path.join(OUT, f"{name}.json"), {"script": name, "base": spec["base"], "clips": clips})
+        recipe = SCRIPTS[name]
+        write(os.path.join(OUT, f"{name}.json"), {"script": name, "base": recipe["base"], "clips": clips})
     write(os.path.join(OUT, "combatants.json"), {"combatants": rows})
     print(f"wrote {len(outputs)} script clip sets, the shared set and {len(rows)} combatants to {OUT}")
     return 0

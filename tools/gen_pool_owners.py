@@ -104,13 +104,44 @@ def owners():
     return out
 
 
-def effect_entry(namespace, stem):
+# Projectiles past skill 1 that the skill scripts fire straight ahead (their bullet handler),
+# by owner: they fly as bullets do, but their collider keeps the ball's push rule, which the
+# handler sets per tick. The other projectiles past skill 1 are balls sent toward a point.
+STRAIGHT_SHOTS = {
+    "BlackWidowPooler": {"skill2F1Player", "skill2F1Enemy", "skill2F2Player", "skill2F2Enemy"},
+    "BlackPantherPooler": {"skill2F1Player", "skill2F1Enemy", "skill2F2Player", "skill2F2Enemy"},
+    "DeadPoolPooler": {"skill2F1Player", "skill2F1Enemy", "skill2F3Player", "skill2F3Enemy"},
+    "DeadPoolCreepPooler": {"skill2Creep", "skill2Elite"},
+    "DoctorStrangeCreepPooler": {"skill2Creep"},
+    "HawkEyeCreepPooler": {"skill2Creep", "skill2Elite", "skill3Elite"},
+    "IronManCreepPooler": {"skill2Creep"},
+    "LokiCreepPooler": {"skill2Creep", "skill2Elite", "skill3Elite"},
+    "SpiderManCreepPooler": {"skill2Elite"},
+    "JotunCreepPooler": {"skill3Elite1", "skill3Elite2", "skill3Elite3", "skill3Elite4"},
+    "BlackPantherCreepPooler": {"skill3Elite1", "skill3Elite2", "skill3Elite3", "skill3Elite4"},
+    "Cam13Boss1Pooler": {"skill2"},
+    "Cam13Boss2Pooler": {"skill2"},
+}
+
+# Skill objects of the story opponents that only show (an aimed visual, a dropped object): no
+# side, so no damage collider.
+SHOW_ONLY = {
+    "DoctorStrangeCreepPooler": {"skill3Elite"},
+    "IronManCreepPooler": {"skill3Elite"},
+    "ThanosElitePooler": {"skill3Elite1", "skill3Elite2"},
+    "Cam13Boss2Pooler": {"skill3"},
+}
+
+
+def effect_entry(namespace, stem, owner=None):
     """The look of one owner template, from its stem's vocabulary."""
     creep_side = namespace == "Base::Pooler_Creep"
     if stem.endswith("Player"):
         side = "Player"
     elif stem.endswith("Enemy"):
         side = "Enemy"
+    elif stem in SHOW_ONLY.get(owner, ()):
+        side = "none"
     elif creep_side and stem.startswith("skill"):
         side = "Enemy"  # creeps, elites and bosses only ever fight on the enemy side
     else:
@@ -122,6 +153,10 @@ def effect_entry(namespace, stem):
         speed = 14.0 if creep_side else 18.0
         hide = round(BULLET_FLIGHT / speed + 0.6, 1)
         sound = "KiBlast"
+    elif side != "none" and stem in STRAIGHT_SHOTS.get(owner, ()):
+        tag, mover = "Ball", "bullet"
+        speed = 14.0 if creep_side else 18.0
+        hide = round(BULLET_FLIGHT / speed + 0.6, 1)
     elif side != "none":
         tag = "Ball"
         mover = "none" if creep_side else "ball"
@@ -225,7 +260,7 @@ def catalogue(all_owners):
         seen = []
         for _, prefab, _ in pools:
             if prefab not in [s for s, _ in seen]:
-                seen.append((prefab, effect_entry(namespace, prefab)))
+                seen.append((prefab, effect_entry(namespace, prefab, cls)))
         groups.append((cls, seen))
     out = ["{"]
     for gi, (owner, entries) in enumerate(groups):

@@ -21,6 +21,7 @@ const char* prefix(LogLevel level) {
 void Log::setEnabled(bool on) { gEnabled = on; }
 bool Log::enabled() { return gEnabled; }
 void Log::setQuiet(bool quiet) { gQuiet = quiet; }
+bool Log::wanted() { return gEnabled && (!gQuiet || gCapture); }
 
 void Log::write(LogLevel level, std::string_view text) {
     if (!gEnabled) return;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace plat {
@@ -51,11 +52,19 @@ public:
     };
 
 private:
+    // Whether a line would go anywhere: the log is on and printing, or a capture listens.
+    static bool wanted();
+
     template <class... A> static void emit(LogLevel level, const A&... parts) {
-        if (!enabled()) return;
-        std::ostringstream out;
-        (out << ... << parts);
-        write(level, out.str());
+        if (!wanted()) return;
+        // A single piece of text needs no formatting (and no allocation).
+        if constexpr (sizeof...(A) == 1 && (std::is_convertible_v<const A&, std::string_view> && ...)) {
+            write(level, std::string_view(parts...));
+        } else {
+            std::ostringstream out;
+            (out << ... << parts);
+            write(level, out.str());
+        }
     }
 };
 

@@ -15,10 +15,12 @@ namespace plat {
 CameraShake::CameraShake() { shakes_.reserve(8); }
 
 void CameraShake::shake(float duration, Vector2 strength, int vibrato, float randomness, float smoothness) {
-    std::ostringstream line;
-    line << "shake time=" << duration << " strength=(" << strength.x << ", " << strength.y << ") vibrato=" << vibrato
-         << " randomness=" << randomness << " smoothness=" << smoothness;
-    Engine::current().system<CameraSystem>().record(line.str());
+    if (CameraSystem& system = Engine::current().system<CameraSystem>(); system.recording()) {
+        std::ostringstream line;
+        line << "shake time=" << duration << " strength=(" << strength.x << ", " << strength.y << ") vibrato="
+             << vibrato << " randomness=" << randomness << " smoothness=" << smoothness;
+        system.record(line.str());
+    }
     if (!(duration > 0)) return;
     Shake s;
     s.duration = duration;

@@ -80,6 +80,7 @@ int CameraSystem::callCount(std::string_view fragment) const {
 }
 
 void CameraSystem::record(std::string line) {
+    if (!recording_) return;
     calls_.push_back(std::move(line));
     while (calls_.size() > kCallLogSize) calls_.pop_front();
 }

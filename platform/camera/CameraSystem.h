@@ -28,6 +28,10 @@ public:
     // Lines that contain the fragment.
     int callCount(std::string_view fragment) const;
     void record(std::string line);
+    // The log is kept for tests; a game run switches it off so shakes and cinematics cost no
+    // formatting or allocation.
+    bool recording() const { return recording_; }
+    void setRecording(bool on) { recording_ = on; }
 
     // Used by Camera.
     void add(Camera& camera);
@@ -41,6 +45,7 @@ private:
     std::deque<std::string> calls_;
     bool dirty_ = false;
     bool running_ = false;
+    bool recording_ = true;
 };
 
 }  // namespace plat

@@ -35,6 +35,7 @@ protected:
         std::FILE* out = std::tmpfile();
         BootRun::Options options;
         options.out = out;
+        options.playStory = false;  // these tests look at the start up to the home scene
         result = BootRun::run(options);
         std::string text;
         std::rewind(out);

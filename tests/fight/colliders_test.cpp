@@ -336,7 +336,7 @@ TEST_F(Colliders, CatalogueTemplatesCarryTheirCollidersMoversAndSounds) {
     ASSERT_NE(jotunCollider, nullptr);
     EXPECT_EQ(jotunCollider->eliteSpecies, Base::Creeps::EliteSpecies::Elite3);
     EXPECT_EQ(wave->getComponent<Base::SkillCharacter::BallAuto>(), nullptr);
-    EXPECT_EQ(wave->getComponent<BulletAuto>(), nullptr);
+    EXPECT_NE(wave->getComponent<BulletAuto>(), nullptr) << "the elite fires it straight ahead";
 
     plat::GameObject* spark = manager->effectHitPooler.GetPooledObject().get();
     ASSERT_NE(spark, nullptr);

@@ -184,8 +184,13 @@ TEST_F(InGameScene, SpawnsBothCombatantsFromTheirTemplatesAndStartsAfterTheReady
     ASSERT_EQ(hub->players.size(), 1u);
     ASSERT_EQ(hub->enemies.size(), 1u);
     EXPECT_TRUE(hub->players[0]->activeSelf());
-    EXPECT_EQ(hub->playerController->GetPlayerTransform(), &hub->players[0]->transform());
-    EXPECT_EQ(hub->enemyController->GetEnemyTransform(), &hub->enemies[0]->transform());
+    // The registered form is the spawned member, or its active form when the member is a holder
+    // of a first form and its awakened form.
+    auto formOf = [](plat::GameObject* member, plat::Transform* form) {
+        return form && (&form->gameObject() == member || form->gameObject().parent() == member);
+    };
+    EXPECT_TRUE(formOf(hub->players[0].get(), hub->playerController->GetPlayerTransform()));
+    EXPECT_TRUE(formOf(hub->enemies[0].get(), hub->enemyController->GetEnemyTransform()));
     EXPECT_EQ(hub->playerName->text(), "STEELMAN");
     EXPECT_EQ(hub->enemyName->text(), "DAEFUL");
     EXPECT_FLOAT_EQ(hub->playerController->Mp(), hub->playerController->_maxMp * 0.5f);
@@ -240,7 +245,10 @@ TEST_F(InGameScene, AFightStartsWithAnEmptyMusicList) {
     EXPECT_EQ(out.frames, 60 * 6);
     ASSERT_NE(AudioManager::Instance(), nullptr);
     EXPECT_FALSE(AudioManager::Instance()->musicSources->isPlaying());
-    EXPECT_EQ(IngameCanvasController::Instance()->GameState(), GameState::Playing);
+    // The fight runs (the AI's skill cinematics and knock-downs come and go).
+    const GameState phase = IngameCanvasController::Instance()->GameState();
+    EXPECT_NE(phase, GameState::Before);
+    EXPECT_NE(phase, GameState::After);
 }
 
 // A story fight, with the game root: its level's intro plays before the ready banner and is

@@ -105,7 +105,8 @@ protected:
             const auto& pools = s.poolsOf(r);
             n += activeCopies(pools.object) + activeCopies(pools.effect) + activeCopies(pools.effectZero);
         }
-        if (auto* m = ObjectPoolerManager::Instance()) n += activeCopies(m->effectHitPooler) + activeCopies(m->skill1CreepPooler);
+        if (auto* m = ObjectPoolerManager::Instance())
+            n += activeCopies(m->effectHitPooler) + activeCopies(m->skill1CreepPooler);
         return n;
     }
     int inFlight(const SkillScript& s, HandlerKind kind) const {

@@ -1,0 +1,76 @@
+// The headless first run, twice on one data folder: the tutorial, its fight and panel, home,
+// story level 1 won with its payout and stored progress; then, after a restart, straight to
+// story level 2.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/BootRun.h"
+#include "app/GameScenes.h"
+#include "core/DataUtils.h"
+#include "core/RootManager.h"
+#include "core/Utils.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class FirstRun : public gametest::GameFixture {
+protected:
+    static void SetUpTestSuite() { GameScenes::registerTemplates(); }
+    void SetUp() override {
+        GameFixture::SetUp();
+        GameScenes::registerScenes(engine().scenes());
+    }
+    std::string play() {
+        std::FILE* out = std::tmpfile();
+        BootRun::Options options;
+        options.out = out;
+        result = BootRun::run(options);
+        std::string text;
+        std::rewind(out);
+        for (int ch; (ch = std::fgetc(out)) != EOF;) text += static_cast<char>(ch);
+        std::fclose(out);
+        return text;
+    }
+    static bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+    static size_t at(const std::string& text, const std::string& what) { return text.find(what); }
+    int result = -1;
+};
+
+TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
+    const std::string first = play();
+    ASSERT_EQ(result, 0) << first;
+    // In order: loading, home, the tutorial and its lessons, its fight and panel, home, level 1.
+    const std::string order[] = {
+        "scene 0 \"Loading\" entered", "scene 1 \"Home\" entered", "scene 2 \"Tutorial\" entered",
+        "tutorial text: \"" + std::string("Welcome"), "tutorial lesson Move: the hand says",
+        "tutorial lesson Jump: the hand says", "tutorial lesson Skill3: the hand says",
+        "tutorial: the lessons are over; the real fight starts", "tutorial fight over: won", "gift 200 coins",
+        "scene 1 \"Home\" entered", "story level 1 ", "scene 3 \"InGame\" entered", "story fight won",
+        "win panel: back to the map", "stored progress: tutorial done, story unlocked up to level 2; level 1 "};
+    size_t from = 0;
+    for (const std::string& line : order) {
+        const size_t found = first.find(line, from);
+        ASSERT_NE(found, std::string::npos) << "missing after position " << from << ": " << line << "\n" << first;
+        from = found;
+    }
+    EXPECT_TRUE(Utils::GetDataBool("Tutorial", false));
+    EXPECT_EQ(Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1), 2);
+    const int coins = DataUtils::Coin.get();
+    EXPECT_GT(coins, 200);  // the tutorial's 200 and the level's payout
+    EXPECT_TRUE(has(first, "wallet: " + std::to_string(coins) + " coins"));
+
+    restart();
+    GameScenes::registerScenes(engine().scenes());
+    const std::string second = play();
+    ASSERT_EQ(result, 0) << second;
+    EXPECT_FALSE(has(second, "Tutorial\" entered")) << second;
+    EXPECT_FALSE(has(second, "tutorial lesson"));
+    EXPECT_TRUE(has(second, "wallet: " + std::to_string(coins) + " coins")) << second;
+    EXPECT_LT(at(second, "story level 2 "), at(second, "story fight won")) << second;
+    EXPECT_TRUE(has(second, "story unlocked up to level 3")) << second;
+    EXPECT_EQ(Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1), 3);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// The first-run tutorial in its own scene over the game's services: a full scripted run of the
+// text steps and lessons (the combatants' reports made by hand), and the skip from an intro
+// line, from inside a lesson and from the pause after one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/DataUtils.h"
+#include "core/Utils.h"
+#include "fight/IngameCanvasController.h"
+#include "fight/PlayerIngameController.h"
+#include "fight/TutorialController.h"
+#include "platform/app/Application.h"
+#include "platform/data/DataError.h"
+#include "platform/ui/Text.h"
+#include "../core/game_state_fixture.h"
+
+namespace {
+
+using Base::IngameCanvasController;
+using Base::TutorialController;
+using Base::TutorialState;
+using Ui = TutorialController::TutorialUiState;
+
+class Tutorial : public gametest::GameState {
+protected:
+    void SetUp() override {
+        GameState::SetUp();
+        bootServices();
+        stayInFirstScene();
+        engine().scenes().load(GameScenes::kTutorial);
+        driver().runFrames(3);
+        hub = IngameCanvasController::Instance();
+        ASSERT_NE(hub, nullptr);
+        ASSERT_TRUE(hub->isTutorial);
+        c = hub->tutorialController.get();
+        ASSERT_NE(c, nullptr);
+        driver().runFrames(70);  // the hub's StartTutorial after 1 s: the first line
+        ASSERT_EQ(c->_uistate, Ui::intro1);
+    }
+    static bool shown(const plat::Ref<plat::GameObject>& g) { return g && g->activeSelf(); }
+    void settle() { driver().runFrames(70); }  // a line typed, a pause run out
+    void tap() {
+        c->NextUiState();
+        settle();
+    }
+    std::string text() const { return c->content->text(); }
+    std::string line(size_t i) const { return c->_content.at(i); }
+
+    IngameCanvasController* hub = nullptr;
+    TutorialController* c = nullptr;
+};
+
+TEST_F(Tutorial, AScriptedRunTeachesEveryControlAndEndsInTheRealFight) {
+    settle();
+    EXPECT_EQ(text(), line(0));
+    EXPECT_FALSE(shown(c->buttonAttack));
+    tap();
+    EXPECT_EQ(text(), line(1));
+    tap();
+    EXPECT_EQ(text(), line(2));
+    tap();  // the move lesson
+    EXPECT_EQ(c->tutorialState, TutorialState::Move);
+    EXPECT_FALSE(shown(c->root));
+    EXPECT_FALSE(shown(c->fogMove));
+    EXPECT_TRUE(shown(c->hand));
+    EXPECT_TRUE(shown(c->_targetMove));
+    EXPECT_EQ(c->handText->text(), c->_note[0]);
+
+    // A tap while a line types only clicks.
+    struct Lesson {
+        TutorialState step;
+        plat::Ref<plat::GameObject> TutorialController::*fog;
+        plat::Ref<plat::GameObject> TutorialController::*control;
+        size_t caption;
+        std::vector<size_t> linesAfter;  // lines of the text steps that follow it
+    };
+    const Lesson lessons[] = {
+        {TutorialState::Move, &TutorialController::fogMove, &TutorialController::buttonMove, 0, {3}},
+        {TutorialState::Attack, &TutorialController::fogAttack, &TutorialController::buttonAttack, 1, {4}},
+        {TutorialState::Defend, &TutorialController::fogDefend, &TutorialController::buttonDefend, 2, {5, 6}},
+        {TutorialState::Dash, &TutorialController::fogDash, &TutorialController::buttonDash, 3, {13}},
+        {TutorialState::Jump, &TutorialController::fogJump, &TutorialController::buttonJump, 7, {7}},
+        {TutorialState::Charge, &TutorialController::fogCharge, &TutorialController::buttonCharge, 4, {8}},
+        {TutorialState::Skill1, &TutorialController::fogSkill1, &TutorialController::buttonSkill1, 5, {9}},
+        {TutorialState::Skill2, &TutorialController::fogSkill2, &TutorialController::buttonSkill2, 5, {10}},
+        {TutorialState::Skill3, &TutorialController::fogSkill3, &TutorialController::buttonSkill3, 5, {11}},
+    };
+    for (const Lesson& l : lessons) {
+        SCOPED_TRACE(static_cast<int>(l.step));
+        ASSERT_EQ(c->tutorialState, l.step);
+        EXPECT_FALSE(shown(c->*l.fog));
+        EXPECT_TRUE(shown(c->*l.control));
+        EXPECT_EQ(c->handText->text(), c->_note[l.caption]);
+        c->NextState();  // the combatants report the action done
+        EXPECT_TRUE(shown(c->*l.fog));
+        EXPECT_FALSE(shown(c->hand));
+        settle();  // the pause, then the next line
+        for (size_t i = 0; i < l.linesAfter.size(); ++i) {
+            EXPECT_TRUE(shown(c->root));
+            EXPECT_EQ(text(), line(l.linesAfter[i]));
+            if (i == 0 && l.linesAfter.size() > 1) {
+                c->NextUiState();
+                c->NextUiState();  // the second tap lands while typing: nothing more
+                settle();
+            }
+        }
+        tap();
+    }
+    ASSERT_EQ(c->tutorialState, TutorialState::Charge2);
+    EXPECT_FALSE(shown(c->fogCharge));
+    c->NextState();  // full mana: the transform lesson follows at once
+    EXPECT_EQ(c->tutorialState, TutorialState::Active);
+    EXPECT_EQ(c->handText->text(), c->_note[6]);
+    c->NextState();  // the transform pressed
+    EXPECT_EQ(c->tutorialState, TutorialState::ActiveDone);
+    EXPECT_FALSE(shown(c->hand));
+    c->NextUiState();  // the awakened form bound
+    settle();
+    EXPECT_EQ(text(), line(12));
+    tap();  // the real fight
+    EXPECT_TRUE(c->fightStarted());
+    EXPECT_EQ(hub->typeMode, DataUtils::TYPE_MODE::VERSUS);
+    EXPECT_EQ(hub->difficultLevel, DataUtils::TYPE_AI::TUTORIAL);
+    EXPECT_FALSE(shown(c->buttonActive));
+    EXPECT_TRUE(shown(c->buttonSkill3));
+    EXPECT_FALSE(shown(c->fogSkill3));
+    EXPECT_FALSE(shown(c->buttonSkip));
+    EXPECT_EQ(hub->playerController->Mp(), 250.f);
+    driver().runFrames(150);
+    EXPECT_EQ(hub->gameState, Base::GameState::Playing);
+}
+
+TEST_F(Tutorial, ASkipEndsTheLessonsFromAnyStep) {
+    enum class Where { Intro, MidLesson, Pause };
+    for (Where where : {Where::Intro, Where::MidLesson, Where::Pause}) {
+        SCOPED_TRACE(static_cast<int>(where));
+        if (where != Where::Intro) {
+            // A fresh tutorial scene for each road.
+            engine().scenes().load(GameScenes::kTutorial);
+            driver().runFrames(75);
+            hub = IngameCanvasController::Instance();
+            c = hub->tutorialController.get();
+            settle();
+            tap();
+            tap();
+            tap();  // the move lesson
+            if (where == Where::MidLesson) {
+                c->NextState();
+                settle();
+                tap();
+                c->NextState();
+                settle();
+                tap();  // the defend lesson: no damage taken, the AI attacks
+                ASSERT_EQ(c->tutorialState, TutorialState::Defend);
+            } else {
+                c->NextState();  // the move lesson done: its pause runs
+                driver().runFrames(5);
+                ASSERT_EQ(c->tutorialState, TutorialState::MoveDone);
+            }
+        }
+        c->Skip();
+        EXPECT_TRUE(shown(c->areUSure));
+        c->No();
+        EXPECT_FALSE(shown(c->areUSure));
+        EXPECT_FALSE(c->fightStarted());
+        c->Skip();
+        c->Yes();
+        EXPECT_TRUE(c->fightStarted());
+        EXPECT_FALSE(shown(c->areUSure));
+        EXPECT_FALSE(shown(c->root));
+        EXPECT_FALSE(shown(c->buttonSkip));
+        // (The transform control is the player's to show: an awakened form keeps it hidden.)
+        EXPECT_EQ(hub->tutorialState(), TutorialState::Done);
+        const Ui ui = c->_uistate;
+        driver().runFrames(90);  // a pause that was running ends nothing
+        c->NextUiState();
+        c->NextState();
+        driver().runFrames(60);
+        EXPECT_EQ(c->_uistate, ui);
+        EXPECT_EQ(c->tutorialState, TutorialState::Done);
+        EXPECT_FALSE(shown(c->root));
+        EXPECT_FALSE(shown(c->hand));
+        EXPECT_EQ(hub->typeMode, DataUtils::TYPE_MODE::VERSUS);
+    }
+}
+
+TEST_F(Tutorial, LinesAreChosenByLanguageAndShortListsFailWithTheFileNamed) {
+    EXPECT_EQ(c->_content, c->contentEnglish);
+    DataUtils::typeLaguage = DataUtils::LAGUAGE::VI;
+    engine().scenes().load(GameScenes::kTutorial);
+    driver().runFrames(75);
+    TutorialController* vi = IngameCanvasController::Instance()->tutorialController.get();
+    EXPECT_EQ(vi->_content, vi->contentVietnamese);
+    EXPECT_EQ(vi->_note, vi->noteVietnamese);
+
+    const std::string path = plat::Application::dataPath() + "/short.json";
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs(R"({"contentEnglish": ["a"], "contentVietnamese": [], "noteEnglish": [], "noteVietnamese": []})", f);
+    std::fclose(f);
+    try {
+        vi->LoadLines(path);
+        FAIL() << "a short list loaded";
+    } catch (const plat::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("contentEnglish"), std::string::npos) << e.what();
+        EXPECT_EQ(e.file(), path);
+    }
+}
+
+}  // namespace
