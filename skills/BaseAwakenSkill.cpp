@@ -22,18 +22,11 @@ void BaseAwakenSkill::LoadReference() {
 }
 
 void BaseAwakenSkill::onEnable() {
-    ControllerAccess::Route& fight = ControllerAccess::route();
     PlaceAttackPoint();
     ResolvePools();
     auto* dictionary = Information::InformationDictionary::Instance();
     if (dictionary) {
-        const IndexInformation record = StatsRecord(characterState, true);
-        float attack = static_cast<float>(record.atk);
-        if (fight.typeCharacterMode() == DataUtils::TYPE_CHARACTER_MODE::MUTILVSMUTIL)
-            attack *= static_cast<float>(fight.upgradeDamage());
-        const RatioInformation& ratio = dictionary->GetCharacterRatio(characterRatioState);
-        ComputeDamages(attack, ratio);
-        Register(record, ratio, TranformState::TranformNewMode, true);
+        RegisterFromTables(*dictionary, characterState, TranformState::TranformNewMode, false);
     }
     if (plat::ParticleSystem* aura = lightning.get()) {
         if (!aura->gameObject().activeSelf()) aura->gameObject().setActive(true);

@@ -13,7 +13,6 @@ namespace Base::Characters {
 using Other::PoolerManager::ObjectPoolerManager;
 
 namespace {
-constexpr float kAttackBoost = 1.3f;
 constexpr float kKnockBackLift = 2.f;
 }  // namespace
 
@@ -47,14 +46,7 @@ void BaseForm1Skill::onEnable() {
     }
     auto* dictionary = Information::InformationDictionary::Instance();
     if (!dictionary) return;
-    const IndexInformation record = StatsRecord(characterState, true);
-    float attack = static_cast<float>(record.atk);
-    if (clanSkill == ClanSkill::Player && fight.TakeFight30ATK()) attack *= kAttackBoost;
-    if (fight.typeCharacterMode() == DataUtils::TYPE_CHARACTER_MODE::MUTILVSMUTIL)
-        attack *= static_cast<float>(fight.upgradeDamage());
-    const RatioInformation& ratio = dictionary->GetCharacterRatio(characterRatioState);
-    ComputeDamages(attack, ratio);
-    Register(record, ratio, tranformState, true);
+    RegisterFromTables(*dictionary, characterState, tranformState, true);
     ShowArrowOnPlayerSide();
 }
 

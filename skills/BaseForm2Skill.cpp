@@ -13,7 +13,6 @@ namespace Base::Characters {
 using Other::PoolerManager::ObjectPoolerManager;
 
 namespace {
-constexpr float kAttackBoost = 1.3f;
 constexpr float kKnockBackLift = 2.f;
 }  // namespace
 
@@ -62,14 +61,7 @@ void BaseForm2Skill::onEnable() {
         ComputeDamages(static_cast<float>(record.atk), ratio);
         Register(record, ratio, tranformState, true);
     } else {
-        const IndexInformation record = StatsRecord(startCharacterState, true);
-        float attack = static_cast<float>(record.atk);
-        if (clanSkill == ClanSkill::Player && fight.TakeFight30ATK()) attack *= kAttackBoost;
-        if (fight.typeCharacterMode() == DataUtils::TYPE_CHARACTER_MODE::MUTILVSMUTIL)
-            attack *= static_cast<float>(fight.upgradeDamage());
-        const RatioInformation& ratio = dictionary->GetCharacterRatio(characterRatioState);
-        ComputeDamages(attack, ratio);
-        Register(record, ratio, tranformState, true);
+        RegisterFromTables(*dictionary, startCharacterState, tranformState, true);
         if (tranformState == TranformState::TranformNewMode) ShowAura();
     }
     ShowArrowOnPlayerSide();

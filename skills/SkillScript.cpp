@@ -216,6 +216,20 @@ IndexInformation SkillScript::StatsRecord(CharacterState id, bool storyAllowed) 
     return record;
 }
 
+void SkillScript::RegisterFromTables(const Information::InformationDictionary& dictionary, CharacterState id,
+                                     TranformState state, bool attackBoost) {
+    constexpr float kAttackBoost = 1.3f;
+    ControllerAccess::Route& fight = ControllerAccess::route();
+    const IndexInformation record = StatsRecord(id, true);
+    float attack = static_cast<float>(record.atk);
+    if (attackBoost && clanSkill == ClanSkill::Player && fight.TakeFight30ATK()) attack *= kAttackBoost;
+    if (fight.typeCharacterMode() == DataUtils::TYPE_CHARACTER_MODE::MUTILVSMUTIL)
+        attack *= static_cast<float>(fight.upgradeDamage());
+    const RatioInformation& ratio = dictionary.GetCharacterRatio(characterRatioState);
+    ComputeDamages(attack, ratio);
+    Register(record, ratio, state, true);
+}
+
 void SkillScript::ComputeDamages(float a, const RatioInformation& r) {
     BulletDamage = a * static_cast<float>(r.skill1Damage);
     Skill2Damage = a * static_cast<float>(r.skill2Damage);

@@ -30,6 +30,10 @@ struct IndexInformation;
 struct RatioInformation;
 struct StoryEmpty;
 
+namespace Information {
+class InformationDictionary;
+}
+
 namespace plat {
 class Animator;
 class GameObject;
@@ -146,6 +150,11 @@ protected:
     // stats; its id is characterState.
     IndexInformation StatsRecord(CharacterState id, bool storyAllowed) const;
     void ComputeDamages(float attack, const RatioInformation& ratio);
+    // The registration every base makes from the tables: id's stats (StatsRecord), the attack
+    // raised by the one-fight +30 % boost when it may apply (player side) and by the team
+    // upgrade in three-against-three, the ratio record, the damages, then Register.
+    void RegisterFromTables(const Information::InformationDictionary& dictionary, CharacterState id,
+                            TranformState state, bool attackBoost);
     void Register(const IndexInformation& record, const RatioInformation& ratio, TranformState tranformState,
                   bool withCallbacks);
     // skill2TuLuc and skill3TuLuc from the own children first and first + 1.
