@@ -14,7 +14,6 @@
 #include "core/UnlockType.h"
 #include "core/Utils.h"
 #include "fight/EnemyIngameController.h"
-#include "skills/CombatantBuilder.h"
 #include "fight/IngameCanvasController.h"
 #include "fight/PanelEndTutorial.h"
 #include "fight/PanelLoseGameController.h"
@@ -27,6 +26,7 @@
 #include "platform/time/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
+#include "skills/CombatantBuilder.h"
 
 namespace BootRun {
 namespace {
@@ -39,10 +39,10 @@ constexpr int kReadFrames = 30;    // a player reads a typed line for half a sec
 constexpr int kPanelFrames = 150;  // and looks at a result panel for two and a half
 
 const char* stepName(TutorialState s) {
-    static const char* const names[] = {"None",   "Move",        "MoveDone",  "Attack",     "AttackDone", "Defend",
-                                        "DefendDone", "Dash",    "DashDone",  "Jump",       "JumpDone",   "Charge",
-                                        "ChargeDone", "Skill1",  "Skill1Done", "Skill2",    "Skill2Done", "Skill3",
-                                        "Skill3Done", "Charge2", "Charge2Done", "Active",   "ActiveDone", "Done"};
+    static const char* const names[] = {"None",       "Move",    "MoveDone",    "Attack", "AttackDone", "Defend",
+                                        "DefendDone", "Dash",    "DashDone",    "Jump",   "JumpDone",   "Charge",
+                                        "ChargeDone", "Skill1",  "Skill1Done",  "Skill2", "Skill2Done", "Skill3",
+                                        "Skill3Done", "Charge2", "Charge2Done", "Active", "ActiveDone", "Done"};
     const int i = static_cast<int>(s);
     return i >= 0 && i <= 23 ? names[i] : "?";
 }
@@ -65,7 +65,7 @@ void printOwned(std::FILE* out) {
 
 void printProgress(std::FILE* out) {
     const int unlocked = Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1);
-    std::fprintf(out, "stored progress: tutorial %s, story unlocked up to level %d", 
+    std::fprintf(out, "stored progress: tutorial %s, story unlocked up to level %d",
                  Utils::GetDataBool("Tutorial", false) ? "done" : "not done", unlocked);
     for (int level = 1; level < unlocked; ++level)
         std::fprintf(out, "%s level %d %d stars", level == 1 ? ";" : ",", level,
@@ -92,14 +92,25 @@ public:
     bool frame() {
         printLoading();
         switch (phase_) {
-        case Phase::Boot:
-        case Phase::Home: home(); break;
-        case Phase::Tutorial: tutorial(); break;
-        case Phase::TutorialPanel: tutorialPanel(); break;
-        case Phase::StoryFight: storyFight(); break;
-        case Phase::StoryPanel: storyPanel(); break;
-        case Phase::Done:
-        case Phase::Failed: return false;
+            case Phase::Boot:
+            case Phase::Home:
+                home();
+                break;
+            case Phase::Tutorial:
+                tutorial();
+                break;
+            case Phase::TutorialPanel:
+                tutorialPanel();
+                break;
+            case Phase::StoryFight:
+                storyFight();
+                break;
+            case Phase::StoryPanel:
+                storyPanel();
+                break;
+            case Phase::Done:
+            case Phase::Failed:
+                return false;
         }
         return true;
     }
@@ -223,7 +234,8 @@ private:
             // cannot end, and the player skips to the fight.
             refusedFrames_ = c->tutorialState == TutorialState::Active && p->_eventActive ? refusedFrames_ + 1 : 0;
             if (refusedFrames_ == 120) {
-                std::fprintf(out_, "tutorial: the transform control stays hidden (the form is already awakened); skip\n");
+                std::fprintf(out_,
+                             "tutorial: the transform control stays hidden (the form is already awakened); skip\n");
                 if (!plat::ui::press("Canvas/TutorialUi/btn_skip")) c->Skip();
                 if (!plat::ui::press("Canvas/TutorialUi/AreUSure/btn_yes")) c->Yes();
             }
@@ -233,7 +245,8 @@ private:
             const auto* panel = hub->panelEndTutorial->getComponent<Base::PanelEndTutorial>();
             const bool won = panel ? panel->isWin() : false;
             std::fprintf(out_, "tutorial fight over: %s; the panel shows %s, gift %s coins\n", won ? "won" : "lost",
-                         won ? "victory" : "defeat", hub->gitfTutorialText ? hub->gitfTutorialText->text().c_str() : "?");
+                         won ? "victory" : "defeat",
+                         hub->gitfTutorialText ? hub->gitfTutorialText->text().c_str() : "?");
             phase_ = Phase::TutorialPanel;
             panelFrames_ = 0;
         }

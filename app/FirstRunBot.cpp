@@ -55,39 +55,52 @@ void FirstRunBot::lesson(TutorialState step, PlayerIngameController& p, const En
     wait_ = 10;
     const PlayerState state = p.PlayerState();
     switch (short_ ? TutorialState::Charge : step) {
-    case TutorialState::Move: stick(p, gap > 0 ? 1 : -1); return;
-    case TutorialState::Attack:
-        stick(p, std::fabs(gap) > 1.6f ? (gap > 0 ? 1 : -1) : 0);
-        if (std::fabs(gap) <= 1.6f) p.Attack();
-        wait_ = 4;
-        return;
-    case TutorialState::Defend:
-        stick(p, 0);
-        if (!guarding_) {
-            p.DefendEnter();
-            guarding_ = true;
-        }
-        return;
-    case TutorialState::Dash: stick(p, 0); p.Teleport(); return;
-    case TutorialState::Jump: stick(p, 0); p.Jump(); return;
-    case TutorialState::Charge:
-    case TutorialState::Charge2:
-        stick(p, 0);
-        if (!charging_ && state == PlayerState::IDLE) {
-            p.BuffEnter();
-            charging_ = true;
-        }
-        return;
-    case TutorialState::Skill1:
-    case TutorialState::Skill2:
-    case TutorialState::Skill3:
-        stick(p, 0);
-        if (step == TutorialState::Skill1) p.Skill1();
-        if (step == TutorialState::Skill2) p.Skill2();
-        if (step == TutorialState::Skill3) p.Skill3();
-        return;
-    case TutorialState::Active: stick(p, 0); p.Active(); return;
-    default: stick(p, 0); return;
+        case TutorialState::Move:
+            stick(p, gap > 0 ? 1 : -1);
+            return;
+        case TutorialState::Attack:
+            stick(p, std::fabs(gap) > 1.6f ? (gap > 0 ? 1 : -1) : 0);
+            if (std::fabs(gap) <= 1.6f) p.Attack();
+            wait_ = 4;
+            return;
+        case TutorialState::Defend:
+            stick(p, 0);
+            if (!guarding_) {
+                p.DefendEnter();
+                guarding_ = true;
+            }
+            return;
+        case TutorialState::Dash:
+            stick(p, 0);
+            p.Teleport();
+            return;
+        case TutorialState::Jump:
+            stick(p, 0);
+            p.Jump();
+            return;
+        case TutorialState::Charge:
+        case TutorialState::Charge2:
+            stick(p, 0);
+            if (!charging_ && state == PlayerState::IDLE) {
+                p.BuffEnter();
+                charging_ = true;
+            }
+            return;
+        case TutorialState::Skill1:
+        case TutorialState::Skill2:
+        case TutorialState::Skill3:
+            stick(p, 0);
+            if (step == TutorialState::Skill1) p.Skill1();
+            if (step == TutorialState::Skill2) p.Skill2();
+            if (step == TutorialState::Skill3) p.Skill3();
+            return;
+        case TutorialState::Active:
+            stick(p, 0);
+            p.Active();
+            return;
+        default:
+            stick(p, 0);
+            return;
     }
 }
 

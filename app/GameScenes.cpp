@@ -17,15 +17,14 @@
 #include "core/RoyalCollectingController.h"
 #include "core/RoyalItemDisplayer.h"
 #include "fight/BackgroundCatalogue.h"
-#include "skills/CombatantBuilder.h"
 #include "fight/BackgroundInGameManager.h"
 #include "fight/CombatantTemplate.h"
 #include "fight/EffectCatalogue.h"
 #include "fight/FightScene.h"
 #include "fight/IngameCanvasController.h"
+#include "fight/ObjectPoolerManager.h"
 #include "fight/ResultPanels.h"
 #include "fight/TutorialScene.h"
-#include "fight/ObjectPoolerManager.h"
 #include "menus/HomeMenu.h"
 #include "menus/TopMenu.h"
 #include "platform/audio/AudioSource.h"
@@ -41,6 +40,7 @@
 #include "rewards/QuestData.h"
 #include "services/AdsManager.h"
 #include "services/HandleFireBase.h"
+#include "skills/CombatantBuilder.h"
 
 namespace GameScenes {
 namespace {
@@ -71,7 +71,8 @@ plat::Ref<RoyalCollectingController> addFlyEffect(plat::GameObject& root, bool i
     auto& controller = holder->addComponent<RoyalCollectingController>();
     controller.itemPrefab = plat::Resources::load(isCoin ? kCoinIconPath : kGemIconPath);
     for (int i = 0; i < 2; ++i)
-        controller._audioSource.emplace_back(&plat::GameObject::create("source", holder)->addComponent<plat::AudioSource>());
+        controller._audioSource.emplace_back(
+            &plat::GameObject::create("source", holder)->addComponent<plat::AudioSource>());
     if (gFlySettings) gFlySettings->configure(controller, isCoin);
     return &controller;
 }

@@ -66,11 +66,15 @@ public:
             return;
         }
         if (!p._eventActive && mp >= p._maxMp) return press(p, &PlayerIngameController::Active);
-        if (p._skill3Mp > 0 && mp >= p._skill3Mp && draw_.below(100) < 60) return press(p, &PlayerIngameController::Skill3);
-        if (p._skill2Mp > 0 && mp >= p._skill2Mp && draw_.below(100) < 35) return press(p, &PlayerIngameController::Skill2);
+        if (p._skill3Mp > 0 && mp >= p._skill3Mp && draw_.below(100) < 60)
+            return press(p, &PlayerIngameController::Skill3);
+        if (p._skill2Mp > 0 && mp >= p._skill2Mp && draw_.below(100) < 35)
+            return press(p, &PlayerIngameController::Skill2);
         if (distance > 1.6f) {
-            if (mp >= p._skill1Mp && distance > 4.f && draw_.below(100) < 20) return press(p, &PlayerIngameController::Skill1);
-            if (mp >= p._teleportMp && distance > 6.f && draw_.below(100) < 15) return press(p, &PlayerIngameController::Teleport);
+            if (mp >= p._skill1Mp && distance > 4.f && draw_.below(100) < 20)
+                return press(p, &PlayerIngameController::Skill1);
+            if (mp >= p._teleportMp && distance > 6.f && draw_.below(100) < 15)
+                return press(p, &PlayerIngameController::Teleport);
             if (mp < p._skill1Mp && distance > 5.f && draw_.below(100) < 50) {
                 stick(p, 0);
                 p.BuffEnter();
@@ -195,7 +199,9 @@ HeadlessFight::Report HeadlessFight::run(plat::Engine& engine, const Options& o,
         plat::GameObject* lose = h->panelLoseGame.get();
         if ((win && win->activeSelf()) || (lose && lose->activeSelf())) {
             report.ended = true;
-            report.winner = win && win->activeSelf() ? Winner::Player : h->IsEndTime() ? Winner::TimeOut : Winner::Enemy;
+            report.winner = win && win->activeSelf() ? Winner::Player
+                            : h->IsEndTime()         ? Winner::TimeOut
+                                                     : Winner::Enemy;
             break;
         }
         if (h->GameState() == Base::GameState::Playing) bot.act(*player, *enemy);
@@ -229,9 +235,12 @@ HeadlessFight::Report HeadlessFight::run(plat::Engine& engine, const Options& o,
 
 const char* HeadlessFight::winnerName(Winner winner) {
     switch (winner) {
-        case Winner::Player: return "Player";
-        case Winner::Enemy: return "Enemy";
-        case Winner::TimeOut: return "TimeOut";
+        case Winner::Player:
+            return "Player";
+        case Winner::Enemy:
+            return "Enemy";
+        case Winner::TimeOut:
+            return "TimeOut";
     }
     return "TimeOut";
 }

@@ -30,15 +30,15 @@ public:
 
     struct Report {
         Winner winner = Winner::TimeOut;
-        float timeLeft = 0;        // seconds left on the fight's timer
-        float playerHp = 0;        // hit points left on each side's combatant in play
+        float timeLeft = 0;  // seconds left on the fight's timer
+        float playerHp = 0;  // hit points left on each side's combatant in play
         float enemyHp = 0;
-        int playerHits = 0;        // hits landed by each side
+        int playerHits = 0;  // hits landed by each side
         int enemyHits = 0;
         int frames = 0;
         float gameSeconds = 0;
         uint64_t trace = 0;
-        bool ended = false;        // false: the frame budget ran out first
+        bool ended = false;  // false: the frame budget ran out first
     };
 
     static constexpr float kFrameStep = 1.f / 60.f;

@@ -13,8 +13,8 @@
 #include "core/GameTables.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
-#include "platform/testing/ProcessRestart.h"
 #include "platform/camera/CameraSystem.h"
+#include "platform/testing/ProcessRestart.h"
 #include "platform/time/Engine.h"
 
 namespace {

@@ -24,10 +24,10 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
+#include "platform/camera/CameraSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/ProcessRestart.h"
-#include "platform/camera/CameraSystem.h"
 #include "platform/time/Engine.h"
 
 namespace {

@@ -3,13 +3,12 @@
 // number allocates nothing (allocs_per_get).
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
-#include "alloc_counter.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "alloc_counter.h"
 #include "platform/app/Log.h"
 #include "platform/store/SecureStore.h"
 

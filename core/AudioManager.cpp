@@ -17,33 +17,80 @@ struct NamedClip {
     std::string_view name;
     Field field;
 };
-#define HF_CLIP(n) NamedClip{#n, &AudioManager::n}
+#define HF_CLIP(n) \
+    NamedClip { #n, &AudioManager::n }
 const std::array kClips = {
-    HF_CLIP(spin), HF_CLIP(mMF), HF_CLIP(clickButtonPopup), HF_CLIP(turnOffPopup), HF_CLIP(round1Fight),
-    HF_CLIP(round2Fight), HF_CLIP(finalRoundFight), HF_CLIP(punch), HF_CLIP(blocking), HF_CLIP(chargeMana),
-    HF_CLIP(tranform), HF_CLIP(teleport), HF_CLIP(stars), HF_CLIP(kiblast), HF_CLIP(skillPowerUp), HF_CLIP(shot),
-    HF_CLIP(skillHit), HF_CLIP(taruno3rd), HF_CLIP(hardPunch), HF_CLIP(adr16_3rd), HF_CLIP(adr17_2nd),
-    HF_CLIP(adr17_3rd), HF_CLIP(energyField), HF_CLIP(adr18_3rd), HF_CLIP(adr21_laser), HF_CLIP(adr21_beam),
-    HF_CLIP(dics), HF_CLIP(pisolo2nd), HF_CLIP(energyWave), HF_CLIP(electricWave), HF_CLIP(bombThrow),
-    HF_CLIP(spiritBomb), HF_CLIP(slash), HF_CLIP(trank_3rd), HF_CLIP(pU), HF_CLIP(itemRewardSpin), HF_CLIP(coinFly),
-    HF_CLIP(gemFly), HF_CLIP(sound_unlock_character), HF_CLIP(text), HF_CLIP(koSound), HF_CLIP(hitSkillKame),
-    HF_CLIP(hitSkillKamePush), HF_CLIP(FightStorySound), HF_CLIP(lightEffect), HF_CLIP(boo2nd),
-    HF_CLIP(Mazu_lightning), HF_CLIP(Vegi_sweep), HF_CLIP(dashSound), HF_CLIP(kameSound), HF_CLIP(playerDead),
-    HF_CLIP(npcDead), HF_CLIP(femaleDead), HF_CLIP(youWin), HF_CLIP(youLose), HF_CLIP(hitMan), HF_CLIP(hitFemale),
+    HF_CLIP(spin),
+    HF_CLIP(mMF),
+    HF_CLIP(clickButtonPopup),
+    HF_CLIP(turnOffPopup),
+    HF_CLIP(round1Fight),
+    HF_CLIP(round2Fight),
+    HF_CLIP(finalRoundFight),
+    HF_CLIP(punch),
+    HF_CLIP(blocking),
+    HF_CLIP(chargeMana),
+    HF_CLIP(tranform),
+    HF_CLIP(teleport),
+    HF_CLIP(stars),
+    HF_CLIP(kiblast),
+    HF_CLIP(skillPowerUp),
+    HF_CLIP(shot),
+    HF_CLIP(skillHit),
+    HF_CLIP(taruno3rd),
+    HF_CLIP(hardPunch),
+    HF_CLIP(adr16_3rd),
+    HF_CLIP(adr17_2nd),
+    HF_CLIP(adr17_3rd),
+    HF_CLIP(energyField),
+    HF_CLIP(adr18_3rd),
+    HF_CLIP(adr21_laser),
+    HF_CLIP(adr21_beam),
+    HF_CLIP(dics),
+    HF_CLIP(pisolo2nd),
+    HF_CLIP(energyWave),
+    HF_CLIP(electricWave),
+    HF_CLIP(bombThrow),
+    HF_CLIP(spiritBomb),
+    HF_CLIP(slash),
+    HF_CLIP(trank_3rd),
+    HF_CLIP(pU),
+    HF_CLIP(itemRewardSpin),
+    HF_CLIP(coinFly),
+    HF_CLIP(gemFly),
+    HF_CLIP(sound_unlock_character),
+    HF_CLIP(text),
+    HF_CLIP(koSound),
+    HF_CLIP(hitSkillKame),
+    HF_CLIP(hitSkillKamePush),
+    HF_CLIP(FightStorySound),
+    HF_CLIP(lightEffect),
+    HF_CLIP(boo2nd),
+    HF_CLIP(Mazu_lightning),
+    HF_CLIP(Vegi_sweep),
+    HF_CLIP(dashSound),
+    HF_CLIP(kameSound),
+    HF_CLIP(playerDead),
+    HF_CLIP(npcDead),
+    HF_CLIP(femaleDead),
+    HF_CLIP(youWin),
+    HF_CLIP(youLose),
+    HF_CLIP(hitMan),
+    HF_CLIP(hitFemale),
     HF_CLIP(notEnoughMana),
 };
 #undef HF_CLIP
 
 // The clip field of each sound type, in type order.
 const std::array<Field, 26> kSoundTypeClips = {
-    &AudioManager::kiblast,      &AudioManager::chargeMana,   &AudioManager::teleport,
-    &AudioManager::skillHit,     &AudioManager::taruno3rd,    &AudioManager::adr16_3rd,
-    &AudioManager::adr17_2nd,    &AudioManager::adr17_3rd,    &AudioManager::energyField,
-    &AudioManager::adr18_3rd,    &AudioManager::adr21_laser,  &AudioManager::adr21_beam,
-    &AudioManager::dics,         &AudioManager::pisolo2nd,    &AudioManager::energyWave,
-    &AudioManager::electricWave, &AudioManager::spiritBomb,   &AudioManager::trank_3rd,
+    &AudioManager::kiblast,      &AudioManager::chargeMana,       &AudioManager::teleport,
+    &AudioManager::skillHit,     &AudioManager::taruno3rd,        &AudioManager::adr16_3rd,
+    &AudioManager::adr17_2nd,    &AudioManager::adr17_3rd,        &AudioManager::energyField,
+    &AudioManager::adr18_3rd,    &AudioManager::adr21_laser,      &AudioManager::adr21_beam,
+    &AudioManager::dics,         &AudioManager::pisolo2nd,        &AudioManager::energyWave,
+    &AudioManager::electricWave, &AudioManager::spiritBomb,       &AudioManager::trank_3rd,
     &AudioManager::hitSkillKame, &AudioManager::hitSkillKamePush, &AudioManager::lightEffect,
-    &AudioManager::boo2nd,       &AudioManager::Mazu_lightning, &AudioManager::Vegi_sweep,
+    &AudioManager::boo2nd,       &AudioManager::Mazu_lightning,   &AudioManager::Vegi_sweep,
     &AudioManager::pU,           &AudioManager::hardPunch,
 };
 
@@ -81,7 +128,8 @@ void AudioManager::Build(plat::GameObject& root) {
         *field = plat::AudioClip::create(e.key(), e.get<float>("length"));
     }
     for (const auto& c : kClips)
-        if (!(audio.*c.field)) throw plat::DataError(table.file(), "clips", std::string(c.name), "the effect clip is missing");
+        if (!(audio.*c.field))
+            throw plat::DataError(table.file(), "clips", std::string(c.name), "the effect clip is missing");
     for (const auto& e : table.entries("combo")) audio.audioCombo.push_back(clipFrom(e, "clip"));
     for (const auto& e : table.entries("missCombo")) audio.audioMissCombo.push_back(clipFrom(e, "clip"));
 
@@ -102,8 +150,10 @@ void AudioManager::Build(plat::GameObject& root) {
             if (!state) e.fail("characterState", "unknown combatant \"" + name + "\"");
             row.characterState.push_back(*state);
         }
-        for (const auto& n : e.get<std::vector<std::string>>("showUp")) row._lstShowUp.push_back(plat::AudioClip::create(n, 1.5f));
-        for (const auto& n : e.get<std::vector<std::string>>("skillNew")) row._SkillNew.push_back(plat::AudioClip::create(n, 1.5f));
+        for (const auto& n : e.get<std::vector<std::string>>("showUp"))
+            row._lstShowUp.push_back(plat::AudioClip::create(n, 1.5f));
+        for (const auto& n : e.get<std::vector<std::string>>("skillNew"))
+            row._SkillNew.push_back(plat::AudioClip::create(n, 1.5f));
         row._soundSkillBase = plat::AudioClip::create(e.get<std::string>("skillBase"), 1.f);
         if (row._lstShowUp.size() < row.characterState.size() || row._SkillNew.size() < row.characterState.size())
             e.fail("showUp", "needs one voice per entry of characterState");

@@ -66,11 +66,16 @@ bool CSVReader::parseRow(const std::vector<std::string>& fields, StoryEmpty& out
     row.maxMP = static_cast<float>(mp);
     row.crit = static_cast<float>(crit);
     const std::string level = lower(trim(fields[6]));
-    if (level == "easy") row.modeNPC = DataUtils::ModeNpc::Easy;
-    else if (level == "normal") row.modeNPC = DataUtils::ModeNpc::Medium;
-    else if (level == "hard") row.modeNPC = DataUtils::ModeNpc::Hard;
-    else if (level == "extreme") row.modeNPC = DataUtils::ModeNpc::Extreme;
-    else row.modeNPC = DataUtils::ModeNpc::Easy;
+    if (level == "easy")
+        row.modeNPC = DataUtils::ModeNpc::Easy;
+    else if (level == "normal")
+        row.modeNPC = DataUtils::ModeNpc::Medium;
+    else if (level == "hard")
+        row.modeNPC = DataUtils::ModeNpc::Hard;
+    else if (level == "extreme")
+        row.modeNPC = DataUtils::ModeNpc::Extreme;
+    else
+        row.modeNPC = DataUtils::ModeNpc::Easy;
     out = std::move(row);
     return true;
 }

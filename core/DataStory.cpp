@@ -11,9 +11,7 @@ const StoryEmpty* currentRow(const DataStory& story) {
     return &story.storyEmpties[static_cast<size_t>(level - 1)];
 }
 
-bool isFirstClear() {
-    return DataUtils::indexLevelStory.get() == Utils::GetDataInt(DataStory::kUnlockedKey, 1);
-}
+bool isFirstClear() { return DataUtils::indexLevelStory.get() == Utils::GetDataInt(DataStory::kUnlockedKey, 1); }
 
 }  // namespace
 

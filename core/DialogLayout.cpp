@@ -1,8 +1,8 @@
 #include "core/DialogLayout.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/Ref.h"
 #include "platform/loc/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -14,8 +14,8 @@
 #include "services/AdsManager.h"
 
 void DialogManager::Init() {
-    const plat::Template* templates[] = {questManager,  settingDialog, shopManager,     spinManager,     resutlsDialog,
-                                         rateDialog,    noInternet,    heroesManager,   PackDialog,      dialogControl,
+    const plat::Template* templates[] = {questManager,     settingDialog,   shopManager,    spinManager, resutlsDialog,
+                                         rateDialog,       noInternet,      heroesManager,  PackDialog,  dialogControl,
                                          rewardPackUnlock, dialogMessenger, removeAdsDialog};
     plat::Log::info("FIELD:  ", std::size(templates));
     for (const plat::Template* tpl : templates) makeCopy(tpl);

@@ -82,21 +82,19 @@ FlyEffectSettings FlyEffectSettings::fromContent() {
 plat::Template FlyEffectSettings::iconTemplate(bool isCoin) const {
     const Icon tune = icon;
     const std::string sprite = isCoin ? coin.sprite : gem.sprite;
-    return plat::Template::makeUi(
-        isCoin ? "CoinIcon" : "GemIcon",
-        [tune, sprite](plat::GameObject& root) {
-            root.rectTransform()->setSizeDelta({64, 64});
-            auto& image = root.addComponent<plat::ui::Image>(sprite);
-            image.setRaycastTarget(false);
-            image.setEnabled(false);
-            auto& flight = root.addComponent<RoyalCollectingAnimation>();
-            flight.moveUpFactor = tune.moveUpFactor;
-            flight._moveHorizontalFactor = tune.moveHorizontalFactor;
-            flight._scaleDiminutionFactor = tune.scaleDiminutionFactor;
-            flight._expansionDuration = tune.expansionDuration;
-            flight._animationSpeed = tune.animationSpeed;
-            flight._image = &image;
-        });
+    return plat::Template::makeUi(isCoin ? "CoinIcon" : "GemIcon", [tune, sprite](plat::GameObject& root) {
+        root.rectTransform()->setSizeDelta({64, 64});
+        auto& image = root.addComponent<plat::ui::Image>(sprite);
+        image.setRaycastTarget(false);
+        image.setEnabled(false);
+        auto& flight = root.addComponent<RoyalCollectingAnimation>();
+        flight.moveUpFactor = tune.moveUpFactor;
+        flight._moveHorizontalFactor = tune.moveHorizontalFactor;
+        flight._scaleDiminutionFactor = tune.scaleDiminutionFactor;
+        flight._expansionDuration = tune.expansionDuration;
+        flight._animationSpeed = tune.animationSpeed;
+        flight._image = &image;
+    });
 }
 
 void FlyEffectSettings::configure(RoyalCollectingController& controller, bool isCoin) const {

@@ -41,9 +41,7 @@ constexpr EnumNames<StoryTelling::Teller, 2> kTellerNames{{{
     {StoryTelling::Teller::Enemy, "Enemy"},
 }}};
 
-std::string pathOf(const std::string& folder, std::string_view file) {
-    return folder + "/" + std::string(file);
-}
+std::string pathOf(const std::string& folder, std::string_view file) { return folder + "/" + std::string(file); }
 
 // Remembers where each key was first seen, to name both places of a repeat.
 template <class K>

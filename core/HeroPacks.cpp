@@ -6,15 +6,15 @@ using Pack = HeroPacks::Pack;
 
 // By hero index (value = 3 x index + form).
 constexpr std::array<Pack, 14> kPackOfHero{
-    Pack::Daeful_pack,  Pack::Spooder_pack, Pack::Chieftain_pack, Pack::Thumder_pack, Pack::Steelman_pack,
-    Pack::Gigas_pack,   Pack::Warwolf_pack, Pack::Lori_pack,      Pack::Natos_pack,   Pack::Stran_pack,
-    Pack::Pardus_pack,  Pack::Eagle_pack,   Pack::Karol_pack,     Pack::Natashie_pack,
+    Pack::Daeful_pack, Pack::Spooder_pack, Pack::Chieftain_pack, Pack::Thumder_pack,  Pack::Steelman_pack,
+    Pack::Gigas_pack,  Pack::Warwolf_pack, Pack::Lori_pack,      Pack::Natos_pack,    Pack::Stran_pack,
+    Pack::Pardus_pack, Pack::Eagle_pack,   Pack::Karol_pack,     Pack::Natashie_pack,
 };
 
 constexpr std::array<Pack, 14> kRestoreOrder{
-    Pack::Daeful_pack, Pack::Spooder_pack, Pack::Chieftain_pack, Pack::Thumder_pack, Pack::Gigas_pack,
-    Pack::Steelman_pack, Pack::Lori_pack, Pack::Warwolf_pack, Pack::Natos_pack, Pack::Stran_pack,
-    Pack::Pardus_pack, Pack::Eagle_pack, Pack::Karol_pack, Pack::Natashie_pack,
+    Pack::Daeful_pack,   Pack::Spooder_pack, Pack::Chieftain_pack, Pack::Thumder_pack,  Pack::Gigas_pack,
+    Pack::Steelman_pack, Pack::Lori_pack,    Pack::Warwolf_pack,   Pack::Natos_pack,    Pack::Stran_pack,
+    Pack::Pardus_pack,   Pack::Eagle_pack,   Pack::Karol_pack,     Pack::Natashie_pack,
 };
 
 }  // namespace

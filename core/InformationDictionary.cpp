@@ -61,7 +61,8 @@ void InformationDictionary::LoadData() {
             if (!record.spAvatar.empty()) _avatarDictionary.emplace(record.id, record.spAvatar.front());
         }
     if (characterRatio)
-        for (const RatioInformation& ratio : characterRatio->ratioInformation) _ratioInformation.emplace(ratio.id, &ratio);
+        for (const RatioInformation& ratio : characterRatio->ratioInformation)
+            _ratioInformation.emplace(ratio.id, &ratio);
     if (aiInformations)
         for (const AIInformation& info : aiInformations->aiInformations) _ais.emplace(info.difficultLevel, &info.aI);
 
@@ -77,7 +78,8 @@ void InformationDictionary::LoadData() {
     }
     if (avatarCreeps)
         for (size_t i = 0; i < avatarCreeps->avatarCreeps.size(); ++i)
-            _avatarDictionary.emplace(static_cast<CharacterState>(200 + static_cast<int>(i)), avatarCreeps->avatarCreeps[i]);
+            _avatarDictionary.emplace(static_cast<CharacterState>(200 + static_cast<int>(i)),
+                                      avatarCreeps->avatarCreeps[i]);
 
     if (!_characters.empty()) onTablesLoaded->emit();
 }
@@ -103,8 +105,7 @@ IndexInformation InformationDictionary::GetCharacterInformation(CharacterState i
 const RatioInformation& InformationDictionary::GetCharacterRatio(CharacterRatioState id) const {
     auto it = _ratioInformation.find(id);
     if (it == _ratioInformation.end())
-        throw std::out_of_range("InformationDictionary: no ratio record for " +
-                                std::to_string(static_cast<int>(id)));
+        throw std::out_of_range("InformationDictionary: no ratio record for " + std::to_string(static_cast<int>(id)));
     return *it->second;
 }
 

@@ -187,8 +187,8 @@ void RootManager::UnSelectedButon(int indexSpr, plat::ui::Button* btn, const std
     applyButtonLook(indexSpr, btn, color, txt, true);
 }
 
-void RootManager::applyButtonLook(int indexSpr, plat::ui::Button* btn, const std::string& color,
-                                  const std::string* txt, bool report) {
+void RootManager::applyButtonLook(int indexSpr, plat::ui::Button* btn, const std::string& color, const std::string* txt,
+                                  bool report) {
     if (!btn) return;
     if (indexSpr < 0 || sprButton.empty()) {
         plat::Log::warning("button look ", indexSpr, " does not exist (", sprButton.size(), " looks)");
@@ -408,19 +408,27 @@ void RootManager::payEffect(bool isCoin, int value) {
 namespace {
 const char* modeName(DataUtils::TYPE_MODE mode) {
     switch (mode) {
-        case DataUtils::TYPE_MODE::STORY: return "STORY";
-        case DataUtils::TYPE_MODE::VERSUS: return "VERSUS";
-        case DataUtils::TYPE_MODE::TOURMENT: return "TOURMENT";
-        case DataUtils::TYPE_MODE::TRANINING: return "TRANINING";
+        case DataUtils::TYPE_MODE::STORY:
+            return "STORY";
+        case DataUtils::TYPE_MODE::VERSUS:
+            return "VERSUS";
+        case DataUtils::TYPE_MODE::TOURMENT:
+            return "TOURMENT";
+        case DataUtils::TYPE_MODE::TRANINING:
+            return "TRANINING";
     }
     return "?";
 }
 const char* stateName(TournamentManagerUI::STATE_TOUR s) {
     switch (s) {
-        case TournamentManagerUI::STATE_TOUR::NONE: return "NONE";
-        case TournamentManagerUI::STATE_TOUR::PROSS: return "PROSS";
-        case TournamentManagerUI::STATE_TOUR::WIN: return "WIN";
-        case TournamentManagerUI::STATE_TOUR::FAIL: return "FAIL";
+        case TournamentManagerUI::STATE_TOUR::NONE:
+            return "NONE";
+        case TournamentManagerUI::STATE_TOUR::PROSS:
+            return "PROSS";
+        case TournamentManagerUI::STATE_TOUR::WIN:
+            return "WIN";
+        case TournamentManagerUI::STATE_TOUR::FAIL:
+            return "FAIL";
     }
     return "?";
 }
@@ -511,8 +519,8 @@ void RootManager::TranformPopupBack(int PopUp) {
 
 void RootManager::RandomPlayerLevel() {
     const CharacterState chosen = DataUtils::tempCharacterStory;
-    DataUtils::characterStates = std::vector<CharacterState>{
-        chosen != CharacterState::None ? chosen : GetRandomCharacter({})};
+    DataUtils::characterStates =
+        std::vector<CharacterState>{chosen != CharacterState::None ? chosen : GetRandomCharacter({})};
     const StoryEmpty* row = GetStoryData(DataUtils::indexLevelStory);
     if (!row) {
         plat::Log::error("RandomPlayerLevel: no story level ", DataUtils::indexLevelStory.get(), "; no opponent set");
@@ -574,18 +582,18 @@ void RootManager::DeleteTournament() { Utils::DeleteKeyData(kTournamentKey); }
 
 namespace {
 using Quest = QuestEmpty::TYPE_QUEST;
-constexpr Quest kDailyCheckOrder[] = {Quest::QUEST_VERSUS_EASY,     Quest::QUEST_VERSUS_NORMAL,
-                                      Quest::QUEST_VERSUS_HARD,     Quest::QUEST_SPIN_3TIME,
-                                      Quest::QUEST_WIN_VERSUS_ONCE, Quest::QUEST_WIN_VERSUS_TWICE,
+constexpr Quest kDailyCheckOrder[] = {Quest::QUEST_VERSUS_EASY,         Quest::QUEST_VERSUS_NORMAL,
+                                      Quest::QUEST_VERSUS_HARD,         Quest::QUEST_SPIN_3TIME,
+                                      Quest::QUEST_WIN_VERSUS_ONCE,     Quest::QUEST_WIN_VERSUS_TWICE,
                                       Quest::QUEST_JOIN_TOURAMENT_ONCE, Quest::QUEST_SPEND_SOME};
 // The order the claimed flags are cleared and the quests asked for completion.
 constexpr Quest kClaimOrder[] = {Quest::QUEST_JOIN_TOURAMENT_ONCE, Quest::QUEST_SPEND_SOME,
                                  Quest::QUEST_SPIN_3TIME,          Quest::QUEST_VERSUS_EASY,
                                  Quest::QUEST_VERSUS_HARD,         Quest::QUEST_VERSUS_NORMAL,
                                  Quest::QUEST_WIN_VERSUS_ONCE,     Quest::QUEST_WIN_VERSUS_TWICE};
-constexpr Quest kAchievementCheckOrder[] = {Quest::ACHI_LOGIN_7DAYS,     Quest::ACHI_VERSUS_25TIME,
-                                            Quest::ACHI_JOIN_TOURNAMENT_10TIME, Quest::ACHI_SPEND_10000GOLD,
-                                            Quest::ACHI_SPIN_30TIMES,    Quest::ACHI_SPEND_100GEMS};
+constexpr Quest kAchievementCheckOrder[] = {
+    Quest::ACHI_LOGIN_7DAYS,     Quest::ACHI_VERSUS_25TIME, Quest::ACHI_JOIN_TOURNAMENT_10TIME,
+    Quest::ACHI_SPEND_10000GOLD, Quest::ACHI_SPIN_30TIMES,  Quest::ACHI_SPEND_100GEMS};
 
 int counterOf(Quest kind) { return Utils::GetDataInt(RootManager::kQuestCounterKey, 0, questTypeName(kind)); }
 bool isClaimed(Quest kind) { return Utils::isHashkeyData(questTypeName(kind), RootManager::kClaimedChild); }

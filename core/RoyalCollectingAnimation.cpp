@@ -19,8 +19,8 @@ plat::Vector3 lerp(plat::Vector3 a, plat::Vector3 b, float t) { return a + (b - 
 void RoyalCollectingAnimation::Initialize(plat::Transform* destination, plat::GameObject* parent,
                                           plat::Vector3 localPosition, plat::Vector3 localScale,
                                           PLAY_SOUND_MODE playSoundMode, EXPANSION_MODE expansionMode,
-                                          RoyalCollectingController* collectingEffectController, int value,
-                                          bool coin, std::function<void()> action) {
+                                          RoyalCollectingController* collectingEffectController, int value, bool coin,
+                                          std::function<void()> action) {
     _itemDisplayerTransform = destination;
     _itemDisplayer = destination ? destination->gameObject().getComponent<RoyalItemDisplayer>() : nullptr;
     gameObject().setParent(parent, false);

@@ -51,7 +51,8 @@ plat::Routine RoyalCollectingController::PopItems(std::shared_ptr<Payment> payme
         if (!icon) {
             // No icon to carry this part: it shows at once.
             if (copy) plat::destroy(copy);
-            if (auto* counter = itemDisplayer ? itemDisplayer->gameObject().getComponent<RoyalItemDisplayer>() : nullptr)
+            if (auto* counter =
+                    itemDisplayer ? itemDisplayer->gameObject().getComponent<RoyalItemDisplayer>() : nullptr)
                 counter->Release(payment->each, payment->isCoin);
             Step(payment);
         } else {
@@ -67,7 +68,8 @@ plat::Routine RoyalCollectingController::PopItems(std::shared_ptr<Payment> payme
 }
 
 void RoyalCollectingController::onDisable() {
-    RoyalItemDisplayer* counter = itemDisplayer ? itemDisplayer->gameObject().getComponent<RoyalItemDisplayer>() : nullptr;
+    RoyalItemDisplayer* counter =
+        itemDisplayer ? itemDisplayer->gameObject().getComponent<RoyalItemDisplayer>() : nullptr;
     for (const auto& payment : payments_) {
         while (payment->done && payment->launched < payment->quantity) {
             ++payment->launched;

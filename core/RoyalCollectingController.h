@@ -24,7 +24,7 @@ public:
 
     RoyalCollectingAnimation::PLAY_SOUND_MODE _playSoundMode = RoyalCollectingAnimation::PLAY_SOUND_MODE::None;
     RoyalCollectingAnimation::EXPANSION_MODE _expansionMode = RoyalCollectingAnimation::EXPANSION_MODE::Going_Up;
-    float emissionRate = 0.08f;  // seconds between two icons of one payment
+    float emissionRate = 0.08f;                // seconds between two icons of one payment
     plat::Ref<plat::Transform> itemDisplayer;  // the counter
     plat::Ref<plat::Transform> popPosition;    // where icons start (their parent)
     const plat::Template* itemPrefab = nullptr;

@@ -18,11 +18,16 @@ ordered_json number(float v) {
 
 const char* modeNpcName(DataUtils::ModeNpc m) {
     switch (m) {
-        case DataUtils::ModeNpc::Easy: return "Easy";
-        case DataUtils::ModeNpc::Medium: return "Medium";
-        case DataUtils::ModeNpc::Hard: return "Hard";
-        case DataUtils::ModeNpc::Extreme: return "Extreme";
-        case DataUtils::ModeNpc::Training: return "Training";
+        case DataUtils::ModeNpc::Easy:
+            return "Easy";
+        case DataUtils::ModeNpc::Medium:
+            return "Medium";
+        case DataUtils::ModeNpc::Hard:
+            return "Hard";
+        case DataUtils::ModeNpc::Extreme:
+            return "Extreme";
+        case DataUtils::ModeNpc::Training:
+            return "Training";
     }
     return "Easy";
 }

@@ -15,18 +15,18 @@ json parseStrict(const std::string& text, std::string& duplicate) {
     std::vector<std::set<std::string, std::less<>>> objects;
     auto check = [&](int, json::parse_event_t event, json& parsed) {
         switch (event) {
-        case json::parse_event_t::object_start:
-            objects.emplace_back();
-            break;
-        case json::parse_event_t::object_end:
-            if (!objects.empty()) objects.pop_back();
-            break;
-        case json::parse_event_t::key:
-            if (!objects.empty() && !objects.back().insert(parsed.get<std::string>()).second && duplicate.empty())
-                duplicate = parsed.get<std::string>();
-            break;
-        default:
-            break;
+            case json::parse_event_t::object_start:
+                objects.emplace_back();
+                break;
+            case json::parse_event_t::object_end:
+                if (!objects.empty()) objects.pop_back();
+                break;
+            case json::parse_event_t::key:
+                if (!objects.empty() && !objects.back().insert(parsed.get<std::string>()).second && duplicate.empty())
+                    duplicate = parsed.get<std::string>();
+                break;
+            default:
+                break;
         }
         return true;
     };
@@ -65,12 +65,18 @@ TableReader::Entry TableReader::entry(const json& list, size_t i, std::string_vi
 
 std::string TableReader::describe(const json& v) {
     switch (v.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return v.get<bool>() ? "true" : "false";
-    case json::value_t::string: return "text " + v.dump();
-    case json::value_t::array: return "a list";
-    case json::value_t::object: return "an object";
-    default: return "the number " + v.dump();
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return v.get<bool>() ? "true" : "false";
+        case json::value_t::string:
+            return "text " + v.dump();
+        case json::value_t::array:
+            return "a list";
+        case json::value_t::object:
+            return "an object";
+        default:
+            return "the number " + v.dump();
     }
 }
 

@@ -3,12 +3,11 @@
 // the member: every fault throws std::runtime_error with a text such as
 //     .../data/heroes.json: entry 12 (IronManForm1): member "maxHp": expected a number, found text "x"
 // An entry rejects members it was never asked for, so a misspelt member is not silently lost.
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/CharacterState.h"
 #include "core/EnumNames.h"

@@ -33,8 +33,7 @@ bool readTeam(const ordered_json& v, int row, TournamentEmpty& out, std::string*
             return refuse(why, at + std::to_string(it->size()) + " results");
         for (const auto& r : *it) {
             if (!r.is_boolean()) return refuse(why, at + "a result is not true or false");
-            if (!out.matchResutls.empty() && !out.matchResutls.back())
-                return refuse(why, at + "plays on after a loss");
+            if (!out.matchResutls.empty() && !out.matchResutls.back()) return refuse(why, at + "plays on after a loss");
             out.matchResutls.push_back(r.get<bool>());
         }
     }

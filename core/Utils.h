@@ -51,7 +51,8 @@ public:
     static float GetDataFloat(std::string_view key, float defualt = 0.f, const Child& child = kNone);
     static bool GetDataBool(std::string_view key, bool defualt = false, const Child& child = kNone);
     static void SetDataBool(std::string_view key, bool value, const Child& child = kNone);
-    static std::string GetDataString(std::string_view key, const Child& child = kNone, std::string_view defualt = "none");
+    static std::string GetDataString(std::string_view key, const Child& child = kNone,
+                                     std::string_view defualt = "none");
     static void SetDataString(std::string_view key, std::string_view value, const Child& child = kNone);
     static bool isHashkeyData(std::string_view key, const Child& child = kNone);
     static void DeleteKeyData(std::string_view key, const Child& child = kNone);

@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <fstream>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "fight/BackgroundInGameManager.h"
 #include "fight/BackgroundType.h"
@@ -48,21 +47,24 @@ BackgroundCatalogue BackgroundCatalogue::load(const std::string& path) {
 BackgroundCatalogue BackgroundCatalogue::parse(const Json& doc, const std::string& fileName) {
     if (!doc.is_object()) fail(fileName, "", "must be an object");
     BackgroundCatalogue out;
-    if (!doc.contains("pool") || !doc.at("pool").is_boolean()) fail(fileName, "", "member 'pool' must be true or false");
+    if (!doc.contains("pool") || !doc.at("pool").is_boolean())
+        fail(fileName, "", "member 'pool' must be true or false");
     out.pool = doc.at("pool").get<bool>();
     if (!doc.contains("backgrounds") || !doc.at("backgrounds").is_array())
         fail(fileName, "", "member 'backgrounds' must be a list");
     const Json& list = doc.at("backgrounds");
     if (list.size() != kBackgroundTypeNames.size())
-        fail(fileName, "", "member 'backgrounds' must list " + std::to_string(kBackgroundTypeNames.size()) +
-                               " backgrounds, one per type in type order");
+        fail(fileName, "",
+             "member 'backgrounds' must list " + std::to_string(kBackgroundTypeNames.size()) +
+                 " backgrounds, one per type in type order");
     for (size_t i = 0; i < list.size(); ++i) {
         const Json& b = list[i];
         const std::string expected(kBackgroundTypeNames[i]);
         const std::string entry = "backgrounds[" + std::to_string(i) + "]";
         if (!b.is_object() || !b.contains("type") || b.at("type") != expected)
             fail(fileName, entry, "member 'type' must be \"" + expected + "\"");
-        if (!b.contains("layers") || !b.at("layers").is_array()) fail(fileName, expected, "member 'layers' must be a list");
+        if (!b.contains("layers") || !b.at("layers").is_array())
+            fail(fileName, expected, "member 'layers' must be a list");
         Background bg;
         bg.name = expected;
         const Json& layers = b.at("layers");
@@ -90,16 +92,16 @@ plat::Template BackgroundCatalogue::makeTemplate(const Background& background) {
 
 void BackgroundCatalogue::registerTemplates() const {
     for (const auto& b : backgrounds) plat::Resources::add(backgroundPath(b.name), makeTemplate(b));
-    plat::Resources::add(Base::BackgroundInGameManager::kResourcePath,
-                         plat::Template("BackgroundInGameManager", [pool = pool](plat::GameObject& root) {
-                             auto& manager = root.addComponent<Base::BackgroundInGameManager>();
-                             manager.pool = pool;
-                             for (std::string_view name : kBackgroundTypeNames) {
-                                 const std::string path = backgroundPath(name);
-                                 manager.backgrounds.push_back(plat::Resources::has(path) ? plat::Resources::load(path)
-                                                                                          : nullptr);
-                             }
-                         }));
+    plat::Resources::add(
+        Base::BackgroundInGameManager::kResourcePath,
+        plat::Template("BackgroundInGameManager", [pool = pool](plat::GameObject& root) {
+            auto& manager = root.addComponent<Base::BackgroundInGameManager>();
+            manager.pool = pool;
+            for (std::string_view name : kBackgroundTypeNames) {
+                const std::string path = backgroundPath(name);
+                manager.backgrounds.push_back(plat::Resources::has(path) ? plat::Resources::load(path) : nullptr);
+            }
+        }));
 }
 
 void BackgroundCatalogue::registerAll() {

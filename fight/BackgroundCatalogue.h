@@ -2,11 +2,10 @@
 // The fight backgrounds as data (data/backgrounds.json): the manager's pool switch and, per
 // BackgroundType in value order, the background's parallax layers. It registers the ten
 // background templates ("Backgrounds/<type>") and the manager's template with plat::Resources.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "fight/LayerBackground.h"
 #include "platform/core/Template.h"

@@ -17,6 +17,6 @@ enum class BackgroundType : int {
 };
 
 inline constexpr std::array<std::string_view, 10> kBackgroundTypeNames = {
-    "Asgard", "Jotunheim", "Jotunheim2", "NewYork", "NewYork2",
+    "Asgard",       "Jotunheim",     "Jotunheim2",        "NewYork",    "NewYork2",
     "Sanfrancisco", "Sanfrancisco2", "ShieldHelicarrier", "StarkTower", "Utah",
 };

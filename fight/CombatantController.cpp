@@ -20,9 +20,7 @@ namespace Base {
 
 // --- Sides and the hub.
 
-plat::Transform* CombatantController::self() const {
-    return side_ == ClanSkill::Player ? _player.get() : _enemy.get();
-}
+plat::Transform* CombatantController::self() const { return side_ == ClanSkill::Player ? _player.get() : _enemy.get(); }
 
 plat::Transform* CombatantController::opponent() const {
     return side_ == ClanSkill::Player ? _enemy.get() : _player.get();
@@ -274,28 +272,28 @@ void CombatantController::EventJump() {
     _targetOnGround = {p.x, p.y};
     _targetJump = {p.x, p.y + GeneralIndex::_jumpHeight};
     switch (_jumpState) {
-    case JumpState::BACK_START: {
-        _jumpState = JumpState::BACK_UP;
-        BoolJumpBack(2);
-        const float land = 0.75f * GeneralIndex::_jumpDistance, apex = 0.6f * GeneralIndex::_jumpDistance;
-        _targetOnGround.x = facesRight ? std::max(p.x - land, left) : std::min(p.x + land, right);
-        _targetJump.x = facesRight ? std::max(p.x - apex, left) : std::min(p.x + apex, right);
-        break;
-    }
-    case JumpState::FRONT_START: {
-        _jumpState = JumpState::FRONT_UP;
-        BoolJumpFront(2);
-        const float land = GeneralIndex::_jumpDistance, apex = jumpApexFraction() * GeneralIndex::_jumpDistance;
-        _targetOnGround.x = facesRight ? std::min(p.x + land, right) : std::max(p.x - land, left);
-        _targetJump.x = facesRight ? std::min(p.x + apex, right) : std::max(p.x - apex, left);
-        break;
-    }
-    case JumpState::IDLE_START:
-        _jumpState = JumpState::FRONT_UP;
-        BoolJumpFront(2);
-        break;
-    default:
-        return;  // already in the air
+        case JumpState::BACK_START: {
+            _jumpState = JumpState::BACK_UP;
+            BoolJumpBack(2);
+            const float land = 0.75f * GeneralIndex::_jumpDistance, apex = 0.6f * GeneralIndex::_jumpDistance;
+            _targetOnGround.x = facesRight ? std::max(p.x - land, left) : std::min(p.x + land, right);
+            _targetJump.x = facesRight ? std::max(p.x - apex, left) : std::min(p.x + apex, right);
+            break;
+        }
+        case JumpState::FRONT_START: {
+            _jumpState = JumpState::FRONT_UP;
+            BoolJumpFront(2);
+            const float land = GeneralIndex::_jumpDistance, apex = jumpApexFraction() * GeneralIndex::_jumpDistance;
+            _targetOnGround.x = facesRight ? std::min(p.x + land, right) : std::max(p.x - land, left);
+            _targetJump.x = facesRight ? std::min(p.x + apex, right) : std::max(p.x - apex, left);
+            break;
+        }
+        case JumpState::IDLE_START:
+            _jumpState = JumpState::FRONT_UP;
+            BoolJumpFront(2);
+            break;
+        default:
+            return;  // already in the air
     }
     JumpUp();
 }
@@ -328,16 +326,16 @@ bool CombatantController::movingIntoSkill1() const {
 
 bool CombatantController::mayReturnToIdle() const {
     switch (_state) {
-    case PlayerState::IDLE:
-        return true;
-    case PlayerState::MOVE:
-    case PlayerState::BUFF:
-    case PlayerState::DEFEND:
-        return BoolWalk() == 0 && !BoolBuff() && !BoolDefend();
-    default:
-        return !movingIntoSkill1() && !BoolDead() && !BoolWin() && !BoolActive() && !BoolDash() && !BoolFall() &&
-               !BoolHitJump() && BoolAttack() <= 0 && BoolHit() <= 0 && BoolJumpFront() <= 0 &&
-               BoolJumpBack() <= 0 && !_isCinematic;
+        case PlayerState::IDLE:
+            return true;
+        case PlayerState::MOVE:
+        case PlayerState::BUFF:
+        case PlayerState::DEFEND:
+            return BoolWalk() == 0 && !BoolBuff() && !BoolDefend();
+        default:
+            return !movingIntoSkill1() && !BoolDead() && !BoolWin() && !BoolActive() && !BoolDash() && !BoolFall() &&
+                   !BoolHitJump() && BoolAttack() <= 0 && BoolHit() <= 0 && BoolJumpFront() <= 0 &&
+                   BoolJumpBack() <= 0 && !_isCinematic;
     }
 }
 

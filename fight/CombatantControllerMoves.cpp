@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "core/AudioManager.h"
-#include "fight/CombatantController.h"
 #include "fight/AnimatorBoolName.h"
+#include "fight/CombatantController.h"
 #include "fight/GeneralIndex.h"
 #include "fight/IngameCanvasController.h"
 #include "fight/ObjectPoolerManager.h"
@@ -308,8 +308,7 @@ void CombatantController::finalSlide() {
     SetAnimator(0.75f);
     const plat::Vector3 p = t->position();
     if (_speciesDamage == Physics::SpeciesDamage::Normal)
-        if (const PoolerRef* pool = sharedPool(&ObjectPoolerManager::effectHitPooler))
-            showAt(*pool, {p.x, p.y + 1.5f});
+        if (const PoolerRef* pool = sharedPool(&ObjectPoolerManager::effectHitPooler)) showAt(*pool, {p.x, p.y + 1.5f});
     timeScaleTo(0.3f, 0.25f);
     // The second slide's end goes with the sequence.
     float first, second;

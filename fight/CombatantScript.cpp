@@ -46,12 +46,15 @@ void CombatantScript::BindEvents() {
         };
     };
     events.on(*this, "Walk", [this] {
-        if (PlayerIngameController* p = clanSkill == ClanSkill::Player ? player() : nullptr) p->EventMove(MoveState::BACK);
+        if (PlayerIngameController* p = clanSkill == ClanSkill::Player ? player() : nullptr)
+            p->EventMove(MoveState::BACK);
         if (EnemyIngameController* e = clanSkill == ClanSkill::Enemy ? enemy() : nullptr) e->EventMove(MoveState::BACK);
     });
     events.on(*this, "Run", [this] {
-        if (PlayerIngameController* p = clanSkill == ClanSkill::Player ? player() : nullptr) p->EventMove(MoveState::FRONT);
-        if (EnemyIngameController* e = clanSkill == ClanSkill::Enemy ? enemy() : nullptr) e->EventMove(MoveState::FRONT);
+        if (PlayerIngameController* p = clanSkill == ClanSkill::Player ? player() : nullptr)
+            p->EventMove(MoveState::FRONT);
+        if (EnemyIngameController* e = clanSkill == ClanSkill::Enemy ? enemy() : nullptr)
+            e->EventMove(MoveState::FRONT);
     });
     events.on(*this, "Buff", [this] {
         if (PlayerIngameController* p = clanSkill == ClanSkill::Player ? player() : nullptr) p->EventBuff({});

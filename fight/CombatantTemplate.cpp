@@ -58,8 +58,8 @@ void build(plat::GameObject& root, CharacterState id, ClanSkill side) {
     script.characterState = id;
     script.clanSkill = side;
     script.tranformState = tranformStateOf(id);
-    script.characterRatioState = static_cast<int>(id) >= 200 ? CharacterRatioState::CreepWithSkill3
-                                                              : CharacterRatioState::CharacterNormal;
+    script.characterRatioState =
+        static_cast<int>(id) >= 200 ? CharacterRatioState::CreepWithSkill3 : CharacterRatioState::CharacterNormal;
     script.versus = plat::LayerMask::of(side == ClanSkill::Player ? CombatantTemplate::kEnemyLayer
                                                                   : CombatantTemplate::kPlayerLayer);
     script.cameraTarget = &camera->transform();

@@ -1,16 +1,15 @@
 #include "fight/EffectCatalogue.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
-#include "fight/EffectSelfHide.h"
 #include "fight/EffectInfo.h"
-#include "fight/physics/EffectAttacher.h"
+#include "fight/EffectSelfHide.h"
 #include "fight/ObjectPoolerManager.h"
+#include "fight/physics/EffectAttacher.h"
 #include "fight/poolers/PoolOwnerList.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
@@ -95,9 +94,10 @@ const plat::Template* registeredEffect(std::string_view owner, std::string_view 
 template <class T>
 void registerOwnerTemplate() {
     plat::Resources::add(T::kResourcePath, plat::Template(T::kClassName, [](plat::GameObject& root) {
-        auto& owner = root.addComponent<T>();
-        for (const auto& row : T::pools()) owner.setPrefab(row.prefabStem, registeredEffect(T::kClassName, row.prefabStem));
-    }));
+                             auto& owner = root.addComponent<T>();
+                             for (const auto& row : T::pools())
+                                 owner.setPrefab(row.prefabStem, registeredEffect(T::kClassName, row.prefabStem));
+                         }));
 }
 
 }  // namespace
@@ -151,23 +151,21 @@ plat::Template EffectCatalogue::makeTemplate(const EffectEntry& entry) {
 void EffectCatalogue::registerTemplates() const {
     const auto required = requiredTemplates();
     for (const auto& e : entries_)
-        if (!required.count({e.owner, e.stem})) fail(fileName_, e.owner + "/" + e.stem, "no pool owner has this template");
+        if (!required.count({e.owner, e.stem}))
+            fail(fileName_, e.owner + "/" + e.stem, "no pool owner has this template");
     for (const auto& [owner, stem] : required)
         if (!find(owner, stem)) fail(fileName_, owner + "/" + stem, "entry is missing");
 
     for (const auto& e : entries_) plat::Resources::add(effectPath(e.owner, e.stem), makeTemplate(e));
 
     using Other::PoolerManager::ObjectPoolerManager;
-    plat::Resources::add(ObjectPoolerManager::kResourcePath,
-                         plat::Template(ObjectPoolerManager::kClassName, [](plat::GameObject& root) {
-                             auto& manager = root.addComponent<ObjectPoolerManager>();
-                             for (const auto& row : ObjectPoolerManager::pools())
-                                 manager.setPrefab(row.prefabStem,
-                                                   registeredEffect(ObjectPoolerManager::kClassName, row.prefabStem));
-                         }));
+    plat::Resources::add(
+        ObjectPoolerManager::kResourcePath, plat::Template(ObjectPoolerManager::kClassName, [](plat::GameObject& root) {
+            auto& manager = root.addComponent<ObjectPoolerManager>();
+            for (const auto& row : ObjectPoolerManager::pools())
+                manager.setPrefab(row.prefabStem, registeredEffect(ObjectPoolerManager::kClassName, row.prefabStem));
+        }));
     forEachPoolOwner([]<class T>() { registerOwnerTemplate<T>(); });
 }
 
-void EffectCatalogue::registerAll() {
-    load(plat::Application::contentPath() + "/" + kFileName).registerTemplates();
-}
+void EffectCatalogue::registerAll() { load(plat::Application::contentPath() + "/" + kFileName).registerTemplates(); }

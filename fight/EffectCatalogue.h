@@ -2,11 +2,10 @@
 // The effect catalogue (data/effects.json): one entry per template that a pool copies, for
 // the pool manager and every pool owner. It registers the effect templates, the manager's
 // and every owner's resource template with plat::Resources (docs/effects.md).
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "fight/EffectEntry.h"
 #include "platform/core/Template.h"

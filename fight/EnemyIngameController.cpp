@@ -54,39 +54,39 @@ void EnemyIngameController::EnemyUpdate() {
     if (!isPlaying()) return;
     const float dt = plat::Time::deltaTime();
     switch (_state) {
-    case State::IDLE:
-        AiCoolDownCheck();
-        break;
-    case State::MOVE:
-        walk(dt);
-        break;
-    case State::BUFF:
-        charge(dt);
-        break;
-    case State::DEFEND:
-        _delayTime -= dt;
-        if (_delayTime <= 0) {
-            BoolDefend(false);
-            _accelerateAi = 20;
-        } else {
+        case State::IDLE:
             AiCoolDownCheck();
-        }
-        break;
-    case State::ATTACK:
-        attackSlide(dt);
-        if (_currentRecoilAttack > 0) {
-            _currentRecoilAttack -= dt;
-            if (_currentRecoilAttack <= 0) {
-                _currentRecoilAttack = 0;
-                BoolAttack(0);
+            break;
+        case State::MOVE:
+            walk(dt);
+            break;
+        case State::BUFF:
+            charge(dt);
+            break;
+        case State::DEFEND:
+            _delayTime -= dt;
+            if (_delayTime <= 0) {
+                BoolDefend(false);
+                _accelerateAi = 20;
+            } else {
+                AiCoolDownCheck();
             }
-        }
-        break;
-    case State::HIT:
-        hitRecoil(dt);
-        break;
-    default:
-        break;
+            break;
+        case State::ATTACK:
+            attackSlide(dt);
+            if (_currentRecoilAttack > 0) {
+                _currentRecoilAttack -= dt;
+                if (_currentRecoilAttack <= 0) {
+                    _currentRecoilAttack = 0;
+                    BoolAttack(0);
+                }
+            }
+            break;
+        case State::HIT:
+            hitRecoil(dt);
+            break;
+        default:
+            break;
     }
 }
 
@@ -315,8 +315,8 @@ void EnemyIngameController::castSkill(int n) {
 void EnemyIngameController::resetIdleTail() {
     const IngameCanvasController* h = hub();
     if (!h || !isPlaying()) return;
-    const bool ask = h->IsNoTraining() ? !_eventAttack && !_eventBreaking && !_eventDefend
-                                       : tutorialStep() == TutorialState::Defend;
+    const bool ask =
+        h->IsNoTraining() ? !_eventAttack && !_eventBreaking && !_eventDefend : tutorialStep() == TutorialState::Defend;
     if (ask) AiCheckAction();
 }
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/InformationDictionary.h"
 #include "fight/EnemyIngameController.h"
@@ -20,7 +20,8 @@ namespace {
 
 // A weighted draw: r from 0 to sum - 1 (0 when the sum is 0); the first action whose running sum
 // exceeds r, else the last one.
-template <std::size_t N> std::size_t draw(AiRandom& random, const std::array<int, N>& weights) {
+template <std::size_t N>
+std::size_t draw(AiRandom& random, const std::array<int, N>& weights) {
     int sum = 0;
     for (int w : weights) sum += std::max(w, 0);
     const int r = random.range(0, sum);
@@ -107,9 +108,7 @@ int EnemyIngameController::dashWeight(int weight) const {
     return 2 * GeneralIndex::_distanceLimit <= d && d < GeneralIndex::_dashDistance ? weight : 0;
 }
 
-bool EnemyIngameController::roll(float percent) const {
-    return percent > static_cast<float>(_random->range(0, 100));
-}
+bool EnemyIngameController::roll(float percent) const { return percent > static_cast<float>(_random->range(0, 100)); }
 
 void EnemyIngameController::walkIn() {
     if (_state != State::HIT) BoolWalk(1);
@@ -146,7 +145,8 @@ void EnemyIngameController::AiCheckAction() {
         return;
     }
     const AI& ai = Ai();
-    if (roll(static_cast<float>(ai.combo.percentCombo))) _combo = _random->range(ai.combo.minCombo, ai.combo.maxCombo + 1);
+    if (roll(static_cast<float>(ai.combo.percentCombo)))
+        _combo = _random->range(ai.combo.minCombo, ai.combo.maxCombo + 1);
     const float delay = Mp() < _maxMp ? ai.actionFar.timeDelay : ai.actionFullMP.timeDelay;
     const float base = delay / static_cast<float>(std::max(_accelerateAi, 1));
     _delayTime = _random->range(base / ratioRandom, base);
@@ -193,78 +193,136 @@ void EnemyIngameController::AiEventAttack() {
     auto charge = [this](int weight) { return _finishBuff ? 0 : weight; };
     auto costly = [](float cost, int weight) { return cost <= 0 ? 0 : weight; };
     switch (manaBand()) {
-    case 0:
-        if (draw(*_random, std::array{charge(far.percentUpgradePower_0), far.percentMoveToAttack_0}) == 0)
-            BuffOn();
-        else
-            walkIn();
-        break;
-    case 1:
-        switch (draw(*_random, std::array{charge(far.percentUpgradePower_1), far.percentMoveToAttack_1,
-                                          far.percentSkill1_1})) {
-        case 0: BuffOn(); break;
-        case 1: walkIn(); break;
-        default: Skill1(); break;
-        }
-        break;
-    case 2:
-        switch (draw(*_random, std::array{charge(far.percentUpgradePower_2), far.percentMoveToAttack_2,
-                                          far.percentSkill1_2, dashWeight(far.percentSurfToAttack_2)})) {
-        case 0: BuffOn(); break;
-        case 1: walkIn(); break;
-        case 2: Skill1(); break;
-        default: Teleport(); break;
-        }
-        break;
-    case 3:
-        switch (draw(*_random, std::array{charge(far.percentUpgradePower_3), far.percentMoveToAttack_3,
-                                          far.percentSkill1_3, dashWeight(far.percentSurfToAttack_3),
-                                          costly(_skill2Mp, far.percentSkill2_3)})) {
-        case 0: BuffOn(); break;
-        case 1: walkIn(); break;
-        case 2: Skill1(); break;
-        case 3: Teleport(); break;
-        default: Skill2(); break;
-        }
-        break;
-    case 4:
-        switch (draw(*_random, std::array{charge(far.percentUpgradePower_4), far.percentMoveToAttack_4,
-                                          far.percentSkill1_4, dashWeight(far.percentSurfToAttack_4),
-                                          costly(_skill2Mp, far.percentSkill2_4),
-                                          costly(_skill3Mp, far.percentSkill3_4)})) {
-        case 0: BuffOn(); break;
-        case 1: walkIn(); break;
-        case 2: Skill1(); break;
-        case 3: Teleport(); break;
-        case 4: Skill2(); break;
-        default: Skill3(); break;
-        }
-        break;
-    default:
-        if (_eventActive) {
-            switch (draw(*_random, std::array{full.percentMoveToAttack_0, full.percentSkill1_0,
-                                              dashWeight(full.percentSurfToAttack_0),
-                                              costly(_skill2Mp, full.percentSkill2_0),
-                                              costly(_skill3Mp, full.percentSkill3_0)})) {
-            case 0: walkIn(); break;
-            case 1: Skill1(); break;
-            case 2: Teleport(); break;
-            case 3: Skill2(); break;
-            default: Skill3(); break;
+        case 0:
+            if (draw(*_random, std::array{charge(far.percentUpgradePower_0), far.percentMoveToAttack_0}) == 0)
+                BuffOn();
+            else
+                walkIn();
+            break;
+        case 1:
+            switch (draw(*_random, std::array{charge(far.percentUpgradePower_1), far.percentMoveToAttack_1,
+                                              far.percentSkill1_1})) {
+                case 0:
+                    BuffOn();
+                    break;
+                case 1:
+                    walkIn();
+                    break;
+                default:
+                    Skill1();
+                    break;
             }
-        } else {
-            switch (draw(*_random, std::array{full.percentMoveToAttack_1, full.percentSkill1_1,
-                                              dashWeight(full.percentSurfToAttack_1), full.percentSkill2_1,
-                                              full.percentSkill3_1, full.percentAwaken_1})) {
-            case 0: walkIn(); break;
-            case 1: Skill1(); break;
-            case 2: Teleport(); break;
-            case 3: Skill2(); break;
-            case 4: Skill3(); break;
-            default: Active(); break;
+            break;
+        case 2:
+            switch (draw(*_random, std::array{charge(far.percentUpgradePower_2), far.percentMoveToAttack_2,
+                                              far.percentSkill1_2, dashWeight(far.percentSurfToAttack_2)})) {
+                case 0:
+                    BuffOn();
+                    break;
+                case 1:
+                    walkIn();
+                    break;
+                case 2:
+                    Skill1();
+                    break;
+                default:
+                    Teleport();
+                    break;
             }
-        }
-        break;
+            break;
+        case 3:
+            switch (draw(*_random,
+                         std::array{charge(far.percentUpgradePower_3), far.percentMoveToAttack_3, far.percentSkill1_3,
+                                    dashWeight(far.percentSurfToAttack_3), costly(_skill2Mp, far.percentSkill2_3)})) {
+                case 0:
+                    BuffOn();
+                    break;
+                case 1:
+                    walkIn();
+                    break;
+                case 2:
+                    Skill1();
+                    break;
+                case 3:
+                    Teleport();
+                    break;
+                default:
+                    Skill2();
+                    break;
+            }
+            break;
+        case 4:
+            switch (draw(*_random,
+                         std::array{charge(far.percentUpgradePower_4), far.percentMoveToAttack_4, far.percentSkill1_4,
+                                    dashWeight(far.percentSurfToAttack_4), costly(_skill2Mp, far.percentSkill2_4),
+                                    costly(_skill3Mp, far.percentSkill3_4)})) {
+                case 0:
+                    BuffOn();
+                    break;
+                case 1:
+                    walkIn();
+                    break;
+                case 2:
+                    Skill1();
+                    break;
+                case 3:
+                    Teleport();
+                    break;
+                case 4:
+                    Skill2();
+                    break;
+                default:
+                    Skill3();
+                    break;
+            }
+            break;
+        default:
+            if (_eventActive) {
+                switch (draw(
+                    *_random,
+                    std::array{full.percentMoveToAttack_0, full.percentSkill1_0, dashWeight(full.percentSurfToAttack_0),
+                               costly(_skill2Mp, full.percentSkill2_0), costly(_skill3Mp, full.percentSkill3_0)})) {
+                    case 0:
+                        walkIn();
+                        break;
+                    case 1:
+                        Skill1();
+                        break;
+                    case 2:
+                        Teleport();
+                        break;
+                    case 3:
+                        Skill2();
+                        break;
+                    default:
+                        Skill3();
+                        break;
+                }
+            } else {
+                switch (draw(*_random, std::array{full.percentMoveToAttack_1, full.percentSkill1_1,
+                                                  dashWeight(full.percentSurfToAttack_1), full.percentSkill2_1,
+                                                  full.percentSkill3_1, full.percentAwaken_1})) {
+                    case 0:
+                        walkIn();
+                        break;
+                    case 1:
+                        Skill1();
+                        break;
+                    case 2:
+                        Teleport();
+                        break;
+                    case 3:
+                        Skill2();
+                        break;
+                    case 4:
+                        Skill3();
+                        break;
+                    default:
+                        Active();
+                        break;
+                }
+            }
+            break;
     }
     _finishBuff = false;
 }
@@ -297,9 +355,15 @@ void EnemyIngameController::AiEventDefend() {
     const Defend& defend = Ai().defend;
     if (_checkSkill1 && Mp() >= _skill1Mp) {
         switch (draw(*_random, std::array{defend.percentJump, defend.percentDefend, defend.percentSkill1})) {
-        case 0: Jump(); break;
-        case 1: DefendOn(); break;
-        default: Skill1(); break;
+            case 0:
+                Jump();
+                break;
+            case 1:
+                DefendOn();
+                break;
+            default:
+                Skill1();
+                break;
         }
     } else if (draw(*_random, std::array{defend.percentJump, defend.percentDefend}) == 0) {
         Jump();
@@ -335,17 +399,29 @@ void EnemyIngameController::AiEventBreaking() {
     } else if (m < _teleportMp) {
         switch (draw(*_random, std::array{breaking.percentMoveToAttack_1, dashWeight(breaking.percentSkill1_1),
                                           breaking.percentNone_1})) {
-        case 0: walkIn(); break;
-        case 1: Skill1(); break;
-        default: break;
+            case 0:
+                walkIn();
+                break;
+            case 1:
+                Skill1();
+                break;
+            default:
+                break;
         }
     } else {
         switch (draw(*_random, std::array{breaking.percentMoveToAttack_2, breaking.percentSkill1_2,
                                           dashWeight(breaking.percentSurfToAttack_2), breaking.percentNone_2})) {
-        case 0: walkIn(); break;
-        case 1: Skill1(); break;
-        case 2: Teleport(); break;
-        default: break;
+            case 0:
+                walkIn();
+                break;
+            case 1:
+                Skill1();
+                break;
+            case 2:
+                Teleport();
+                break;
+            default:
+                break;
         }
     }
     logParameters("breaking", BoolWalk(), BoolBuff(), BoolDefend());
@@ -359,22 +435,22 @@ float EnemyIngameController::NewTargetMp() {
     std::size_t n = 0;
     auto add = [&](float value) { candidates[n++] = value; };
     switch (_characterRatioState) {
-    case CharacterRatioState::CharacterNormal:
-        if (m < _skill1Mp) add(_skill1Mp);
-        if (m < _teleportMp) add(_teleportMp);
-        if (m < _skill2Mp) add(_skill2Mp);
-        if (m < _skill3Mp) add(_skill3Mp);
-        break;
-    case CharacterRatioState::CreepWithSkill1:
-        if (m < _skill1Mp) add(_skill1Mp);
-        if (m < _teleportMp) add(_teleportMp);
-        break;
-    case CharacterRatioState::CreepWithSkill2:
-    case CharacterRatioState::CreepWithSkill3:
-        if (m < _skill1Mp) add(_skill1Mp);
-        if (m < _teleportMp) add(_teleportMp);
-        if (m < _skill2Mp) add(_skill2Mp);
-        break;
+        case CharacterRatioState::CharacterNormal:
+            if (m < _skill1Mp) add(_skill1Mp);
+            if (m < _teleportMp) add(_teleportMp);
+            if (m < _skill2Mp) add(_skill2Mp);
+            if (m < _skill3Mp) add(_skill3Mp);
+            break;
+        case CharacterRatioState::CreepWithSkill1:
+            if (m < _skill1Mp) add(_skill1Mp);
+            if (m < _teleportMp) add(_teleportMp);
+            break;
+        case CharacterRatioState::CreepWithSkill2:
+        case CharacterRatioState::CreepWithSkill3:
+            if (m < _skill1Mp) add(_skill1Mp);
+            if (m < _teleportMp) add(_teleportMp);
+            if (m < _skill2Mp) add(_skill2Mp);
+            break;
     }
     add(_maxMp);
     return candidates[static_cast<std::size_t>(_random->range(0, static_cast<int>(n)))];

@@ -90,9 +90,13 @@ void buildStoryOverlay(plat::GameObject& root) {
     overlay.content = label("txt_content", &root, {0, -300});
     plat::Ref<Base::StoryIntroController> ref(&overlay);
     // A tap anywhere on the overlay shows the next line.
-    button("btn_next", &root, {0, 0}, [ref] {
-        if (ref) ref->NextContentString();
-    })->gameObject().rectTransform()->setSizeDelta({1920, 400});
+    button("btn_next", &root, {0, 0},
+           [ref] {
+               if (ref) ref->NextContentString();
+           })
+        ->gameObject()
+        .rectTransform()
+        ->setSizeDelta({1920, 400});
     button("btn_skip", &root, {850, 150}, [ref] {
         if (ref) ref->End();
     });
@@ -222,23 +226,37 @@ void buildControls(plat::GameObject* canvas, PlayerIngameController& player) {
     button("jump", canvas, {550, -450}, [p] {
         if (p) p->Jump();
     });
-    player.buttonTeleportImage =
-        button("dash", canvas, {850, -200}, [p] {
-            if (p) p->Teleport();
-        })->gameObject().getComponent<plat::ui::Image>();
-    player.buttonSkill1Image = button("skill1", canvas, {550, -250}, [p] {
-                                   if (p) p->Skill1();
-                               })->gameObject().getComponent<plat::ui::Image>();
-    player.buttonSkill2Image = button("skill2", canvas, {400, -350}, [p] {
-                                   if (p) p->Skill2();
-                               })->gameObject().getComponent<plat::ui::Image>();
-    player.buttonSkill3Image = button("skill3", canvas, {350, -500}, [p] {
-                                   if (p) p->Skill3();
-                               })->gameObject().getComponent<plat::ui::Image>();
+    player.buttonTeleportImage = button("dash", canvas, {850, -200},
+                                        [p] {
+                                            if (p) p->Teleport();
+                                        })
+                                     ->gameObject()
+                                     .getComponent<plat::ui::Image>();
+    player.buttonSkill1Image = button("skill1", canvas, {550, -250},
+                                      [p] {
+                                          if (p) p->Skill1();
+                                      })
+                                   ->gameObject()
+                                   .getComponent<plat::ui::Image>();
+    player.buttonSkill2Image = button("skill2", canvas, {400, -350},
+                                      [p] {
+                                          if (p) p->Skill2();
+                                      })
+                                   ->gameObject()
+                                   .getComponent<plat::ui::Image>();
+    player.buttonSkill3Image = button("skill3", canvas, {350, -500},
+                                      [p] {
+                                          if (p) p->Skill3();
+                                      })
+                                   ->gameObject()
+                                   .getComponent<plat::ui::Image>();
     plat::GameObject* active = node("ActiveButton", canvas, {850, 0});
-    player.buttonActiveImage = button("active", active, {0, 0}, [p] {
-                                   if (p) p->Active();
-                               })->gameObject().getComponent<plat::ui::Image>();
+    player.buttonActiveImage = button("active", active, {0, 0},
+                                      [p] {
+                                          if (p) p->Active();
+                                      })
+                                   ->gameObject()
+                                   .getComponent<plat::ui::Image>();
     holdButton(
         "defend", canvas, {700, -150},
         [p] {
@@ -257,12 +275,13 @@ void buildControls(plat::GameObject* canvas, PlayerIngameController& player) {
         });
     plat::GameObject* warning = node("txt_warning", canvas, {0, 200}, {600, 80});
     auto& warningText = warning->addComponent<plat::ui::Text>("NOT ENOUGH MANA");
-    player.effectWarning = &warning->addComponent<EffectWarningAutoHide>(&warningText, plat::Color::white(),
-                                                                        plat::Color::red());
+    player.effectWarning =
+        &warning->addComponent<EffectWarningAutoHide>(&warningText, plat::Color::white(), plat::Color::red());
     warning->setActive(false);
     plat::GameObject* full = node("txt_full", canvas, {0, 200}, {600, 80});
     auto& fullText = full->addComponent<plat::ui::Text>("MANA FULL");
-    player.effectFull = &full->addComponent<EffectWarningAutoHide>(&fullText, plat::Color::white(), plat::Color::green());
+    player.effectFull =
+        &full->addComponent<EffectWarningAutoHide>(&fullText, plat::Color::white(), plat::Color::green());
     full->setActive(false);
 }
 

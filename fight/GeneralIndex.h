@@ -9,10 +9,10 @@ namespace Base {
 
 class GeneralIndex {
 public:
-    static constexpr float _speed = 8.5f;              // full walk speed; the attack slide uses half
-    static constexpr float _distanceLimit = 1.5f;      // closest a dash or an attack slide comes
-    static constexpr float _maxSpeedBuff = 100.f;      // highest charge rate, mana per second
-    static constexpr float _jumpTime = 0.5f;           // rise 0.6 of it, fall 0.4
+    static constexpr float _speed = 8.5f;          // full walk speed; the attack slide uses half
+    static constexpr float _distanceLimit = 1.5f;  // closest a dash or an attack slide comes
+    static constexpr float _maxSpeedBuff = 100.f;  // highest charge rate, mana per second
+    static constexpr float _jumpTime = 0.5f;       // rise 0.6 of it, fall 0.4
     static constexpr float _jumpHeight = 3.f;
     static constexpr float _jumpDistance = 5.f;
     static constexpr float _dashDistance = 7.f;

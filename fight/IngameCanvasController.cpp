@@ -47,11 +47,16 @@ std::string level3(int level) {
 
 std::string aiName(DataUtils::TYPE_AI ai) {
     switch (ai) {
-    case DataUtils::TYPE_AI::EASY: return "EASY";
-    case DataUtils::TYPE_AI::NORMAL: return "NORMAL";
-    case DataUtils::TYPE_AI::HARD: return "HARD";
-    case DataUtils::TYPE_AI::EXTTREME: return "EXTTREME";
-    case DataUtils::TYPE_AI::TUTORIAL: return "TUTORIAL";
+        case DataUtils::TYPE_AI::EASY:
+            return "EASY";
+        case DataUtils::TYPE_AI::NORMAL:
+            return "NORMAL";
+        case DataUtils::TYPE_AI::HARD:
+            return "HARD";
+        case DataUtils::TYPE_AI::EXTTREME:
+            return "EXTTREME";
+        case DataUtils::TYPE_AI::TUTORIAL:
+            return "TUTORIAL";
     }
     return "";
 }
@@ -122,7 +127,8 @@ void IngameCanvasController::onCreate() {
         pools->LoadData();
     }
     if (!camera)
-        if (const plat::CameraCinematics* rig = cameraCinematics.get()) camera = rig->gameObject().getComponent<plat::Camera>();
+        if (const plat::CameraCinematics* rig = cameraCinematics.get())
+            camera = rig->gameObject().getComponent<plat::Camera>();
 
     SetUpTeams();
     Spawn();
@@ -229,9 +235,11 @@ void IngameCanvasController::Spawn() {
     const size_t playerCount = team ? playerIds.size() : 1;
     const size_t enemyCount = team ? enemyIds.size() : 1;
     for (size_t i = 0; i < playerCount; ++i)
-        if (const plat::Template* tpl = tables->GetPlayerWithId(playerIds[i])) players.emplace_back(plat::instantiate(*tpl));
+        if (const plat::Template* tpl = tables->GetPlayerWithId(playerIds[i]))
+            players.emplace_back(plat::instantiate(*tpl));
     for (size_t i = 0; i < enemyCount; ++i)
-        if (const plat::Template* tpl = tables->GetEnemyWithId(enemyIds[i])) enemies.emplace_back(plat::instantiate(*tpl));
+        if (const plat::Template* tpl = tables->GetEnemyWithId(enemyIds[i]))
+            enemies.emplace_back(plat::instantiate(*tpl));
 }
 
 void IngameCanvasController::SetUpTimer() {
@@ -447,7 +455,8 @@ void IngameCanvasController::ActiveEndGame() {
     if (typeMode == Mode::STORY || typeMode == Mode::VERSUS) {
         showObject(won ? panelWinGame : panelLoseGame, true);
         if (typeMode == Mode::STORY) {
-            FightResults::LogEvent((won ? "STORY_WIN_LEVEL_" : "STORY_FAIL_LEVEL_") + level3(DataUtils::indexLevelStory));
+            FightResults::LogEvent((won ? "STORY_WIN_LEVEL_" : "STORY_FAIL_LEVEL_") +
+                                   level3(DataUtils::indexLevelStory));
         } else {
             const bool team = DataUtils::type_character_mode == DataUtils::TYPE_CHARACTER_MODE::MUTILVSMUTIL;
             FightResults::LogEvent("VERSUS_" + aiName(DataUtils::type_AI) + (team ? "_3VS3" : "_1VS1") +

@@ -89,7 +89,7 @@ public:
     std::vector<plat::Ref<plat::GameObject>> deadPlayers;  // fallen player members, in order of falling
     std::vector<std::string> playerSprites;                // avatar sprite ids in display order
     std::vector<std::string> enemySprites;
-    std::vector<float> saveMpPlayers;  // mana of each fallen player member
+    std::vector<float> saveMpPlayers;                               // mana of each fallen player member
     std::vector<plat::Ref<plat::ParticleSystem>> _particleSystems;  // paused while a cinematic runs
 
     // --- Camera rig.
@@ -130,7 +130,7 @@ public:
     plat::Ref<plat::GameObject> tutorialFogGroup;
     plat::Ref<plat::GameObject> panelEndTutorial;
     plat::Ref<plat::ui::Text> gitfTutorialText;
-    plat::Ref<plat::Transform> left;   // arena edge markers
+    plat::Ref<plat::Transform> left;  // arena edge markers
     plat::Ref<plat::Transform> right;
     bool isFullDamage = false;  // every hit on the player counts as 0 (a developer switch)
 
@@ -144,16 +144,16 @@ public:
     bool comboCheck = false;
     float timeCount = 0;
     plat::Ref<plat::Transform> _comboRect;  // the combo label's rectangle, known from its first animation
-    float _originComboPosX = 0;              // its resting local x
-    bool _comboTween = false;                // a label animation is running
+    float _originComboPosX = 0;             // its resting local x
+    bool _comboTween = false;               // a label animation is running
     bool _playerIsActive = false;
     bool _enemyIsActive = false;
     bool IsChangeHero = false;
     bool IsChangeEnemy = false;
     plat::Vector2 changeHeroPosition{};
     plat::Vector2 changeEnemyPosition{};
-    plat::Ref<plat::Transform> _dead;  // camera target of the fallen combatant
-    plat::Ref<plat::Transform> _win;   // camera target of the winner
+    plat::Ref<plat::Transform> _dead;            // camera target of the fallen combatant
+    plat::Ref<plat::Transform> _win;             // camera target of the winner
     ClanSkill _speciesView = ClanSkill::Player;  // the side that fell
 
     // --- Phase and queries (match flow).

@@ -30,10 +30,14 @@ struct Preset {
 Preset presetOf(ViewCameraState state) {
     constexpr plat::CameraEase in = plat::CameraEase::InQuad, out = plat::CameraEase::OutQuad;
     switch (state) {
-    case ViewCameraState::Near: return {0.4f, 0.75f, 2.5f, 0.1f, in, 0.75f, 0.25f, true};
-    case ViewCameraState::Normal: return {0.4f, 0.75f, 3.5f, 0.1f, in, 0.75f, 0.25f, true};
-    case ViewCameraState::Far: return {0.4f, 0.75f, 4.5f, 0.1f, in, 0.75f, 0.25f, true};
-    case ViewCameraState::Active: return {0.2f, 1.3f, 3.f, 0.5f, out, 1.f, 0.5f, false};
+        case ViewCameraState::Near:
+            return {0.4f, 0.75f, 2.5f, 0.1f, in, 0.75f, 0.25f, true};
+        case ViewCameraState::Normal:
+            return {0.4f, 0.75f, 3.5f, 0.1f, in, 0.75f, 0.25f, true};
+        case ViewCameraState::Far:
+            return {0.4f, 0.75f, 4.5f, 0.1f, in, 0.75f, 0.25f, true};
+        case ViewCameraState::Active:
+            return {0.2f, 1.3f, 3.f, 0.5f, out, 1.f, 0.5f, false};
     }
     return {0.4f, 0.75f, 3.5f, 0.1f, in, 0.f, 0.f, true};
 }
@@ -158,7 +162,8 @@ void IngameCanvasController::AddParticle(plat::ParticleSystem& particle) {
 }
 
 void IngameCanvasController::RemoveParticle(plat::ParticleSystem& particle) {
-    std::erase_if(_particleSystems, [&](const plat::Ref<plat::ParticleSystem>& p) { return !p || p.get() == &particle; });
+    std::erase_if(_particleSystems,
+                  [&](const plat::Ref<plat::ParticleSystem>& p) { return !p || p.get() == &particle; });
 }
 
 void IngameCanvasController::SetObjectMotion() {

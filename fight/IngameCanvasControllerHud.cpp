@@ -175,10 +175,10 @@ plat::Routine IngameCanvasController::ChangeMember(bool playerSide, plat::Ref<pl
         cinematic->clearTargets();
     PlayerIngameController* player = playerController.get();
     EnemyIngameController* enemy = enemyController.get();
-    const plat::Transform* body = playerSide ? (player ? player->_player.get() : nullptr)
-                                             : (enemy ? enemy->_enemy.get() : nullptr);
-    const plat::Transform* other = playerSide ? (enemy ? enemy->_enemy.get() : nullptr)
-                                              : (player ? player->_player.get() : nullptr);
+    const plat::Transform* body =
+        playerSide ? (player ? player->_player.get() : nullptr) : (enemy ? enemy->_enemy.get() : nullptr);
+    const plat::Transform* other =
+        playerSide ? (enemy ? enemy->_enemy.get() : nullptr) : (player ? player->_player.get() : nullptr);
     plat::Vector2& entry = playerSide ? changeHeroPosition : changeEnemyPosition;
     if (body) {
         entry = body->position();

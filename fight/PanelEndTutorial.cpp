@@ -11,7 +11,8 @@ namespace {
 
 void scaleRect(const plat::Ref<plat::RectTransform>& rect) {
     const auto* tables = Information::InformationDictionary::Instance();
-    if (plat::RectTransform* r = rect.get()) r->setLocalScale(tables ? tables->GetScaleRatio() : plat::Vector3{1, 1, 1});
+    if (plat::RectTransform* r = rect.get())
+        r->setLocalScale(tables ? tables->GetScaleRatio() : plat::Vector3{1, 1, 1});
 }
 
 void show(plat::GameObject* g, bool on) {

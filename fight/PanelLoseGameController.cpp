@@ -88,15 +88,14 @@ void PanelLoseGameController::ShowRevival() {
     }
     _left = kOfferSeconds;
     if (plat::ui::Text* label = text.get()) label->setText("3");
-    plat::tween::to(
-        [self] { return self ? self->_left : 0.f; },
-        [self](float v) {
-            PanelLoseGameController* panel = self.get();
-            if (!panel) return;
-            panel->_left = v;
-            if (plat::ui::Text* label = panel->text.get()) label->setText(std::to_string(std::lround(v)));
-        },
-        0.f, kOfferSeconds, plat::TweenTarget(this));
+    plat::tween::to([self] { return self ? self->_left : 0.f; },
+                    [self](float v) {
+                        PanelLoseGameController* panel = self.get();
+                        if (!panel) return;
+                        panel->_left = v;
+                        if (plat::ui::Text* label = panel->text.get()) label->setText(std::to_string(std::lround(v)));
+                    },
+                    0.f, kOfferSeconds, plat::TweenTarget(this));
     if (teamFight())
         if (const IngameCanvasController* hub = IngameCanvasController::Instance())
             for (size_t i = 0; i < hub->playerSprites.size() && i < avatars.size(); ++i)

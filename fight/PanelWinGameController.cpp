@@ -73,10 +73,14 @@ int versusAmount(const ModeData& modes, RewardEmpty::TypeReward kind, DataUtils:
 
 int& rateCounter() {
     switch (DataUtils::type_mode.get()) {
-    case Mode::VERSUS: return DataUtils::CountVesusRate.get();
-    case Mode::TOURMENT: return DataUtils::CountTournamentRate.get();
-    case Mode::TRANINING: return DataUtils::CountTraniningRate.get();
-    default: return DataUtils::CountStoryRate.get();
+        case Mode::VERSUS:
+            return DataUtils::CountVesusRate.get();
+        case Mode::TOURMENT:
+            return DataUtils::CountTournamentRate.get();
+        case Mode::TRANINING:
+            return DataUtils::CountTraniningRate.get();
+        default:
+            return DataUtils::CountStoryRate.get();
     }
 }
 
@@ -194,7 +198,8 @@ void PanelWinGameController::SetWin(bool x3Reward) {
     const IngameCanvasController* hub = IngameCanvasController::Instance();
     const int timeResult = hub ? hub->TimeResult() : 0;
     plat::Log::info("SET WIN");
-    FightResults::SetWinGame(true, earned, x3Reward, static_cast<int>(IngameCanvasController::kFightSeconds) - timeResult);
+    FightResults::SetWinGame(true, earned, x3Reward,
+                             static_cast<int>(IngameCanvasController::kFightSeconds) - timeResult);
     if (x3Reward) {
         _gold *= 3;
         _gem *= 3;

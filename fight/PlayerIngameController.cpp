@@ -31,9 +31,7 @@ bool isOneOf(PlayerState s, std::initializer_list<PlayerState> states) {
 
 }  // namespace
 
-CombatantController* PlayerIngameController::opponentController() const {
-    return enemyInGameController.get();
-}
+CombatantController* PlayerIngameController::opponentController() const { return enemyInGameController.get(); }
 
 // --- Hit points and mana.
 
@@ -80,29 +78,29 @@ void PlayerIngameController::PlayerUpdate() {
     if (!isPlaying()) return;
     const float dt = plat::Time::deltaTime();
     switch (_state) {
-    case State::MOVE:
-        walk(dt);
-        break;
-    case State::BUFF:
-        charge(dt);
-        break;
-    case State::ATTACK:
-        attackSlide(dt);
-        if (_currentAttack == BoolAttack() && _currentRecoilAttack > 0) {
-            _currentRecoilAttack -= dt;
-            if (_currentRecoilAttack <= 0) {
-                _currentRecoilAttack = 0;
-                _currentAttack = 0;
-                BoolAttack(0);
-                CheckAnim();
+        case State::MOVE:
+            walk(dt);
+            break;
+        case State::BUFF:
+            charge(dt);
+            break;
+        case State::ATTACK:
+            attackSlide(dt);
+            if (_currentAttack == BoolAttack() && _currentRecoilAttack > 0) {
+                _currentRecoilAttack -= dt;
+                if (_currentRecoilAttack <= 0) {
+                    _currentRecoilAttack = 0;
+                    _currentAttack = 0;
+                    BoolAttack(0);
+                    CheckAnim();
+                }
             }
-        }
-        break;
-    case State::HIT:
-        hitRecoil(dt);
-        break;
-    default:
-        break;
+            break;
+        case State::HIT:
+            hitRecoil(dt);
+            break;
+        default:
+            break;
     }
 }
 

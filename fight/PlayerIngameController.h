@@ -29,7 +29,7 @@ public:
 
     // Scene references.
     plat::Ref<EnemyIngameController> enemyInGameController;
-    plat::Ref<plat::ui::Joystick> joystick;  // only the horizontal axis is read
+    plat::Ref<plat::ui::Joystick> joystick;          // only the horizontal axis is read
     plat::Ref<EffectWarningAutoHide> effectWarning;  // not enough mana
     plat::Ref<EffectWarningAutoHide> effectFull;     // mana already full
     plat::Ref<plat::ui::Image> buttonTeleportImage;

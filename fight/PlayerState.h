@@ -4,10 +4,10 @@
 // The combatant state machine both sides share.
 enum class PlayerState : int32_t {
     IDLE = 0,
-    MOVE = 1,    // walking
+    MOVE = 1,  // walking
     JUMP = 2,
     DASH = 3,
-    BUFF = 4,    // charging mana
+    BUFF = 4,  // charging mana
     DEFEND = 5,
     FALL = 6,    // dropping to the ground after an airborne skill
     ATTACK = 7,  // the normal combo

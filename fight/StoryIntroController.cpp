@@ -23,8 +23,7 @@ void StoryIntroController::NextContentString() {
         return;
     }
     const StoryTelling& line = _lines[_index++];
-    const std::string& text =
-        DataUtils::typeLaguage == DataUtils::LAGUAGE::VI ? line.contentVietnamese : line.content;
+    const std::string& text = DataUtils::typeLaguage == DataUtils::LAGUAGE::VI ? line.contentVietnamese : line.content;
     if (plat::ui::Text* label = content.get()) {
         label->setText("");
         _typing = plat::tween::text(*label, text, kTypeSeconds);

@@ -33,21 +33,36 @@ constexpr plat::Vector3 kCaptionHome{0, 309, 0};
 // The content line each typing text step shows.
 int lineOf(Ui step) {
     switch (step) {
-    case Ui::intro1: return 0;
-    case Ui::intro2: return 1;
-    case Ui::move: return 2;
-    case Ui::attack: return 3;
-    case Ui::defend: return 4;
-    case Ui::dash: return 5;
-    case Ui::dash1: return 6;
-    case Ui::jump: return 13;
-    case Ui::charge: return 7;
-    case Ui::skill1: return 8;
-    case Ui::skill2: return 9;
-    case Ui::skill3: return 10;
-    case Ui::charge2: return 11;
-    case Ui::activeDone: return 12;
-    default: return -1;
+        case Ui::intro1:
+            return 0;
+        case Ui::intro2:
+            return 1;
+        case Ui::move:
+            return 2;
+        case Ui::attack:
+            return 3;
+        case Ui::defend:
+            return 4;
+        case Ui::dash:
+            return 5;
+        case Ui::dash1:
+            return 6;
+        case Ui::jump:
+            return 13;
+        case Ui::charge:
+            return 7;
+        case Ui::skill1:
+            return 8;
+        case Ui::skill2:
+            return 9;
+        case Ui::skill3:
+            return 10;
+        case Ui::charge2:
+            return 11;
+        case Ui::activeDone:
+            return 12;
+        default:
+            return -1;
     }
 }
 
@@ -117,24 +132,25 @@ void TutorialController::NextUiState() {
     if (_uistate > Ui::startGame) return;
     show(root, true);
     switch (_uistate) {
-    case Ui::moveDone:
-    case Ui::attackDone:
-    case Ui::defendDone:
-    case Ui::dashDone:
-    case Ui::jumpDone:
-    case Ui::chargeDone:
-    case Ui::skill1Done:
-    case Ui::skill2Done:
-    case Ui::skill3Done:
-    case Ui::charge2Done:
-        OffUiState();
-        NextState();
-        return;
-    case Ui::startGame:
-        OffUiState();
-        StartGame(false);
-        return;
-    default: break;
+        case Ui::moveDone:
+        case Ui::attackDone:
+        case Ui::defendDone:
+        case Ui::dashDone:
+        case Ui::jumpDone:
+        case Ui::chargeDone:
+        case Ui::skill1Done:
+        case Ui::skill2Done:
+        case Ui::skill3Done:
+        case Ui::charge2Done:
+            OffUiState();
+            NextState();
+            return;
+        case Ui::startGame:
+            OffUiState();
+            StartGame(false);
+            return;
+        default:
+            break;
     }
     if (const int line = lineOf(_uistate); line >= 0) TypeLine(static_cast<size_t>(line));
 }
@@ -198,112 +214,117 @@ void TutorialController::NextState() {
     const int32_t s = static_cast<int32_t>(tutorialState);
     tutorialState = static_cast<TutorialState>(s + 1);
     switch (s) {
-    case 0:
-        show(fogMove, false);
-        ShowHand(buttonMove.get(), 0, 0);
-        show(_targetMove, true);
-        break;
-    case 1:
-        show(fogMove, true);
-        show(hand, false);
-        show(_targetMove, false);
-        Pause();
-        LogEvent("TUTORIAL_STEP_MOVE_FINISH");
-        break;
-    case 2:
-        Lift(fogAttack, buttonAttack);
-        ShowHandAt(buttonAttackImage.get(), 1, 1);
-        break;
-    case 3:
-        show(fogAttack, true);
-        show(hand, false);
-        Pause();
-        LogEvent("TUTORIAL_STEP_ATTACK_FINISH");
-        break;
-    case 4:
-        Lift(fogDefend, buttonDefend);
-        ShowHandAt(buttonDefendImage.get(), 2, 2);
-        CaptionAt({-69, 309, 0});
-        break;
-    case 5:
-        show(fogDefend, true);
-        show(hand, false);
-        CaptionAt(kCaptionHome);
-        Pause();
-        break;
-    case 6:
-        Lift(fogDash, buttonDash);
-        ShowHandAt(buttonDashImage.get(), 1, 3);
-        break;
-    case 7:
-        show(fogDash, true);
-        show(hand, false);
-        Pause();
-        break;
-    case 8:
-        Lift(fogJump, buttonJump);
-        ShowHandAt(buttonJumpImage.get(), 1, 7);
-        break;
-    case 9:
-        show(fogJump, true);
-        show(hand, false);
-        Pause();
-        break;
-    case 10:
-        Lift(fogCharge, buttonCharge);
-        ShowHandAt(buttonChargeImage.get(), 2, 4);
-        CaptionAt({31, 309, 0});
-        break;
-    case 11:
-        show(fogCharge, true);
-        show(hand, false);
-        CaptionAt(kCaptionHome);
-        Pause();
-        LogEvent("TUTORIAL_STEP_CHARGE_MANA_FINISH");
-        break;
-    case 12:
-        Lift(fogSkill1, buttonSkill1);
-        ShowHandAt(buttonSkill1Image.get(), 1, 5);
-        break;
-    case 13:
-        show(fogSkill1, true);
-        show(hand, false);
-        Pause();
-        LogEvent("TUTORIAL_STEP_SKILL1_FINISH");
-        break;
-    case 14:
-        Lift(fogSkill2, buttonSkill2);
-        ShowHandAt(buttonSkill2Image.get(), 1, 5);
-        break;
-    case 15:
-        show(fogSkill2, true);
-        show(hand, false);
-        Pause();
-        LogEvent("TUTORIAL_STEP_SKILL2_FINISH");
-        break;
-    case 16:
-        Lift(fogSkill3, buttonSkill3);
-        ShowHandAt(buttonSkill3Image.get(), 1, 5);
-        break;
-    case 17:
-        show(fogSkill3, true);
-        show(hand, false);
-        Pause();
-        LogEvent("TUTORIAL_STEP_SKILL3_FINISH");
-        break;
-    case 18:
-        show(fogCharge, false);
-        ShowHandAt(buttonChargeImage.get(), 2, 4);
-        CaptionAt({31, 309, 0});
-        break;
-    case 19:
-        show(fogCharge, true);
-        CaptionAt(kCaptionHome);
-        NextState();
-        break;
-    case 20: ShowHandAt(buttonActiveImage.get(), 1, 6); break;
-    case 21: show(hand, false); break;
-    default: break;
+        case 0:
+            show(fogMove, false);
+            ShowHand(buttonMove.get(), 0, 0);
+            show(_targetMove, true);
+            break;
+        case 1:
+            show(fogMove, true);
+            show(hand, false);
+            show(_targetMove, false);
+            Pause();
+            LogEvent("TUTORIAL_STEP_MOVE_FINISH");
+            break;
+        case 2:
+            Lift(fogAttack, buttonAttack);
+            ShowHandAt(buttonAttackImage.get(), 1, 1);
+            break;
+        case 3:
+            show(fogAttack, true);
+            show(hand, false);
+            Pause();
+            LogEvent("TUTORIAL_STEP_ATTACK_FINISH");
+            break;
+        case 4:
+            Lift(fogDefend, buttonDefend);
+            ShowHandAt(buttonDefendImage.get(), 2, 2);
+            CaptionAt({-69, 309, 0});
+            break;
+        case 5:
+            show(fogDefend, true);
+            show(hand, false);
+            CaptionAt(kCaptionHome);
+            Pause();
+            break;
+        case 6:
+            Lift(fogDash, buttonDash);
+            ShowHandAt(buttonDashImage.get(), 1, 3);
+            break;
+        case 7:
+            show(fogDash, true);
+            show(hand, false);
+            Pause();
+            break;
+        case 8:
+            Lift(fogJump, buttonJump);
+            ShowHandAt(buttonJumpImage.get(), 1, 7);
+            break;
+        case 9:
+            show(fogJump, true);
+            show(hand, false);
+            Pause();
+            break;
+        case 10:
+            Lift(fogCharge, buttonCharge);
+            ShowHandAt(buttonChargeImage.get(), 2, 4);
+            CaptionAt({31, 309, 0});
+            break;
+        case 11:
+            show(fogCharge, true);
+            show(hand, false);
+            CaptionAt(kCaptionHome);
+            Pause();
+            LogEvent("TUTORIAL_STEP_CHARGE_MANA_FINISH");
+            break;
+        case 12:
+            Lift(fogSkill1, buttonSkill1);
+            ShowHandAt(buttonSkill1Image.get(), 1, 5);
+            break;
+        case 13:
+            show(fogSkill1, true);
+            show(hand, false);
+            Pause();
+            LogEvent("TUTORIAL_STEP_SKILL1_FINISH");
+            break;
+        case 14:
+            Lift(fogSkill2, buttonSkill2);
+            ShowHandAt(buttonSkill2Image.get(), 1, 5);
+            break;
+        case 15:
+            show(fogSkill2, true);
+            show(hand, false);
+            Pause();
+            LogEvent("TUTORIAL_STEP_SKILL2_FINISH");
+            break;
+        case 16:
+            Lift(fogSkill3, buttonSkill3);
+            ShowHandAt(buttonSkill3Image.get(), 1, 5);
+            break;
+        case 17:
+            show(fogSkill3, true);
+            show(hand, false);
+            Pause();
+            LogEvent("TUTORIAL_STEP_SKILL3_FINISH");
+            break;
+        case 18:
+            show(fogCharge, false);
+            ShowHandAt(buttonChargeImage.get(), 2, 4);
+            CaptionAt({31, 309, 0});
+            break;
+        case 19:
+            show(fogCharge, true);
+            CaptionAt(kCaptionHome);
+            NextState();
+            break;
+        case 20:
+            ShowHandAt(buttonActiveImage.get(), 1, 6);
+            break;
+        case 21:
+            show(hand, false);
+            break;
+        default:
+            break;
     }
 }
 

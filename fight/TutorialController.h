@@ -33,9 +33,32 @@ namespace Base {
 class TutorialController : public plat::Behaviour {
 public:
     enum class TutorialUiState : int32_t {
-        none = 0, intro1, intro2, move, moveDone, attack, attackDone, defend, defendDone, dash, dash1, dashDone,
-        jump, jumpDone, charge, chargeDone, skill1, skill1Done, skill2, skill2Done, skill3, skill3Done, charge2,
-        charge2Done, activeDone, startGame,
+        none = 0,
+        intro1,
+        intro2,
+        move,
+        moveDone,
+        attack,
+        attackDone,
+        defend,
+        defendDone,
+        dash,
+        dash1,
+        dashDone,
+        jump,
+        jumpDone,
+        charge,
+        chargeDone,
+        skill1,
+        skill1Done,
+        skill2,
+        skill2Done,
+        skill3,
+        skill3Done,
+        charge2,
+        charge2Done,
+        activeDone,
+        startGame,
     };
     static constexpr size_t kContentLines = 14;
     static constexpr size_t kNotes = 8;

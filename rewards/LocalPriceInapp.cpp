@@ -5,15 +5,17 @@
 namespace {
 
 constexpr std::array<std::string_view, 43> kNames{
-    "removeads",       "convenit_pack",     "Megaheros_pack",   "Megaheros_pack_old", "Daeful_pack",
-    "Daeful_pack_old", "Spooder_pack",      "Spooder_pack_old", "Chieftain_pack",     "Chieftain_pack_old",
-    "Thumder_pack",    "Thumder_pack_old",  "Steelman_pack",    "Steelman_pack_old",  "Gigas_pack",
-    "Gigas_pack_old",  "Lori_pack",         "Lori_pack_old",    "Warwolf_pack",       "Warwolf_pack_old",
-    "Natos_pack",      "Natos_pack_old",    "Stran_pack",       "Stran_pack_old",     "Pardus_pack",
-    "Pardus_pack_old", "Eagle_pack",        "Eagle_pack_old",   "Karol_pack",         "Karol_pack_old",
-    "Natashie_pack",   "Natashie_pack_old", "handfull_of_coin", "bunch_of_coins",     "sack_of_coins",
-    "crate_of_coins",  "handfull_of_gem",   "bunch_of_gem",     "sack_of_gem",        "crate_of_gem",
-    "gomu_ssj_blue",   "gomu_ssj_blue_old", "NODE",
+    "removeads",        "convenit_pack",      "Megaheros_pack", "Megaheros_pack_old",
+    "Daeful_pack",      "Daeful_pack_old",    "Spooder_pack",   "Spooder_pack_old",
+    "Chieftain_pack",   "Chieftain_pack_old", "Thumder_pack",   "Thumder_pack_old",
+    "Steelman_pack",    "Steelman_pack_old",  "Gigas_pack",     "Gigas_pack_old",
+    "Lori_pack",        "Lori_pack_old",      "Warwolf_pack",   "Warwolf_pack_old",
+    "Natos_pack",       "Natos_pack_old",     "Stran_pack",     "Stran_pack_old",
+    "Pardus_pack",      "Pardus_pack_old",    "Eagle_pack",     "Eagle_pack_old",
+    "Karol_pack",       "Karol_pack_old",     "Natashie_pack",  "Natashie_pack_old",
+    "handfull_of_coin", "bunch_of_coins",     "sack_of_coins",  "crate_of_coins",
+    "handfull_of_gem",  "bunch_of_gem",       "sack_of_gem",    "crate_of_gem",
+    "gomu_ssj_blue",    "gomu_ssj_blue_old",  "NODE",
 };
 
 }  // namespace

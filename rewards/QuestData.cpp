@@ -15,8 +15,8 @@ constexpr EnumNames<RewardEmpty::TypeReward, 4> kRewardNames{{{
     {RewardEmpty::TypeReward::CHARATER, "CHARATER"},
 }}};
 
-std::vector<QuestEmpty> readRows(const TableReader& table, TableReader::Entry& top, std::string_view list,
-                                 bool daily, std::set<QuestEmpty::TYPE_QUEST>& seen) {
+std::vector<QuestEmpty> readRows(const TableReader& table, TableReader::Entry& top, std::string_view list, bool daily,
+                                 std::set<QuestEmpty::TYPE_QUEST>& seen) {
     const nlohmann::json& rows = top.array(list);
     std::vector<QuestEmpty> out;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -25,7 +25,8 @@ std::vector<QuestEmpty> readRows(const TableReader& table, TableReader::Entry& t
         row.idQuest = e.enumeration("idQuest", kQuestTypeNames, "TYPE_QUEST");
         e.setId(questTypeName(row.idQuest));
         if (QuestEmpty::isDaily(row.idQuest) != daily)
-            e.fail("idQuest", daily ? "an achievement kind among the daily rows" : "a daily kind among the achievements");
+            e.fail("idQuest",
+                   daily ? "an achievement kind among the daily rows" : "a daily kind among the achievements");
         if (!seen.insert(row.idQuest).second) e.fail("idQuest", "duplicate id " + questTypeName(row.idQuest));
         row.ID_Langeage = e.integer("ID_Langeage", 0);
         row.nameQuest = e.text("nameQuest", "");
@@ -76,7 +77,8 @@ std::shared_ptr<QuestData> QuestData::load(const std::string& path) {
     for (size_t i = 0; i < out->questEmpties.size(); ++i)
         if (out->questEmpties[i].idQuest == QuestEmpty::TYPE_QUEST::QUEST_COMPLETE_ALL_DAILY &&
             i + 1 != out->questEmpties.size())
-            table.fail("questEmpties entry " + std::to_string(i) + ": QUEST_COMPLETE_ALL_DAILY must be the last daily row");
+            table.fail("questEmpties entry " + std::to_string(i) +
+                       ": QUEST_COMPLETE_ALL_DAILY must be the last daily row");
     return out;
 }
 

@@ -160,7 +160,8 @@ void AdsManager::onInterstitial(AdEvent event, const std::string& detail) {
             break;
         case AdEvent::Opening:
             plat::Log::info("HandleInterstitialOpened event received");
-            if (HandleFireBase* analytics = HandleFireBase::Instance()) analytics->LogEventWithString("INTERSTITIAL_ADS");
+            if (HandleFireBase* analytics = HandleFireBase::Instance())
+                analytics->LogEventWithString("INTERSTITIAL_ADS");
             break;
         case AdEvent::Closed:
             plat::Log::info("HandleInterstitialClosed event received");

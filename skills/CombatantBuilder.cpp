@@ -44,8 +44,7 @@ GameObject* anchor(GameObject& parent, const char* name, Vector3 at) {
 
 const SkillScriptCatalogue::Entry* scriptOf(const CombatantMap::Row& row, std::string* why) {
     const auto* entry = SkillScriptCatalogue::find(CombatantMap::scriptToBuild(row));
-    if (!entry && why)
-        *why = characterStateName(row.id) + " fights with " + row.script + ", which is not built yet";
+    if (!entry && why) *why = characterStateName(row.id) + " fights with " + row.script + ", which is not built yet";
     return entry;
 }
 
@@ -103,7 +102,7 @@ void CombatantBuilder::setUp(SkillScript& script, const CombatantMap::Row& row, 
         elite->eliteSpecies = *row.eliteSpecies;
     if (auto* first = dynamic_cast<Characters::BaseForm1Skill*>(&script))
         first->tranformState = row.layout == CombatantMap::Layout::FirstForm ? TranformState::TranformAwaken
-                                                                            : TranformState::CanNotTranform;
+                                                                             : TranformState::CanNotTranform;
     script.LoadReference();
 }
 
@@ -137,7 +136,8 @@ void CombatantBuilder::build(GameObject& root, CharacterState id, ClanSkill side
 
 plat::Template CombatantBuilder::makeTemplate(CharacterState id, ClanSkill side) {
     const std::string name = characterStateName(id) + (side == ClanSkill::Player ? "/Player" : "/Enemy");
-    return plat::Template(name, [id, side](GameObject& root) { build(root, id, side); }, false);
+    return plat::Template(
+        name, [id, side](GameObject& root) { build(root, id, side); }, false);
 }
 
 int CombatantBuilder::registerTemplates() {

@@ -28,13 +28,16 @@ nlohmann::json read(const std::string& relative) {
 
 void overlay(nlohmann::json& clips, const nlohmann::json& from, const std::string& file) {
     const auto it = from.find("clips");
-    if (it == from.end() || !it->is_object()) throw std::runtime_error(file + ": 'clips' must be an object of clips by name");
+    if (it == from.end() || !it->is_object())
+        throw std::runtime_error(file + ": 'clips' must be an object of clips by name");
     for (auto c = it->begin(); c != it->end(); ++c) clips[c.key()] = c.value();
 }
 
 }  // namespace
 
-std::string CombatantClips::scriptClipsPath(std::string_view script) { return "clips/" + std::string(script) + ".json"; }
+std::string CombatantClips::scriptClipsPath(std::string_view script) {
+    return "clips/" + std::string(script) + ".json";
+}
 
 nlohmann::json CombatantClips::document(std::string_view script) {
     nlohmann::json doc = read(kController);

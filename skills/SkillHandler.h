@@ -27,7 +27,7 @@ enum class HandlerKind : int32_t {
 enum class DamageBase : int32_t { None, Bullet, Skill2, Skill3 };
 
 enum class PushRule : int32_t {
-    Collider,    // a projectile keeps its collider's own rule
+    Collider,  // a projectile keeps its collider's own rule
     Never,
     Always,
     SttNonZero,  // knocks back exactly when stt is not 0
@@ -121,14 +121,20 @@ struct SkillHandler {
     constexpr bool pushes(int stt) const {
         switch (push) {
             case PushRule::Collider:
-            case PushRule::Always: return true;
-            case PushRule::Never: return false;
-            case PushRule::SttNonZero: return stt != 0;
-            case PushRule::SttAtLeast: return stt >= pushFrom;
+            case PushRule::Always:
+                return true;
+            case PushRule::Never:
+                return false;
+            case PushRule::SttNonZero:
+                return stt != 0;
+            case PushRule::SttAtLeast:
+                return stt >= pushFrom;
         }
         return false;
     }
-    constexpr bool guarded() const { return kind != HandlerKind::Charge && !(kind == HandlerKind::Orb && orbCount > 0); }
+    constexpr bool guarded() const {
+        return kind != HandlerKind::Charge && !(kind == HandlerKind::Orb && orbCount > 0);
+    }
 };
 
 }  // namespace Base

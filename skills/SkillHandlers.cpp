@@ -75,10 +75,17 @@ void playShot() {
 float SkillHandlers::Amount(const SkillScript& s, const SkillHandler& row, int stt) {
     float base = 0;
     switch (row.base) {
-        case DamageBase::None: return 0;
-        case DamageBase::Bullet: base = s.BulletDamage; break;
-        case DamageBase::Skill2: base = s.Skill2Damage; break;
-        case DamageBase::Skill3: base = s.Skill3Damage; break;
+        case DamageBase::None:
+            return 0;
+        case DamageBase::Bullet:
+            base = s.BulletDamage;
+            break;
+        case DamageBase::Skill2:
+            base = s.Skill2Damage;
+            break;
+        case DamageBase::Skill3:
+            base = s.Skill3Damage;
+            break;
     }
     return base * row.share(stt);
 }
@@ -96,8 +103,10 @@ Vector2 SkillHandlers::Direction(Vector2 from, Vector2 to, float facing) {
 
 Vector2 SkillHandlers::SpotPoint(const SkillScript& s, Spot spot, Vector2 offset) {
     switch (spot) {
-        case Spot::AttackPoint: return s.attackPoint() + Vector2{0, offset.y};
-        case Spot::Chest: return s.chest();
+        case Spot::AttackPoint:
+            return s.attackPoint() + Vector2{0, offset.y};
+        case Spot::Chest:
+            return s.chest();
         case Spot::Opponent:
             if (plat::Transform* o = s.opponent()) {
                 const Vector3 p = o->position();
@@ -107,9 +116,12 @@ Vector2 SkillHandlers::SpotPoint(const SkillScript& s, Spot spot, Vector2 offset
         case Spot::OpponentGround:
             if (plat::Transform* o = s.opponent()) return {o->position().x, 0};
             return {s.ownPosition().x, 0};
-        case Spot::Caster: return s.ownPosition() + Vector2{s.facing() * offset.x, offset.y};
-        case Spot::AtPos: return s.Pos;
-        case Spot::Anchor: return anchorPoint(s, 2, -1);
+        case Spot::Caster:
+            return s.ownPosition() + Vector2{s.facing() * offset.x, offset.y};
+        case Spot::AtPos:
+            return s.Pos;
+        case Spot::Anchor:
+            return anchorPoint(s, 2, -1);
     }
     return s.ownPosition();
 }
@@ -144,22 +156,42 @@ void SkillHandlers::Notify(SkillScript& s, AiNotice notice) {
 void SkillHandlers::Run(SkillScript& s, const SkillHandler& row, int stt) {
     if (row.guarded() && !s.inSkill()) return;
     switch (row.kind) {
-        case HandlerKind::Bullet: Bullet(s, row, stt); break;
-        case HandlerKind::Charge: Charge(s, row); break;
-        case HandlerKind::Hit: Hit(s, row, stt); break;
-        case HandlerKind::Throw: Throw(s, row, stt); break;
-        case HandlerKind::Aim: Aim(s, row); break;
-        case HandlerKind::Visual: Visual(s, row); break;
-        case HandlerKind::Sweep: Sweep(s, row, stt); break;
-        case HandlerKind::Drop: Drop(s, row); break;
-        case HandlerKind::Flight: Flight(s, row); break;
+        case HandlerKind::Bullet:
+            Bullet(s, row, stt);
+            break;
+        case HandlerKind::Charge:
+            Charge(s, row);
+            break;
+        case HandlerKind::Hit:
+            Hit(s, row, stt);
+            break;
+        case HandlerKind::Throw:
+            Throw(s, row, stt);
+            break;
+        case HandlerKind::Aim:
+            Aim(s, row);
+            break;
+        case HandlerKind::Visual:
+            Visual(s, row);
+            break;
+        case HandlerKind::Sweep:
+            Sweep(s, row, stt);
+            break;
+        case HandlerKind::Drop:
+            Drop(s, row);
+            break;
+        case HandlerKind::Flight:
+            Flight(s, row);
+            break;
         case HandlerKind::Orb:
             if (row.orbCount > 0)
                 MakeOrbs(s, row);
             else
                 LaunchOrb(s, row, stt);
             break;
-        case HandlerKind::Spread: Spread(s, row, stt); break;
+        case HandlerKind::Spread:
+            Spread(s, row, stt);
+            break;
     }
 }
 
@@ -236,11 +268,18 @@ void SkillHandlers::Aim(SkillScript& s, const SkillHandler& row) {
     scale(s, *aimed, row.scaling);
     Vector2 target = s.chest();
     switch (row.aim) {
-        case Aiming::OpponentPlus: target = SpotPoint(s, Spot::Opponent, {0, row.aimDy}); break;
-        case Aiming::Tilt: target = spawn + Vector2{s.facing(), plat::Random::range(-0.25f, 0.25f)}; break;
-        case Aiming::AtPos: target = s.Pos; break;
+        case Aiming::OpponentPlus:
+            target = SpotPoint(s, Spot::Opponent, {0, row.aimDy});
+            break;
+        case Aiming::Tilt:
+            target = spawn + Vector2{s.facing(), plat::Random::range(-0.25f, 0.25f)};
+            break;
+        case Aiming::AtPos:
+            target = s.Pos;
+            break;
         case Aiming::None:
-        case Aiming::Chest: break;
+        case Aiming::Chest:
+            break;
     }
     TurnToward(*aimed, target);
     aimed->setActive(true);

@@ -78,7 +78,9 @@ void SkillScript::on(std::string_view name, void (SkillScript::*handler)()) {
 }
 
 void SkillScript::on(std::string_view name, void (SkillScript::*handler)(int)) {
-    plat::EventTable::of(gameObject()).on(*this, std::string(name), [this, handler](int stt) { (this->*handler)(stt); });
+    plat::EventTable::of(gameObject()).on(*this, std::string(name), [this, handler](int stt) {
+        (this->*handler)(stt);
+    });
 }
 
 // --- authoring -------------------------------------------------------------------------------
@@ -198,7 +200,8 @@ const StoryEmpty* SkillScript::StoryRow() {
 
 IndexInformation SkillScript::StatsRecord(CharacterState id, bool storyAllowed) const {
     IndexInformation record;
-    const bool story = storyAllowed && clanSkill == ClanSkill::Enemy && fight().typeMode() == DataUtils::TYPE_MODE::STORY;
+    const bool story =
+        storyAllowed && clanSkill == ClanSkill::Enemy && fight().typeMode() == DataUtils::TYPE_MODE::STORY;
     const StoryEmpty* row = story ? StoryRow() : nullptr;
     if (row) {
         record.maxHp = row->maxHp;
@@ -305,15 +308,24 @@ void SkillScript::NormalAttack(int stt) {
     float damage = 0;
     bool push = false;
     switch (stt) {
-        case 1: damage = _normalDamage1; break;
-        case 2: damage = _normalDamage2; break;
-        case 3: damage = _normalDamage3; break;
-        case 4: damage = _normalDamage4; break;
+        case 1:
+            damage = _normalDamage1;
+            break;
+        case 2:
+            damage = _normalDamage2;
+            break;
+        case 3:
+            damage = _normalDamage3;
+            break;
+        case 4:
+            damage = _normalDamage4;
+            break;
         case 5:
             damage = _normalPushDamage;
             push = true;
             break;
-        default: break;
+        default:
+            break;
     }
     const plat::Vector2 point = attackPoint();
     const plat::Vector2 from{ownPosition().x, point.y};
@@ -397,8 +409,8 @@ void SkillScript::CallBackTeleport() {
 
 void SkillScript::CallBackBuffOn() {
     if (_buff.isSet()) return;
-    PoolerRef pool = sharedPool(creep_ ? &ObjectPoolerManager::effectBuffCreepPooler
-                                       : &ObjectPoolerManager::effectBuffHeroPooler);
+    PoolerRef pool =
+        sharedPool(creep_ ? &ObjectPoolerManager::effectBuffCreepPooler : &ObjectPoolerManager::effectBuffHeroPooler);
     plat::GameObject* aura = pool.GetPooledObject().get();
     if (!aura) return;
     const plat::Vector2 p = ownPosition();

@@ -128,15 +128,15 @@ public:
     PoolFinder poolFinder() const { return lookup_; }
 
     // Geometry and state used by the handlers.
-    float facing() const;                  // +1 when the own x scale is positive, else -1
-    plat::Vector3 casterXYScale() const;   // (x, y, 1): the 2D scale of the caster
-    plat::Vector3 casterScale() const;     // the full own local scale
+    float facing() const;                 // +1 when the own x scale is positive, else -1
+    plat::Vector3 casterXYScale() const;  // (x, y, 1): the 2D scale of the caster
+    plat::Vector3 casterScale() const;    // the full own local scale
     plat::Vector2 ownPosition() const;
     plat::Vector2 attackPoint() const;
-    plat::Transform* opponent() const;     // the other side's combatant, or null
-    plat::Vector2 chest() const;           // opponent + (0, 1.5); own chest without one
+    plat::Transform* opponent() const;  // the other side's combatant, or null
+    plat::Vector2 chest() const;        // opponent + (0, 1.5); own chest without one
     ClanSkill opponentSide() const { return ControllerAccess::opponentOf(clanSkill); }
-    bool inSkill() const;                  // the guard: the own controller is in SKILL
+    bool inSkill() const;  // the guard: the own controller is in SKILL
     bool isCreep() const { return creep_; }
 
 protected:

@@ -10,15 +10,30 @@ namespace {
 using Pooler::WolverinePooler;
 
 constexpr SkillHandler kHandlers[] = {
-    {.event = "Skill1", .kind = HandlerKind::Bullet, .pool = Own("skill1F1PlayerPooler"),
-     .enemyPool = Own("skill1F1EnemyPooler"), .base = DamageBase::Bullet, .fraction = 1.f, .push = PushRule::Collider,
+    {.event = "Skill1",
+     .kind = HandlerKind::Bullet,
+     .pool = Own("skill1F1PlayerPooler"),
+     .enemyPool = Own("skill1F1EnemyPooler"),
+     .base = DamageBase::Bullet,
+     .fraction = 1.f,
+     .push = PushRule::Collider,
      .notice = AiNotice::Skill1},
     {.event = "Skill2TuLuc", .kind = HandlerKind::Charge, .pool = Own("tuLucSkill2F2Pooler"), .anchor = 2},
-    {.event = "DamToTarget", .takesStt = true, .kind = HandlerKind::Hit, .effect = Own("effectSkill2F2Pooler"), .base = DamageBase::Skill2,
-     .fraction = 1.f / 5.f, .push = PushRule::SttNonZero},
+    {.event = "DamToTarget",
+     .takesStt = true,
+     .kind = HandlerKind::Hit,
+     .effect = Own("effectSkill2F2Pooler"),
+     .base = DamageBase::Skill2,
+     .fraction = 1.f / 5.f,
+     .push = PushRule::SttNonZero},
     {.event = "Skill3TuLuc", .kind = HandlerKind::Charge, .pool = Own("tuLucSkill3F2Pooler"), .anchor = 3},
-    {.event = "DamToTarget3", .takesStt = true, .kind = HandlerKind::Hit, .effect = Own("effectSkill3F2Pooler"), .base = DamageBase::Skill3,
-     .fraction = 1.f / 12.f, .push = PushRule::SttNonZero},
+    {.event = "DamToTarget3",
+     .takesStt = true,
+     .kind = HandlerKind::Hit,
+     .effect = Own("effectSkill3F2Pooler"),
+     .base = DamageBase::Skill3,
+     .fraction = 1.f / 12.f,
+     .push = PushRule::SttNonZero},
 };
 
 }  // namespace

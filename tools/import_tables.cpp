@@ -4,17 +4,19 @@
 //   import_tables story-json <story.json>                       story.json replaced by the file's levels
 //   import_tables heroes-json <heroes.json> [--unlock-types-only]
 //                                          heroes.json replaced (or only its unlock types refreshed)
-//   import_tables story-dump <folder>                           story.json dumped to <folder>/StreamingAssets/jsondata.txt
+//   import_tables story-dump <folder>                           story.json dumped to
+//   <folder>/StreamingAssets/jsondata.txt
 //
 // Every command takes --data <folder> (default: the build's data/). A table is written only
 // after the whole content folder, with the new table in it, loads as the game loads it;
 // otherwise the error is printed and data/ is left untouched.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "core/CSVReader.h"
 #include "core/ConvertJsonToTables.h"
@@ -59,7 +61,8 @@ int store(const std::string& data, std::string_view name, const plat::ordered_js
             std::string what = e.what();
             for (size_t at; (at = what.find(scratch.string())) != std::string::npos;)
                 what.replace(at, scratch.string().size(), data);
-            std::fprintf(stderr, "import_tables: the new %s would not load: %s\n", std::string(name).c_str(), what.c_str());
+            std::fprintf(stderr, "import_tables: the new %s would not load: %s\n", std::string(name).c_str(),
+                         what.c_str());
             status = 1;
         }
     }

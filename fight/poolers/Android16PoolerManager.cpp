@@ -10,4 +10,3 @@ std::span<const PoolRow<Android16PoolerManager>> Android16PoolerManager::pools()
     };
     return kRows;
 }
-

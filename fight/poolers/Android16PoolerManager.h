@@ -26,4 +26,3 @@ private:
     const plat::Template* effectSkill3Prefab = nullptr;
     const plat::Template* effectPunchPrefab = nullptr;
 };
-

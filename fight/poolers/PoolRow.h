@@ -36,8 +36,7 @@ bool setPrefabByStem(Owner& owner, std::span<const PoolRow<Owner>> rows, std::st
 // empty makes no pool: it is logged, and its pool field gives no effects.
 // make(template, copies) is the owner's InstancePooler.
 template <class Owner, class Make>
-void makePoolsFromTable(Owner& owner, std::span<const PoolRow<Owner>> rows, std::string_view ownerName,
-                        Make make) {
+void makePoolsFromTable(Owner& owner, std::span<const PoolRow<Owner>> rows, std::string_view ownerName, Make make) {
     for (const auto& row : rows) {
         const plat::Template* tpl = owner.*row.prefab;
         if (!tpl) {

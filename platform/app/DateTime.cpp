@@ -41,9 +41,21 @@ DateTime DateTime::fromSeconds(int64_t s) {
     return t;
 }
 
-int DateTime::year() const { int y, m, d; civilFromDays(floorDiv(seconds_, 86400), y, m, d); return y; }
-int DateTime::month() const { int y, m, d; civilFromDays(floorDiv(seconds_, 86400), y, m, d); return m; }
-int DateTime::day() const { int y, m, d; civilFromDays(floorDiv(seconds_, 86400), y, m, d); return d; }
+int DateTime::year() const {
+    int y, m, d;
+    civilFromDays(floorDiv(seconds_, 86400), y, m, d);
+    return y;
+}
+int DateTime::month() const {
+    int y, m, d;
+    civilFromDays(floorDiv(seconds_, 86400), y, m, d);
+    return m;
+}
+int DateTime::day() const {
+    int y, m, d;
+    civilFromDays(floorDiv(seconds_, 86400), y, m, d);
+    return d;
+}
 int DateTime::hour() const { return static_cast<int>((seconds_ - floorDiv(seconds_, 86400) * 86400) / 3600); }
 int DateTime::minute() const { return static_cast<int>((seconds_ - floorDiv(seconds_, 3600) * 3600) / 60); }
 int DateTime::second() const { return static_cast<int>(seconds_ - floorDiv(seconds_, 60) * 60); }

@@ -26,9 +26,18 @@ public:
     // Where lines go besides the capture: stderr by default; quiet mode prints nothing.
     static void setQuiet(bool quiet);
 
-    template <class... A> static void info(const A&... parts) { emit(LogLevel::Info, parts...); }
-    template <class... A> static void warning(const A&... parts) { emit(LogLevel::Warning, parts...); }
-    template <class... A> static void error(const A&... parts) { emit(LogLevel::Error, parts...); }
+    template <class... A>
+    static void info(const A&... parts) {
+        emit(LogLevel::Info, parts...);
+    }
+    template <class... A>
+    static void warning(const A&... parts) {
+        emit(LogLevel::Warning, parts...);
+    }
+    template <class... A>
+    static void error(const A&... parts) {
+        emit(LogLevel::Error, parts...);
+    }
 
     static void write(LogLevel level, std::string_view text);
 
@@ -55,7 +64,8 @@ private:
     // Whether a line would go anywhere: the log is on and printing, or a capture listens.
     static bool wanted();
 
-    template <class... A> static void emit(LogLevel level, const A&... parts) {
+    template <class... A>
+    static void emit(LogLevel level, const A&... parts) {
         if (!wanted()) return;
         // A single piece of text needs no formatting (and no allocation).
         if constexpr (sizeof...(A) == 1 && (std::is_convertible_v<const A&, std::string_view> && ...)) {

@@ -6,7 +6,9 @@ namespace plat {
 
 class Pcg32 {
 public:
-    explicit Pcg32(uint64_t seed = 0x853c49e6748fea9bULL, uint64_t stream = 0xda3e39cb94b95bdbULL) { reseed(seed, stream); }
+    explicit Pcg32(uint64_t seed = 0x853c49e6748fea9bULL, uint64_t stream = 0xda3e39cb94b95bdbULL) {
+        reseed(seed, stream);
+    }
 
     void reseed(uint64_t seed, uint64_t stream = 0xda3e39cb94b95bdbULL) {
         state_ = 0;

@@ -1,8 +1,9 @@
 #include "platform/assets/AssetCatalog.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <map>
 
 namespace plat {
@@ -43,7 +44,8 @@ std::string AssetCatalog::describeMissing(std::string_view address, std::type_in
     auto& e = entries();
     auto it = e.find(address);
     if (it == e.end()) return "nothing is registered at the address \"" + std::string(address) + "\"";
-    return "the asset at \"" + std::string(address) + "\" is a " + readable(it->second.type) + ", not a " + readable(type);
+    return "the asset at \"" + std::string(address) + "\" is a " + readable(it->second.type) + ", not a " +
+           readable(type);
 }
 
 bool AssetCatalog::has(std::string_view address) { return entries().find(address) != entries().end(); }

@@ -78,11 +78,16 @@ void AudioLog::clear() {
 
 const char* AudioLog::actionName(AudioAction action) {
     switch (action) {
-        case AudioAction::Play: return "play";
-        case AudioAction::PlayOneShot: return "one-shot";
-        case AudioAction::Pause: return "pause";
-        case AudioAction::UnPause: return "unpause";
-        case AudioAction::Stop: return "stop";
+        case AudioAction::Play:
+            return "play";
+        case AudioAction::PlayOneShot:
+            return "one-shot";
+        case AudioAction::Pause:
+            return "pause";
+        case AudioAction::UnPause:
+            return "unpause";
+        case AudioAction::Stop:
+            return "stop";
     }
     return "";
 }

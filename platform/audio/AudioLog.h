@@ -16,7 +16,7 @@ struct AudioEvent {
     std::string source;  // the source's object name
     std::string clip;    // "" when the source had none
     AudioAction action = AudioAction::Play;
-    float volume = 0;    // the volume it plays at (source volume times a one-shot's scale)
+    float volume = 0;  // the volume it plays at (source volume times a one-shot's scale)
     bool loop = false;
 };
 

@@ -34,7 +34,8 @@ bool AudioSource::canPlay(const AudioClip* clip) const {
 }
 
 void AudioSource::log(const AudioClip* clip, AudioAction action, float volume) const {
-    AudioLog::record(gameObject().name(), clip ? std::string_view(clip->name()) : std::string_view(), action, volume, loop_);
+    AudioLog::record(gameObject().name(), clip ? std::string_view(clip->name()) : std::string_view(), action, volume,
+                     loop_);
 }
 
 void AudioSource::play() {

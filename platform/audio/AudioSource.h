@@ -58,7 +58,7 @@ private:
 
     bool playing_ = false;  // the own clip was started and not stopped
     bool paused_ = false;
-    double start_ = 0;      // unscaled time the own clip started, shifted by pauses
+    double start_ = 0;  // unscaled time the own clip started, shifted by pauses
     double pausedAt_ = 0;
     std::vector<OneShot> oneShots_;
 };

@@ -17,8 +17,8 @@ CameraShake::CameraShake() { shakes_.reserve(8); }
 void CameraShake::shake(float duration, Vector2 strength, int vibrato, float randomness, float smoothness) {
     if (CameraSystem& system = Engine::current().system<CameraSystem>(); system.recording()) {
         std::ostringstream line;
-        line << "shake time=" << duration << " strength=(" << strength.x << ", " << strength.y << ") vibrato="
-             << vibrato << " randomness=" << randomness << " smoothness=" << smoothness;
+        line << "shake time=" << duration << " strength=(" << strength.x << ", " << strength.y
+             << ") vibrato=" << vibrato << " randomness=" << randomness << " smoothness=" << smoothness;
         system.record(line.str());
     }
     if (!(duration > 0)) return;

@@ -1,11 +1,10 @@
 #pragma once
 // JSON reading and writing through nlohmann-json. ordered_json keeps member order as authored,
 // so a file read and written back keeps its layout.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace plat {
 

@@ -32,7 +32,9 @@ std::string TableEntry::memberPath(std::string_view member) const {
     return path_.empty() ? std::string(member) : path_ + "." + std::string(member);
 }
 
-void TableEntry::fail(std::string_view member, const std::string& problem) const { failAt(memberPath(member), problem); }
+void TableEntry::fail(std::string_view member, const std::string& problem) const {
+    failAt(memberPath(member), problem);
+}
 
 void TableEntry::failAt(const std::string& path, const std::string& problem) const {
     throw DataError(*file_, label_, path, problem);
@@ -54,8 +56,10 @@ std::vector<TableEntry> TableEntry::list(std::string_view member) const {
 
 std::string TableEntry::describe(const ordered_json& v) {
     switch (v.type()) {
-        case ordered_json::value_t::null: return "null";
-        case ordered_json::value_t::boolean: return v.get<bool>() ? "true" : "false";
+        case ordered_json::value_t::null:
+            return "null";
+        case ordered_json::value_t::boolean:
+            return v.get<bool>() ? "true" : "false";
         case ordered_json::value_t::string: {
             std::string s = v.get<std::string>();
             if (s.size() > 40) s = s.substr(0, 37) + "...";
@@ -63,10 +67,14 @@ std::string TableEntry::describe(const ordered_json& v) {
         }
         case ordered_json::value_t::number_integer:
         case ordered_json::value_t::number_unsigned:
-        case ordered_json::value_t::number_float: return "the number " + v.dump();
-        case ordered_json::value_t::object: return "an object";
-        case ordered_json::value_t::array: return "a list";
-        default: return "a value of another kind";
+        case ordered_json::value_t::number_float:
+            return "the number " + v.dump();
+        case ordered_json::value_t::object:
+            return "an object";
+        case ordered_json::value_t::array:
+            return "a list";
+        default:
+            return "a value of another kind";
     }
 }
 

@@ -18,7 +18,8 @@ std::vector<TableEntry> TableFile::entries() const { return entriesOf(*root_, ""
 
 std::vector<TableEntry> TableFile::entries(std::string_view member) const {
     const std::string name(member);
-    if (!root_->is_object()) throw DataError(*file_, "", name, "the file is not an object, it is " + TableEntry::describe(*root_));
+    if (!root_->is_object())
+        throw DataError(*file_, "", name, "the file is not an object, it is " + TableEntry::describe(*root_));
     auto it = root_->find(name);
     if (it == root_->end() || it->is_null()) throw DataError(*file_, "", name, "missing");
     return entriesOf(*it, name);

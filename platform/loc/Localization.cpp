@@ -1,10 +1,11 @@
 #include "platform/loc/Localization.h"
 
-#include <memory>
-#include <optional>
 #include <unicode/locid.h>
 #include <unicode/msgfmt.h>
 #include <unicode/unistr.h>
+
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -63,7 +64,8 @@ std::unique_ptr<Table> readTable(const TableFile& file) {
         const ordered_json& texts = entry.json();
         std::vector<std::optional<std::string>> row(table->languages.size());
         for (auto it = texts.begin(); it != texts.end(); ++it) {
-            if (!it.value().is_string()) entry.fail(it.key(), "expected text, found " + TableEntry::describe(it.value()));
+            if (!it.value().is_string())
+                entry.fail(it.key(), "expected text, found " + TableEntry::describe(it.value()));
             size_t index = 0;
             while (index < table->languages.size() && table->languages[index] != it.key()) ++index;
             if (index == table->languages.size()) table->languages.push_back(it.key());
@@ -95,9 +97,12 @@ const std::string& current() {
     Table& t = table();
     if (s.current.empty()) {
         const std::string& device = Application::systemLanguage();
-        if (Localization::hasLanguage(device)) s.current = device;
-        else if (!t.languages.empty()) s.current = t.languages.front();
-        else s.current = "English";
+        if (Localization::hasLanguage(device))
+            s.current = device;
+        else if (!t.languages.empty())
+            s.current = t.languages.front();
+        else
+            s.current = "English";
     }
     return s.current;
 }
@@ -159,8 +164,8 @@ std::string Localization::translate(std::string_view term) {
     }
     for (size_t i = 0; i < t.languages.size() && i < it->second.size(); ++i)
         if (t.languages[i] == language && it->second[i]) return *it->second[i];
-    reportOnce(std::string(term), "localisation: the term \"" + std::string(term) + "\" has no " + language +
-                                      " text; its name is shown");
+    reportOnce(std::string(term),
+               "localisation: the term \"" + std::string(term) + "\" has no " + language + " text; its name is shown");
     return std::string(term);
 }
 

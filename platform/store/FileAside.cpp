@@ -1,9 +1,10 @@
 #include "platform/store/FileAside.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "platform/app/Clock.h"
 

@@ -34,20 +34,34 @@ public:
     T value() const { return fromBits(masked_ ^ key_); }
 
     template <class U = T, class = std::enable_if_t<!std::is_same_v<U, bool>>>
-    Obscured& operator+=(T v) { return assign(value() + v); }
+    Obscured& operator+=(T v) {
+        return assign(value() + v);
+    }
     template <class U = T, class = std::enable_if_t<!std::is_same_v<U, bool>>>
-    Obscured& operator-=(T v) { return assign(value() - v); }
+    Obscured& operator-=(T v) {
+        return assign(value() - v);
+    }
     template <class U = T, class = std::enable_if_t<!std::is_same_v<U, bool>>>
-    Obscured& operator*=(T v) { return assign(value() * v); }
+    Obscured& operator*=(T v) {
+        return assign(value() * v);
+    }
     template <class U = T, class = std::enable_if_t<!std::is_same_v<U, bool>>>
-    Obscured& operator/=(T v) { return assign(value() / v); }
+    Obscured& operator/=(T v) {
+        return assign(value() / v);
+    }
     template <class U = T, class = std::enable_if_t<std::is_same_v<U, int>>>
-    Obscured& operator%=(T v) { return assign(value() % v); }
+    Obscured& operator%=(T v) {
+        return assign(value() % v);
+    }
 
     template <class U = T, class = std::enable_if_t<!std::is_same_v<U, bool>>>
-    Obscured& operator++() { return assign(value() + T(1)); }
+    Obscured& operator++() {
+        return assign(value() + T(1));
+    }
     template <class U = T, class = std::enable_if_t<!std::is_same_v<U, bool>>>
-    Obscured& operator--() { return assign(value() - T(1)); }
+    Obscured& operator--() {
+        return assign(value() - T(1));
+    }
     template <class U = T, class = std::enable_if_t<!std::is_same_v<U, bool>>>
     T operator++(int) {
         T old = value();
@@ -78,14 +92,20 @@ private:
     void set(T v) { masked_ = toBits(v) ^ key_; }
 
     static uint32_t toBits(T v) {
-        if constexpr (std::is_same_v<T, float>) return std::bit_cast<uint32_t>(v);
-        else if constexpr (std::is_same_v<T, bool>) return v ? 1u : 0u;
-        else return static_cast<uint32_t>(v);
+        if constexpr (std::is_same_v<T, float>)
+            return std::bit_cast<uint32_t>(v);
+        else if constexpr (std::is_same_v<T, bool>)
+            return v ? 1u : 0u;
+        else
+            return static_cast<uint32_t>(v);
     }
     static T fromBits(uint32_t b) {
-        if constexpr (std::is_same_v<T, float>) return std::bit_cast<float>(b);
-        else if constexpr (std::is_same_v<T, bool>) return (b & 1u) != 0;
-        else return static_cast<int>(b);
+        if constexpr (std::is_same_v<T, float>)
+            return std::bit_cast<float>(b);
+        else if constexpr (std::is_same_v<T, bool>)
+            return (b & 1u) != 0;
+        else
+            return static_cast<int>(b);
     }
 
     uint32_t key_;

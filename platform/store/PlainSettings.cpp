@@ -1,8 +1,9 @@
 #include "platform/store/PlainSettings.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <memory>
-#include <sys/stat.h>
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -65,7 +66,9 @@ std::string PlainSettings::getString(std::string_view key, std::string_view fall
 }
 
 void PlainSettings::setInt(std::string_view key, int value) { values_[std::string(key)] = value; }
-void PlainSettings::setString(std::string_view key, std::string_view value) { values_[std::string(key)] = std::string(value); }
+void PlainSettings::setString(std::string_view key, std::string_view value) {
+    values_[std::string(key)] = std::string(value);
+}
 
 bool PlainSettings::hasKey(std::string_view key) const { return values_.contains(key); }
 

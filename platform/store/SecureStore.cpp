@@ -1,12 +1,13 @@
 #include "platform/store/SecureStore.h"
 
+#include <sodium.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
 #include <bit>
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <sodium.h>
-#include <sqlite3.h>
-#include <sys/stat.h>
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -42,11 +43,16 @@ bool busy(int rc) {
 
 const char* typeName(uint8_t t) {
     switch (t) {
-        case 1: return "an int";
-        case 2: return "a float";
-        case 3: return "a bool";
-        case 4: return "text";
-        default: return "an unknown type";
+        case 1:
+            return "an int";
+        case 2:
+            return "a float";
+        case 3:
+            return "a bool";
+        case 4:
+            return "text";
+        default:
+            return "an unknown type";
     }
 }
 
@@ -55,7 +61,8 @@ void putU32(char* out, uint32_t v) {
 }
 uint32_t getU32(const std::string& in) {
     uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(in[static_cast<size_t>(i)])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(static_cast<unsigned char>(in[static_cast<size_t>(i)])) << (8 * i);
     return v;
 }
 
@@ -138,7 +145,8 @@ bool SecureStore::prepareKeys() {
             std::string error;
             auto aside = FileAside::move(keyPath_, &error);
             if (!aside) {
-                Log::error("the store's key file ", keyPath_, " is unreadable (", reason, ") and could not be moved aside: ", error);
+                Log::error("the store's key file ", keyPath_, " is unreadable (", reason,
+                           ") and could not be moved aside: ", error);
                 sodium_memzero(master.data(), master.size());
                 return false;
             }
@@ -155,7 +163,8 @@ bool SecureStore::prepareKeys() {
             std::string error;
             auto aside = FileAside::moveDatabase(dbPath_, &error);
             if (!aside) {
-                Log::error("the store ", dbPath_, " cannot be read because ", reason, ", and it could not be moved aside: ", error);
+                Log::error("the store ", dbPath_, " cannot be read because ", reason,
+                           ", and it could not be moved aside: ", error);
                 return false;
             }
             Log::error("the store ", dbPath_, " cannot be read because ", reason, "; it was moved to ", *aside,
@@ -234,8 +243,11 @@ bool SecureStore::openDatabase(const std::string& path, std::string& problem, bo
             "BEGIN IMMEDIATE;"
             "CREATE TABLE entries(name BLOB PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID;"
             "CREATE TABLE meta(name TEXT PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID;"
-            "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
-            "PRAGMA user_version=" + std::to_string(kSchemaVersion) + ";";
+            "PRAGMA application_id=" +
+            std::to_string(kApplicationId) +
+            ";"
+            "PRAGMA user_version=" +
+            std::to_string(kSchemaVersion) + ";";
         if ((rc = sqlite3_exec(db_, init.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             return failed("cannot be set up", rc);
@@ -279,8 +291,8 @@ void SecureStore::openInMemory(const std::string& why) {
     persistent_ = false;
     Log::error("the store in ", folder_, " cannot be used: ", why, "; values are kept in memory for this run only");
     sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_exec(db_, "CREATE TABLE entries(name BLOB PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(db_, "CREATE TABLE entries(name BLOB PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID", nullptr,
+                 nullptr, nullptr);
     prepareStatements();
 }
 
@@ -297,8 +309,8 @@ void SecureStore::closeDatabase() {
 
 SecureStore::Hash SecureStore::nameHash(std::string_view key) const {
     Hash h;
-    crypto_generichash(h.data(), h.size(), reinterpret_cast<const unsigned char*>(key.data()), key.size(), nameKey_.data(),
-                       nameKey_.size());
+    crypto_generichash(h.data(), h.size(), reinterpret_cast<const unsigned char*>(key.data()), key.size(),
+                       nameKey_.data(), nameKey_.size());
     return h;
 }
 
@@ -344,8 +356,8 @@ bool SecureStore::readAny(std::string_view key, Type& type) {
         if (blob && size >= overhead + kHeader) {
             plain_.resize(size - overhead);
             authentic = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain_.data()),
-                                                   blob + crypto_secretbox_NONCEBYTES, size - crypto_secretbox_NONCEBYTES,
-                                                   blob, valueKey_.data()) == 0 &&
+                                                   blob + crypto_secretbox_NONCEBYTES,
+                                                   size - crypto_secretbox_NONCEBYTES, blob, valueKey_.data()) == 0 &&
                         static_cast<unsigned char>(plain_[0]) == kFormat &&
                         sodium_memcmp(plain_.data() + 2, name.data(), name.size()) == 0;
         }
@@ -356,7 +368,8 @@ bool SecureStore::readAny(std::string_view key, Type& type) {
     sqlite3_clear_bindings(get_);
     if (!found) return false;
     if (!authentic) {
-        warnOnce(key, "the stored value of \"" + std::string(key) + "\" failed authentication; it reads as absent", true);
+        warnOnce(key, "the stored value of \"" + std::string(key) + "\" failed authentication; it reads as absent",
+                 true);
         return false;
     }
     type = static_cast<Type>(plain_[1]);
@@ -371,8 +384,8 @@ bool SecureStore::read(std::string_view key, Type type) {
     const size_t expected = type == Type::Text ? payload_.size() : type == Type::Bool ? 1 : 4;
     if (stored != type || payload_.size() != expected) {
         warnOnce(key,
-                 "\"" + std::string(key) + "\" is stored as " + typeName(static_cast<uint8_t>(stored)) + " but was read as " +
-                     typeName(static_cast<uint8_t>(type)) + "; the default is used",
+                 "\"" + std::string(key) + "\" is stored as " + typeName(static_cast<uint8_t>(stored)) +
+                     " but was read as " + typeName(static_cast<uint8_t>(type)) + "; the default is used",
                  false);
         return false;
     }
@@ -381,8 +394,10 @@ bool SecureStore::read(std::string_view key, Type type) {
 
 void SecureStore::warnOnce(std::string_view key, const std::string& text, bool error) {
     if (!warned_.emplace(key).second) return;
-    if (error) Log::error(text);
-    else Log::warning(text);
+    if (error)
+        Log::error(text);
+    else
+        Log::warning(text);
 }
 
 int SecureStore::getInt(std::string_view key, int fallback) {

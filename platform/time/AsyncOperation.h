@@ -16,8 +16,10 @@ public:
     void setAllowActivation(bool allow) { allowActivation_ = allow; }
     // Called once when done (at once if already done).
     void onCompleted(std::function<void()> fn) {
-        if (done_) fn();
-        else completed_.push_back(std::move(fn));
+        if (done_)
+            fn();
+        else
+            completed_.push_back(std::move(fn));
     }
 
     void setProgress(float p) { progress_ = p; }

@@ -40,7 +40,8 @@ void Engine::frame(float dt) {
     MainThread::drain();
 
     // 2. Fixed steps of scaled time.
-    fixedAccumulator_ += std::min<double>(static_cast<double>(Time::unscaledDeltaTime()) * Time::timeScale(), kMaxFixedCatchUp);
+    fixedAccumulator_ +=
+        std::min<double>(static_cast<double>(Time::unscaledDeltaTime()) * Time::timeScale(), kMaxFixedCatchUp);
     while (fixedAccumulator_ + 1e-9 >= Time::kFixedDeltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         Time::beginFixedStep();

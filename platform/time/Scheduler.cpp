@@ -206,9 +206,8 @@ void Scheduler::runDue() {
         const Call& c = calls_[i];
         if (c.id != 0 && f > c.frame && c.due <= now + 1e-9) due_.push_back({c.due, c.seq, true, i, c.id});
     }
-    std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) {
-        return a.time != b.time ? a.time < b.time : a.seq < b.seq;
-    });
+    std::sort(due_.begin(), due_.end(),
+              [](const Due& a, const Due& b) { return a.time != b.time ? a.time < b.time : a.seq < b.seq; });
     for (size_t k = 0; k < due_.size(); ++k) {
         const Due d = due_[k];
         if (d.isCall) {

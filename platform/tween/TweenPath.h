@@ -17,7 +17,7 @@ namespace plat {
 class TweenPath : public Behaviour {
 public:
     TweenPath() = default;
-    TweenPath(std::vector<Vector3> waypoints, float duration) : waypoints(std::move(waypoints)), duration(duration) {}
+    TweenPath(std::vector<Vector3> points, float seconds) : waypoints(std::move(points)), duration(seconds) {}
 
     // Settings, read when the tween is made.
     std::vector<Vector3> waypoints;

@@ -42,13 +42,22 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
     const std::string first = play();
     ASSERT_EQ(result, 0) << first;
     // In order: loading, home, the tutorial and its lessons, its fight and panel, home, level 1.
-    const std::string order[] = {
-        "scene 0 \"Loading\" entered", "scene 1 \"Home\" entered", "scene 2 \"Tutorial\" entered",
-        "tutorial text: \"" + std::string("Welcome"), "tutorial lesson Move: the hand says",
-        "tutorial lesson Jump: the hand says", "tutorial lesson Skill3: the hand says",
-        "tutorial: the lessons are over; the real fight starts", "tutorial fight over: won", "gift 200 coins",
-        "scene 1 \"Home\" entered", "story level 1 ", "scene 3 \"InGame\" entered", "story fight won",
-        "win panel: back to the map", "stored progress: tutorial done, story unlocked up to level 2; level 1 "};
+    const std::string order[] = {"scene 0 \"Loading\" entered",
+                                 "scene 1 \"Home\" entered",
+                                 "scene 2 \"Tutorial\" entered",
+                                 "tutorial text: \"" + std::string("Welcome"),
+                                 "tutorial lesson Move: the hand says",
+                                 "tutorial lesson Jump: the hand says",
+                                 "tutorial lesson Skill3: the hand says",
+                                 "tutorial: the lessons are over; the real fight starts",
+                                 "tutorial fight over: won",
+                                 "gift 200 coins",
+                                 "scene 1 \"Home\" entered",
+                                 "story level 1 ",
+                                 "scene 3 \"InGame\" entered",
+                                 "story fight won",
+                                 "win panel: back to the map",
+                                 "stored progress: tutorial done, story unlocked up to level 2; level 1 "};
     size_t from = 0;
     for (const std::string& line : order) {
         const size_t found = first.find(line, from);

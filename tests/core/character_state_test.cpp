@@ -29,10 +29,22 @@ TEST(CharacterStateNames, ValuesFollowTheHeroAndChapterLayout) {
         int value;
         const char* name;
     } cases[] = {
-        {0, "None"},          {1, "DeadpoolForm1"},       {6, "SpidermanForm3"},     {13, "IronManForm1"},
-        {15, "IronManForm3"}, {18, "HulkForm3"},          {42, "BlackWidowForm3"},   {200, "DeadpoolCreep1"},
-        {202, "DeadpoolElite1"}, {208, "DeadpoolStoryForm2"}, {217, "DeadpoolStoryForm3"}, {274, "IronmanElite1"},
-        {370, "BPantherBoss1"}, {406, "CamBoss12_Boss1"},  {418, "ThanosElite1"},      {433, "CamBoss13_Boss2"},
+        {0, "None"},
+        {1, "DeadpoolForm1"},
+        {6, "SpidermanForm3"},
+        {13, "IronManForm1"},
+        {15, "IronManForm3"},
+        {18, "HulkForm3"},
+        {42, "BlackWidowForm3"},
+        {200, "DeadpoolCreep1"},
+        {202, "DeadpoolElite1"},
+        {208, "DeadpoolStoryForm2"},
+        {217, "DeadpoolStoryForm3"},
+        {274, "IronmanElite1"},
+        {370, "BPantherBoss1"},
+        {406, "CamBoss12_Boss1"},
+        {418, "ThanosElite1"},
+        {433, "CamBoss13_Boss2"},
     };
     for (const Case& c : cases) EXPECT_EQ(characterStateName(static_cast<CharacterState>(c.value)), c.name);
 }

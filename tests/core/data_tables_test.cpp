@@ -59,14 +59,14 @@ TEST_F(DataTables, UnlocksMakeAFairFirstRunAndUseEveryWay) {
             ++ownedFirstForms;
         }
         switch (r->unlockType) {
-        case UnlockType::UnlockCoin:
-        case UnlockType::UnlockGems:
-        case UnlockType::UnlockAds:
-        case UnlockType::UnlockBySpin:
-            EXPECT_GT(r->valueUnlock, 0.f) << characterStateName(r->id);
-            break;
-        default:
-            break;
+            case UnlockType::UnlockCoin:
+            case UnlockType::UnlockGems:
+            case UnlockType::UnlockAds:
+            case UnlockType::UnlockBySpin:
+                EXPECT_GT(r->valueUnlock, 0.f) << characterStateName(r->id);
+                break;
+            default:
+                break;
         }
     }
     EXPECT_GE(ownedFirstForms, 2);

@@ -24,7 +24,8 @@ class DialogC : public Dialog<DialogC> {};
 
 template <class T>
 T& makeDialog(bool stacked, bool alone = false, bool back = false) {
-    plat::GameObject* object = plat::GameObject::createUI(typeid(T).name(), DialogManager::Instance()->parentNoHaveTopbar.get());
+    plat::GameObject* object =
+        plat::GameObject::createUI(typeid(T).name(), DialogManager::Instance()->parentNoHaveTopbar.get());
     auto& group = object->addComponent<plat::ui::CanvasGroup>();
     object->addComponent<AnimationDialogEffector>().canvasGroup = &group;
     auto& d = object->addComponent<T>();

@@ -87,8 +87,10 @@ TEST_F(FightResults, NextLevelSetsUpTheFightOfTheFollowingLevel) {
 TEST_F(FightResults, AVersusWinInThreeAgainstThreePaysHalfAgainTruncated) {
     DataUtils::type_mode = Mode::VERSUS;
     DataUtils::type_AI = DataUtils::TYPE_AI::HARD;
-    const int coins = GameTables::current().modeData->GetValue(1, RewardEmpty::TypeReward::COIN, DataUtils::TYPE_AI::HARD);
-    const int gems = GameTables::current().modeData->GetValue(1, RewardEmpty::TypeReward::GEM, DataUtils::TYPE_AI::HARD);
+    const int coins =
+        GameTables::current().modeData->GetValue(1, RewardEmpty::TypeReward::COIN, DataUtils::TYPE_AI::HARD);
+    const int gems =
+        GameTables::current().modeData->GetValue(1, RewardEmpty::TypeReward::GEM, DataUtils::TYPE_AI::HARD);
     DataUtils::type_character_mode = DataUtils::TYPE_CHARACTER_MODE::MUTILVSMUTIL;
     r->SetWinGame(true, -1, false, 80);
     EXPECT_EQ(DataUtils::Coin.get(), static_cast<int>(coins * 1.5));

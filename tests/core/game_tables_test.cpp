@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "core/GameTables.h"
 
@@ -33,9 +32,9 @@ protected:
     void reset() {
         rawTexts.clear();
         tables["heroes.json"] = {{"indexInformation", {hero("None"), hero("IronManForm1"), hero("HulkForm1")}}};
-        tables["ratios.json"] = {{"ratioInformation",
-                                  {ratio("CharacterNormal"), ratio("CreepWithSkill1"), ratio("CreepWithSkill2"),
-                                   ratio("CreepWithSkill3")}}};
+        tables["ratios.json"] = {
+            {"ratioInformation",
+             {ratio("CharacterNormal"), ratio("CreepWithSkill1"), ratio("CreepWithSkill2"), ratio("CreepWithSkill3")}}};
         json ais = json::array();
         for (const char* level : {"EASY", "NORMAL", "HARD", "EXTTREME", "TUTORIAL"})
             ais.push_back({{"difficultLevel", level}, {"aI", ai()}});
@@ -60,19 +59,26 @@ protected:
         tables["creep_avatars.json"] = {{"avatarCreeps", avatars}};
         tables["combatants.json"] = {
             {"player", {{{"id", "None"}, {"template", "P/Fallback"}}, {{"id", "HulkForm1"}, {"template", "P/Hulk"}}}},
-            {"enemy", {{{"id", "None"}, {"template", "E/Fallback"}}, {{"id", "DeadpoolCreep3"}, {"template", "E/Creep"}}}}};
+            {"enemy",
+             {{{"id", "None"}, {"template", "E/Fallback"}}, {{"id", "DeadpoolCreep3"}, {"template", "E/Creep"}}}}};
     }
 
     static json hero(const std::string& id) {
-        return {{"id", id},          {"name", id + " name"}, {"maxHp", 400},        {"maxMp", 450},
-                {"criticalPercent", 10}, {"atk", 60},         {"spAvatar", {"avatar_" + id}},
-                {"tranformState", "TranformAwaken"},         {"unlockType", "UnlockCoin"}};
+        return {{"id", id},
+                {"name", id + " name"},
+                {"maxHp", 400},
+                {"maxMp", 450},
+                {"criticalPercent", 10},
+                {"atk", 60},
+                {"spAvatar", {"avatar_" + id}},
+                {"tranformState", "TranformAwaken"},
+                {"unlockType", "UnlockCoin"}};
     }
     static json ratio(const std::string& id) {
         json r = {{"id", id}};
-        for (const char* m : {"normalAttack1", "normalAttack2", "normalAttack3", "normalAttack4", "normalAttackPush",
-                              "skill1Damage", "skill2Damage", "skill3Damage", "skill1Mp", "teleportMp", "skill2Mp",
-                              "skill3Mp"})
+        for (const char* m :
+             {"normalAttack1", "normalAttack2", "normalAttack3", "normalAttack4", "normalAttackPush", "skill1Damage",
+              "skill2Damage", "skill3Damage", "skill1Mp", "teleportMp", "skill2Mp", "skill3Mp"})
             r[m] = 1;
         return r;
     }
@@ -82,14 +88,14 @@ protected:
             return base;
         };
         return {
-            {"actionFar", weights({"percentUpgradePower_0", "percentMoveToAttack_0", "percentUpgradePower_1",
-                                   "percentMoveToAttack_1", "percentSkill1_1", "percentUpgradePower_2",
-                                   "percentMoveToAttack_2", "percentSkill1_2", "percentSurfToAttack_2",
-                                   "percentUpgradePower_3", "percentMoveToAttack_3", "percentSkill1_3",
-                                   "percentSurfToAttack_3", "percentSkill2_3", "percentUpgradePower_4",
-                                   "percentMoveToAttack_4", "percentSkill1_4", "percentSurfToAttack_4",
-                                   "percentSkill2_4", "percentSkill3_4"},
-                                  {{"timeDelay", 2}})},
+            {"actionFar",
+             weights(
+                 {"percentUpgradePower_0", "percentMoveToAttack_0", "percentUpgradePower_1", "percentMoveToAttack_1",
+                  "percentSkill1_1",       "percentUpgradePower_2", "percentMoveToAttack_2", "percentSkill1_2",
+                  "percentSurfToAttack_2", "percentUpgradePower_3", "percentMoveToAttack_3", "percentSkill1_3",
+                  "percentSurfToAttack_3", "percentSkill2_3",       "percentUpgradePower_4", "percentMoveToAttack_4",
+                  "percentSkill1_4",       "percentSurfToAttack_4", "percentSkill2_4",       "percentSkill3_4"},
+                 {{"timeDelay", 2}})},
             {"actionFullMP", weights({"percentMoveToAttack_0", "percentSkill1_0", "percentSurfToAttack_0",
                                       "percentSkill2_0", "percentSkill3_0", "percentMoveToAttack_1", "percentSkill1_1",
                                       "percentSurfToAttack_1", "percentSkill2_1", "percentSkill3_1", "percentAwaken_1"},
@@ -97,8 +103,12 @@ protected:
             {"combo", {{"percentCombo", 20}, {"minCombo", 1}, {"maxCombo", 3}}},
             {"counterAttack", {{"percent", 10}}},
             {"actionBuffOnTarget", {{"percentBuff", 30}, {"percenAttack", 70}}},
-            {"defend", {{"timeDelay", 1}, {"percentAction", 30}, {"percentJump", 40}, {"percentDefend", 50},
-                        {"percentSkill1", 10}}},
+            {"defend",
+             {{"timeDelay", 1},
+              {"percentAction", 30},
+              {"percentJump", 40},
+              {"percentDefend", 50},
+              {"percentSkill1", 10}}},
             {"breaking", weights({"percentNone_0", "percentMoveToAttack_0", "percentNone_1", "percentMoveToAttack_1",
                                   "percentSkill1_1", "percentNone_2", "percentMoveToAttack_2", "percentSkill1_2",
                                   "percentSurfToAttack_2"},
@@ -202,7 +212,8 @@ TEST_F(GameTablesLoad, BrokenTablesFailNamingFileEntryAndMember) {
     using Tables = std::map<std::string, json>;
     using Raw = std::map<std::string, std::string>;
     const Breakage cases[] = {
-        {"bad JSON", [](Tables&, Raw& raw) { raw["heroes.json"] = "{\"indexInformation\": [ {\"id\": }"; },
+        {"bad JSON",
+         [](Tables&, Raw& raw) { raw["heroes.json"] = "{\"indexInformation\": [ {\"id\": }"; },
          {"heroes.json: not valid JSON", "line 1"}},
         {"a member twice",
          [](Tables&, Raw& raw) { raw["ratios.json"] = R"({"ratioInformation": [], "ratioInformation": []})"; },
@@ -260,7 +271,9 @@ TEST_F(GameTablesLoad, BrokenTablesFailNamingFileEntryAndMember) {
          },
          {"entry 9 (level 10): member \"outroContents[1].teller\": unknown teller \"Boss\""}},
         {"versus without an amount per level",
-         [](Tables& t, Raw&) { t["modes.json"]["modeEmpties"][1]["dataReward"][1]["detalReward"] = {0, 1}; },
+         [](Tables& t, Raw&) {
+             t["modes.json"]["modeEmpties"][1]["dataReward"][1]["detalReward"] = {0, 1};
+         },
          {"modes.json: entry 1 (mode 1): member \"dataReward[1].detalReward\": needs an amount for each AI level"}},
         {"modes out of order",
          [](Tables& t, Raw&) { std::swap(t["modes.json"]["modeEmpties"][2], t["modes.json"]["modeEmpties"][3]); },

@@ -73,7 +73,8 @@ TEST_F(Importers, TheStoryCsvGivesOneLevelPerRow) {
 }
 
 TEST_F(Importers, ACsvRowThatCannotBeImportedStopsTheWholeImport) {
-    const std::string bad[] = {"1,Grunt,100,800,50,5,hard,200,10,x,100\n", "1,Grunt,100,800,50.5,5,hard,200,10,x,100,5\n",
+    const std::string bad[] = {"1,Grunt,100,800,50,5,hard,200,10,x,100\n",
+                               "1,Grunt,100,800,50.5,5,hard,200,10,x,100,5\n",
                                "1,Grunt,100,,50,5,hard,200,10,x,100,5\n"};
     for (const std::string& text : bad) {
         write("/StreamingAssets/DataStoryNew.csv", "1,Fine,1,2,3,4,easy,5,6,7,8,9\n" + text);

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "core/GameTables.h"
@@ -34,7 +33,8 @@ protected:
         process.engine().scenes().registerScene("Home", [] {});
     }
     void TearDown() override {
-        for (const std::string* p : {&playerFallback, &enemyFallback, &hulkPath, &creepPath}) plat::Resources::remove(*p);
+        for (const std::string* p : {&playerFallback, &enemyFallback, &hulkPath, &creepPath})
+            plat::Resources::remove(*p);
         plat::Application::setScreenSize(1920, 1080);
     }
 
@@ -93,8 +93,8 @@ TEST_F(InformationDictionaryTest, AvatarsComeFromHeroesAndTheCreepList) {
 TEST_F(InformationDictionaryTest, TemplatesFallBackToSlotZero) {
     // A slot with nothing registered (another suite of this process may have registered the
     // real combatants' templates).
-    const std::string thorPath = GameTables::current().characterPrefabInGame->playerPaths.at(
-        static_cast<size_t>(CharacterState::ThorForm1));
+    const std::string thorPath =
+        GameTables::current().characterPrefabInGame->playerPaths.at(static_cast<size_t>(CharacterState::ThorForm1));
     std::optional<plat::Template> thor;
     if (plat::Resources::has(thorPath)) thor = *plat::Resources::load(thorPath);
     plat::Resources::remove(thorPath);
@@ -120,7 +120,8 @@ TEST_F(InformationDictionaryTest, RatiosAndAiProfilesAreFoundOrAnError) {
     for (int level = 0; level <= 4; ++level) {
         const auto typeAi = static_cast<DataUtils::TYPE_AI>(level);
         const AI& ai = lookup->GetAi(typeAi);
-        auto it = std::find_if(table.begin(), table.end(), [&](const AIInformation& i) { return i.difficultLevel == typeAi; });
+        auto it = std::find_if(table.begin(), table.end(),
+                               [&](const AIInformation& i) { return i.difficultLevel == typeAi; });
         ASSERT_NE(it, table.end());
         EXPECT_EQ(&ai, &it->aI) << "the lookup holds the table's own record";
     }
@@ -133,9 +134,9 @@ TEST_F(InformationDictionaryTest, ScaleRatioFollowsTheScreenShape) {
         int width, height;
         float expected;
     } cases[] = {
-        {1920, 1080, 1.f}, {3840, 2160, 1.f}, {2340, 1080, 1920.f / 2340.f}, {2400, 1080, 0.8f},
-        {1440, 1080, 1.f},  // narrower than 16:9
-        {1080, 1920, 1.f},  {0, 1080, 1.f}, {1920, 0, 1.f},
+        {1920, 1080, 1.f},  {3840, 2160, 1.f}, {2340, 1080, 1920.f / 2340.f},
+        {2400, 1080, 0.8f}, {1440, 1080, 1.f},  // narrower than 16:9
+        {1080, 1920, 1.f},  {0, 1080, 1.f},    {1920, 0, 1.f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(InformationDictionary::scaleRatioFor(c.width, c.height), c.expected, 1e-5f)
@@ -190,7 +191,8 @@ TEST_F(InformationDictionaryTest, ASecondLoadChangesNothing) {
     lookup->LoadData();
 
     EXPECT_FLOAT_EQ(lookup->GetCharacterInformation(CharacterState::IronManForm1).atk, ironAtk);
-    EXPECT_EQ(lookup->GetAvatarWithId(CharacterState::IronManForm1), record(CharacterState::IronManForm1).spAvatar.at(0));
+    EXPECT_EQ(lookup->GetAvatarWithId(CharacterState::IronManForm1),
+              record(CharacterState::IronManForm1).spAvatar.at(0));
     EXPECT_EQ(lookup->GetAvatarWithId(static_cast<CharacterState>(205)),
               GameTables::current().avatarCreeps->avatarCreeps.at(5));
 }

@@ -32,8 +32,8 @@ protected:
         ASSERT_TRUE(result) << result;
     }
     HeroesManager& heroCollection() {
-        plat::GameObject* object = plat::GameObject::createUI("HeroesManager",
-                                                              DialogManager::Instance()->parentHaveTopbar.get());
+        plat::GameObject* object =
+            plat::GameObject::createUI("HeroesManager", DialogManager::Instance()->parentHaveTopbar.get());
         auto& group = object->addComponent<plat::ui::CanvasGroup>();
         object->addComponent<AnimationDialogEffector>().canvasGroup = &group;
         auto& heroes = object->addComponent<HeroesManager>();
@@ -121,7 +121,9 @@ TEST_F(MessageBox, TheRemoveAdsBonusIsPaidOnceWhicheverWayTheBoxCloses) {
         int gotoTarget;
         bool isClose;
     };
-    const Way ways[] = {{How::MainButton, -1, false}, {How::NoThanks, 2, false}, {How::CloseButton, 1, true},
+    const Way ways[] = {{How::MainButton, -1, false},
+                        {How::NoThanks, 2, false},
+                        {How::CloseButton, 1, true},
                         {How::BackKey, -1, false}};
     for (const Way& way : ways) {
         SCOPED_TRACE(static_cast<int>(way.how));

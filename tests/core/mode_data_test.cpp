@@ -43,12 +43,12 @@ TEST(ModeDataGetValue, FindsTheAmountOfTheLevel) {
         AI level;
         int expected;
     } cases[] = {
-        {1, Type::COIN, AI::EASY, 100},  {1, Type::COIN, AI::EXTTREME, 300},  // first coin row wins
-        {1, Type::GEM, AI::HARD, 2},     {2, Type::GEM, AI::NORMAL, 6},
-        {0, Type::COIN, AI::EASY, -1},   // a mode without reward rows
+        {1, Type::COIN, AI::EASY, 100},    {1, Type::COIN, AI::EXTTREME, 300},  // first coin row wins
+        {1, Type::GEM, AI::HARD, 2},       {2, Type::GEM, AI::NORMAL, 6},
+        {0, Type::COIN, AI::EASY, -1},      // a mode without reward rows
         {1, Type::CHARATER, AI::EASY, -1},  // no row of that kind
-        {2, Type::COIN, AI::EASY, -1},   // only the first row numbered 2 counts
-        {7, Type::COIN, AI::EASY, -1},   // no such mode
+        {2, Type::COIN, AI::EASY, -1},      // only the first row numbered 2 counts
+        {7, Type::COIN, AI::EASY, -1},      // no such mode
     };
     for (const Case& c : cases)
         EXPECT_EQ(data.GetValue(c.idMode, c.type, c.level), c.expected)

@@ -63,16 +63,15 @@ TEST_F(Roster, ATakenHeroPackGrantsItsThreeFormsAfterARestart) {
         CharacterState first;
     };
     // The packs whose numbers do not follow the hero order included.
-    const Case cases[] = {{Pack::Steelman_pack, CharacterState::IronManForm1},
-                          {Pack::Gigas_pack, CharacterState::HulkForm1},
-                          {Pack::Lori_pack, CharacterState::LokiForm1},
-                          {Pack::Warwolf_pack, CharacterState::WolverineForm1},
-                          {Pack::Natos_pack, CharacterState::ThanosForm1},
-                          {Pack::Natashie_pack, CharacterState::BlackWidowForm1}};
+    const Case cases[] = {
+        {Pack::Steelman_pack, CharacterState::IronManForm1}, {Pack::Gigas_pack, CharacterState::HulkForm1},
+        {Pack::Lori_pack, CharacterState::LokiForm1},        {Pack::Warwolf_pack, CharacterState::WolverineForm1},
+        {Pack::Natos_pack, CharacterState::ThanosForm1},     {Pack::Natashie_pack, CharacterState::BlackWidowForm1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(LocalPriceInapp::name(c.pack));
         restartGame();
-        for (const Case& other : cases) Utils::DeleteKeyData(RootManager::kPackTakenKey, LocalPriceInapp::child(other.pack));
+        for (const Case& other : cases)
+            Utils::DeleteKeyData(RootManager::kPackTakenKey, LocalPriceInapp::child(other.pack));
         for (const Case& other : cases)
             for (CharacterState f : HeroPacks::formsOf(other.pack))
                 Utils::DeleteKeyData(RootManager::kUnlockedKey, characterStateChild(f));
@@ -185,8 +184,9 @@ TEST_F(Roster, HeroListsPutOwnedHeroesFirstAndTheVersusListTrialsNext) {
     };
     const std::vector<IndexInformation*> versus = r.GetListHeroVersusInformation();
     ASSERT_EQ(versus.size(), r._listCharacter.size());
-    EXPECT_TRUE(std::is_sorted(versus.begin(), versus.end(),
-                               [&](const IndexInformation* a, const IndexInformation* b) { return group(a) < group(b); }));
+    EXPECT_TRUE(std::is_sorted(versus.begin(), versus.end(), [&](const IndexInformation* a, const IndexInformation* b) {
+        return group(a) < group(b);
+    }));
     // Roster order inside each group.
     auto position = [&r](const IndexInformation* rec) {
         return std::find(r._listCharacter.begin(), r._listCharacter.end(), rec) - r._listCharacter.begin();
@@ -196,8 +196,8 @@ TEST_F(Roster, HeroListsPutOwnedHeroesFirstAndTheVersusListTrialsNext) {
             EXPECT_LT(position(versus[i - 1]), position(versus[i]));
         }
     }
-    const std::vector<CharacterState> head = {versus[0]->id, versus[1]->id, versus[2]->id, versus[3]->id,
-                                              versus[4]->id, versus[5]->id};
+    const std::vector<CharacterState> head = {versus[0]->id, versus[1]->id, versus[2]->id,
+                                              versus[3]->id, versus[4]->id, versus[5]->id};
     EXPECT_EQ(head, (std::vector<CharacterState>{CharacterState::None, CharacterState::DeadpoolForm1,
                                                  CharacterState::SpidermanForm1, CharacterState::IronManForm1,
                                                  CharacterState::DeadpoolForm2, CharacterState::CapAmericaForm1}));

@@ -1,6 +1,7 @@
+#include "core/Singleton.h"
+
 #include <gtest/gtest.h>
 
-#include "core/Singleton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"

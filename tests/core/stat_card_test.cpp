@@ -23,15 +23,18 @@ protected:
         GameState::SetUp();
         r = &startRoot();
         plat::AssetCatalog::add<plat::SkeletonData>(
-            kIdle, std::make_shared<plat::SkeletonData>("idle", std::vector<plat::SkeletonData::Animation>{{"IDLE", 1.f}}));
+            kIdle,
+            std::make_shared<plat::SkeletonData>("idle", std::vector<plat::SkeletonData::Animation>{{"IDLE", 1.f}}));
         plat::GameObject* object = plat::GameObject::createUI("Card");
         card = &object->addComponent<InforCharacter>();
         card->txt_name = &plat::GameObject::createUI("txt_name", object)->addComponent<plat::LocalizedLabel>();
         auto text = [object](const char* name) {
-            return plat::Ref<plat::ui::Text>(&plat::GameObject::createUI(name, object)->addComponent<plat::ui::Text>("-"));
+            return plat::Ref<plat::ui::Text>(
+                &plat::GameObject::createUI(name, object)->addComponent<plat::ui::Text>("-"));
         };
         auto bar = [object](const char* name) {
-            return plat::Ref<plat::ui::Image>(&plat::GameObject::createUI(name, object)->addComponent<plat::ui::Image>());
+            return plat::Ref<plat::ui::Image>(
+                &plat::GameObject::createUI(name, object)->addComponent<plat::ui::Image>());
         };
         card->txt_hp = text("hp");
         card->txt_atk = text("atk");
@@ -133,7 +136,8 @@ TEST_F(StatCard, AButtonLookOutsideTheLooksChangesNothing) {
         const std::string* txt;
         std::string sprite, text;
     };
-    const Case cases[] = {{1, &claim, "look1", "CLAIM"}, {7, nullptr, "look0", "CLAIM"}, {-1, nullptr, "look0", "CLAIM"}};
+    const Case cases[] = {
+        {1, &claim, "look1", "CLAIM"}, {7, nullptr, "look0", "CLAIM"}, {-1, nullptr, "look0", "CLAIM"}};
     for (const Case& c : cases) {
         r->SelectedButton(c.index, &button, "#FF0000", c.txt);
         EXPECT_EQ(image.sprite(), c.sprite) << c.index;

@@ -34,8 +34,9 @@ protected:
         for (int i = 0; i < n; ++i) {
             if (i) text += ",";
             text += i == row ? team
-                             : "{\"idTeam\":" + std::to_string(i) + ",\"idCharacter\":4,\"matchResutls\":[],"
-                               "\"isLeft\":false,\"isPlayer\":false}";
+                             : "{\"idTeam\":" + std::to_string(i) +
+                                   ",\"idCharacter\":4,\"matchResutls\":[],"
+                                   "\"isLeft\":false,\"isPlayer\":false}";
         }
         return text + "]";
     }

@@ -1,8 +1,9 @@
+#include "core/Utils.h"
+
 #include <gtest/gtest.h>
 
 #include "core/DataUtils.h"
 #include "core/RootManager.h"
-#include "core/Utils.h"
 #include "core/YielderScript.h"
 #include "platform/app/Clock.h"
 #include "platform/core/GameObject.h"
@@ -34,9 +35,13 @@ TEST_F(StorageFacade, ChildrenAreSeparateEntriesAndKeysCarryTheApplicationId) {
 
 // A child can never be taken for a bool default or value.
 template <class... A>
-concept GetDataBoolAccepts = requires(A... a) { Utils::GetDataBool(a...); };
+concept GetDataBoolAccepts = requires(A... a) {
+    Utils::GetDataBool(a...);
+};
 template <class... A>
-concept SetDataBoolAccepts = requires(A... a) { Utils::SetDataBool(a...); };
+concept SetDataBoolAccepts = requires(A... a) {
+    Utils::SetDataBool(a...);
+};
 static_assert(!GetDataBoolAccepts<const char*, const char*>);
 static_assert(!SetDataBoolAccepts<const char*, const char*>);
 static_assert(GetDataBoolAccepts<const char*, bool, const char*>);
@@ -89,7 +94,8 @@ TEST_F(StorageFacade, SecondsLeftUntilATimeOfDay) {
 TEST_F(StorageFacade, TeamListHelpers) {
     EXPECT_FALSE(Utils::isAlreadyExist({}, CharacterState::ThorForm1));
     EXPECT_FALSE(Utils::isAlreadyExist({CharacterState::None}, CharacterState::None));
-    EXPECT_TRUE(Utils::isAlreadyExist({CharacterState::HulkForm1, CharacterState::ThorForm1}, CharacterState::ThorForm1));
+    EXPECT_TRUE(
+        Utils::isAlreadyExist({CharacterState::HulkForm1, CharacterState::ThorForm1}, CharacterState::ThorForm1));
     EXPECT_EQ(Utils::GetCharacters(CharacterState::LokiForm2), std::vector<CharacterState>{CharacterState::LokiForm2});
     DataUtils::characterStates = {CharacterState::ThorForm1};
     EXPECT_TRUE(DataUtils::IsFindPlayer(CharacterState::ThorForm1));

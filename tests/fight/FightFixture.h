@@ -83,8 +83,8 @@ protected:
         enemyBody = makeBody("EnemyBody", {5, 0});
         player->SetPlayer(record(), ratio(), playerBody.animator, &playerBody.object->transform(),
                           playerBody.cameraTarget, TranformState::TranformAwaken, nullptr, Sex::Male);
-        enemy->SetEnemy(record(), ratio(), enemyBody.animator, &enemyBody.object->transform(),
-                        enemyBody.cameraTarget, TranformState::TranformAwaken, nullptr, Sex::Female);
+        enemy->SetEnemy(record(), ratio(), enemyBody.animator, &enemyBody.object->transform(), enemyBody.cameraTarget,
+                        TranformState::TranformAwaken, nullptr, Sex::Female);
         // The tests set the phase themselves: the delayed start of the fight is dropped.
         step();
         hub->cancelInvoke();

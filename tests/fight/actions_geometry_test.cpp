@@ -31,10 +31,10 @@ protected:
 
 struct Tap {
     const char* what;
-    int endStep;       // 0: a tap of the attack button; n: the end of step n's clip
-    int requested;     // _currentAttack after it
-    int playing;       // the "attack" parameter after it
-    bool recoil;       // the recoil runs
+    int endStep;    // 0: a tap of the attack button; n: the end of step n's clip
+    int requested;  // _currentAttack after it
+    int playing;    // the "attack" parameter after it
+    bool recoil;    // the recoil runs
 };
 
 TEST_F(ActionsGeometry, TheComboTakesOneTapAheadOfThePlayingStepAndNoneDuringTheRecoil) {

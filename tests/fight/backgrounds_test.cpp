@@ -185,7 +185,8 @@ TEST(BackgroundCatalogueTest, BrokenFileNamesTheFileTheBackgroundAndTheMember) {
          "backgrounds.json: NewYork: layers[1]: member 'speed' must be a number"},
         {"no material", [](nlohmann::json& d) { d["backgrounds"][2]["layers"][0].erase("material"); },
          "backgrounds.json: Jotunheim2: layers[0]: member 'material' must be a material name"},
-        {"pool missing", [](nlohmann::json& d) { d.erase("pool"); }, "backgrounds.json: member 'pool' must be true or false"},
+        {"pool missing", [](nlohmann::json& d) { d.erase("pool"); },
+         "backgrounds.json: member 'pool' must be true or false"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -33,10 +33,12 @@ TEST_F(ClipProtocol, AStandingJumpRisesThreeUnitsAndLandsWhereItTookOff) {
     EXPECT_EQ(player->PlayerState(), State::JUMP);
     EXPECT_EQ(player->_jumpState, JumpState::IDLE_START);
     float top = 0;
-    driver().runUntil([&] {
-        top = std::max(top, at(playerBody).y);
-        return player->PlayerState() == State::IDLE;
-    }, 120);
+    driver().runUntil(
+        [&] {
+            top = std::max(top, at(playerBody).y);
+            return player->PlayerState() == State::IDLE;
+        },
+        120);
     EXPECT_EQ(player->PlayerState(), State::IDLE);
     EXPECT_NEAR(top, 3.f, 0.3f);
     EXPECT_FLOAT_EQ(at(playerBody).y, 0.f);
@@ -67,10 +69,12 @@ TEST_F(ClipProtocol, FiveTapsPlayTheWholeComboAndItsRecoilEndsIt) {
     int highest = 0;
     for (int tap = 0; tap < 5; ++tap) {
         player->Attack();
-        driver().runUntil([&] {
-            highest = std::max(highest, player->BoolAttack());
-            return player->BoolAttack() > tap;
-        }, 60);
+        driver().runUntil(
+            [&] {
+                highest = std::max(highest, player->BoolAttack());
+                return player->BoolAttack() > tap;
+            },
+            60);
     }
     player->Attack();  // a sixth step is never played
     ASSERT_TRUE(untilIdle(3));

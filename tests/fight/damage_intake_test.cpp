@@ -70,7 +70,8 @@ TEST_F(DamageIntake, ThePlayersHitPointsAndManaAfterEachKindOfHit) {
 TEST_F(DamageIntake, OnlyACombatHitCallsTheHitCallbackAndAFrozenAttackersHitCallsNothing) {
     int hits = 0, guards = 0;
     auto none = [] {};
-    player->SetEvent(none, none, [&] { ++guards; }, none, none, [&] { ++hits; }, none, none);
+    player->SetEvent(
+        none, none, [&] { ++guards; }, none, none, [&] { ++hits; }, none, none);
     player->AddDamage(10, false, SpeciesDamage::Skill, false);
     EXPECT_EQ(hits, 0);
     player->AddDamage(10, false, SpeciesDamage::Normal, true);

@@ -16,7 +16,6 @@
 #include "core/RootManager.h"
 #include "core/StoryEmpty.h"
 #include "core/Utils.h"
-#include "rewards/QuestData.h"
 #include "fight/BackgroundCatalogue.h"
 #include "fight/EffectCatalogue.h"
 #include "fight/EnemyIngameController.h"
@@ -27,12 +26,13 @@
 #include "platform/app/Random.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/RectTransform.h"
-#include "platform/core/Template.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Template.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
+#include "rewards/QuestData.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -47,7 +47,7 @@ enum class Plan { Fight, Dance };
 
 struct Outcome {
     uint64_t trace = 0;
-    bool intro = false;       // a story intro was shown
+    bool intro = false;  // a story intro was shown
     int introTaps = 0;
     int frames = 0;
     bool won = false;
@@ -68,8 +68,7 @@ protected:
 
     // A versus fight of IronManForm1 against DeadpoolForm1 from a fresh process (the store
     // stays); arrange changes the set-up, and a timer above 0 shortens the fight.
-    Outcome run(uint64_t seed, Plan plan, int maxFrames, const std::function<void()>& arrange = {},
-                float timer = 0) {
+    Outcome run(uint64_t seed, Plan plan, int maxFrames, const std::function<void()>& arrange = {}, float timer = 0) {
         restart();
         plat::Random::seed(seed);
         GameScenes::registerScenes(engine().scenes());

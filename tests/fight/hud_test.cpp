@@ -16,7 +16,8 @@ protected:
         FightFixture::SetUp();
         hub->comboObject = plat::GameObject::createUI("Combo");
         hub->comboObject->setActive(false);
-        hub->comboText = &plat::GameObject::createUI("txt_combo", hub->comboObject.get())->addComponent<plat::ui::Text>();
+        hub->comboText =
+            &plat::GameObject::createUI("txt_combo", hub->comboObject.get())->addComponent<plat::ui::Text>();
         hub->comboText->transform().setLocalPosition({300, 0, 0});
         playing();
     }

@@ -36,9 +36,9 @@ TEST_F(MatchFlow, TheTimerCountsOnlyWhileTheFightIsPlaying) {
         GameState phase;
         bool counts;
     };
-    for (const Case& c : {Case{GameState::Before, false}, Case{GameState::Motion, false},
-                          Case{GameState::Waiting, false}, Case{GameState::After, false},
-                          Case{GameState::Playing, true}}) {
+    for (const Case& c :
+         {Case{GameState::Before, false}, Case{GameState::Motion, false}, Case{GameState::Waiting, false},
+          Case{GameState::After, false}, Case{GameState::Playing, true}}) {
         SCOPED_TRACE(static_cast<int>(c.phase));
         hub->GameState(c.phase);
         const float before = hub->timer;

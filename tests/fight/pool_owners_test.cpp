@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fight/EffectCatalogue.h"
-#include "fight/EffectSelfHide.h"
 #include "fight/EffectInfo.h"
+#include "fight/EffectSelfHide.h"
 #include "fight/ObjectPoolerManager.h"
 #include "fight/poolers/PoolOwnerList.h"
 #include "platform/app/Application.h"
@@ -193,24 +193,39 @@ TEST(EffectCatalogueTest, BrokenEntriesNameTheFileTheEntryAndTheMember) {
         const char* message;
     };
     const Case cases[] = {
-        {"unknown side", "ThorPooler", "skill1F1Player",
+        {"unknown side",
+         "ThorPooler",
+         "skill1F1Player",
          {{"side", "Left"}, {"tag", "Bullet"}, {"mover", "bullet"}, {"speed", 18}, {"hideAfter", 2}},
          "ThorPooler/skill1F1Player: member 'side' must be one of"},
-        {"missing delay", "ThorPooler", "effectSkill2F1", {{"side", "none"}, {"tag", "none"}, {"mover", "none"}},
+        {"missing delay",
+         "ThorPooler",
+         "effectSkill2F1",
+         {{"side", "none"}, {"tag", "none"}, {"mover", "none"}},
          "ThorPooler/effectSkill2F1: member 'hideAfter' is missing"},
-        {"zero delay", "HulkPooler", "effectSkill2F1",
+        {"zero delay",
+         "HulkPooler",
+         "effectSkill2F1",
          {{"side", "none"}, {"tag", "none"}, {"mover", "none"}, {"hideAfter", 0}},
          "HulkPooler/effectSkill2F1: member 'hideAfter' must be a number above 0"},
-        {"bullet without speed", "ObjectPoolerManager", "skill1Creep",
+        {"bullet without speed",
+         "ObjectPoolerManager",
+         "skill1Creep",
          {{"side", "Enemy"}, {"tag", "Bullet"}, {"mover", "bullet"}, {"hideAfter", 2}},
          "ObjectPoolerManager/skill1Creep: member 'speed' is missing"},
-        {"speed on a ball", "ThorPooler", "skill3F1",
+        {"speed on a ball",
+         "ThorPooler",
+         "skill3F1",
          {{"side", "none"}, {"tag", "Ball"}, {"mover", "ball"}, {"speed", 3}, {"hideAfter", 2}},
          "member 'speed' belongs to a \"bullet\" mover only"},
-        {"misspelt member", "ThorPooler", "skill3F1",
+        {"misspelt member",
+         "ThorPooler",
+         "skill3F1",
          {{"side", "none"}, {"tag", "none"}, {"mover", "none"}, {"hideAfter", 2}, {"sond", "KiBlast"}},
          "ThorPooler/skill3F1: unknown member 'sond'"},
-        {"empty sound", "ThorPooler", "skill3F1",
+        {"empty sound",
+         "ThorPooler",
+         "skill3F1",
          {{"side", "none"}, {"tag", "none"}, {"mover", "none"}, {"hideAfter", 2}, {"sound", ""}},
          "member 'sound' must be a sound name or null"},
     };

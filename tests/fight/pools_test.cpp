@@ -20,9 +20,9 @@
 
 namespace {
 
-using Other::PoolerManager::ObjectPoolerManager;
 using Base::Pooler::HulkPooler;
 using Base::Pooler::ThorPooler;
+using Other::PoolerManager::ObjectPoolerManager;
 
 int gEnables = 0;
 
@@ -158,9 +158,9 @@ TEST_F(PoolManagerTest, ManagerIsMadeOnceWithItsTwelveSharedPoolsAndSurvivesScen
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(ObjectPoolerManager::Instance(), manager);
     const std::vector<std::pair<std::string, int>> expected = {
-        {"effectBuffHero", 2}, {"effectBuffCreep", 1}, {"effectShield", 10}, {"effectAwakening", 1},
-        {"effectChangeHero", 2}, {"effectNormalHit", 5}, {"effectHit", 15}, {"effectBlink", 2},
-        {"effectLanding", 3}, {"effectFall", 2}, {"effectCinematic", 1}, {"skill1Creep", 5}};
+        {"effectBuffHero", 2},   {"effectBuffCreep", 1}, {"effectShield", 10},   {"effectAwakening", 1},
+        {"effectChangeHero", 2}, {"effectNormalHit", 5}, {"effectHit", 15},      {"effectBlink", 2},
+        {"effectLanding", 3},    {"effectFall", 2},      {"effectCinematic", 1}, {"skill1Creep", 5}};
     ASSERT_EQ(manager->objectPoolers().size(), expected.size());
     int copies = 0;
     for (size_t i = 0; i < expected.size(); ++i) {

@@ -15,8 +15,7 @@ using State = PlayerState;
 
 class Registration : public FightFixture {
 protected:
-    void registerPlayer(const Body& b, IndexInformation info,
-                        TranformState transform = TranformState::TranformAwaken) {
+    void registerPlayer(const Body& b, IndexInformation info, TranformState transform = TranformState::TranformAwaken) {
         player->SetPlayer(info, ratio(), b.animator, &b.object->transform(), b.cameraTarget, transform, nullptr,
                           Sex::Male);
     }

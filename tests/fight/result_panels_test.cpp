@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "../core/game_state_fixture.h"
 #include "core/DataUtils.h"
 #include "core/InformationDictionary.h"
 #include "core/ModeData.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
-#include "../core/game_state_fixture.h"
 
 namespace {
 
@@ -33,8 +33,11 @@ protected:
     void SetUp() override {
         GameState::SetUp();
         Utils::SetDataBool("Tutorial", true);
-        modes.modeEmpties.push_back({1, "versus", "", {{RewardEmpty::TypeReward::COIN, 0, {100, 100, 100, 100}, 0},
-                                                      {RewardEmpty::TypeReward::GEM, 0, {3, 3, 3, 3}, 0}}});
+        modes.modeEmpties.push_back({1,
+                                     "versus",
+                                     "",
+                                     {{RewardEmpty::TypeReward::COIN, 0, {100, 100, 100, 100}, 0},
+                                      {RewardEmpty::TypeReward::GEM, 0, {3, 3, 3, 3}, 0}}});
         r = &startRoot();
         r->modeData = &modes;
         plat::Resources::remove(Information::InformationDictionary::kTemplatePath);
@@ -112,12 +115,13 @@ TEST_F(Panels, StoryStarsFollowTimeLeftHitPointsAndMembersAlive) {
         bool timeSlot, hpSlot;
     };
     const Case cases[] = {
-        {45.f, 0.25f, 0, 2, true, false}, {30.f, 0.9f, 0, 3, true, true}, {29.4f, 0.9f, 0, 2, false, true},
+        {45.f, 0.25f, 0, 2, true, false}, {30.f, 0.9f, 0, 3, true, true},   {29.4f, 0.9f, 0, 2, false, true},
         {10.f, 0.1f, 2, 2, false, true},  {10.f, 0.9f, 1, 1, false, false},
     };
     int level = 1;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "seconds " << c.secondsLeft << " hp " << c.hp << " alive " << c.membersAlive);
+        SCOPED_TRACE(testing::Message() << "seconds " << c.secondsLeft << " hp " << c.hp << " alive "
+                                        << c.membersAlive);
         story(level, c.secondsLeft, c.hp);
         hub->typeCharacterMode = c.membersAlive ? Team::MUTILVSMUTIL : Team::ONEVSONE;
         hub->players.clear();
@@ -197,9 +201,9 @@ TEST_F(Panels, WinInterstitialRule) {
         bool shows;
     };
     const Case cases[] = {
-        {true, true, 6, 3, true},   {true, true, 9, 3, true},   {true, true, 12, 3, true}, {true, true, 3, 3, false},
-        {true, true, 7, 3, false},  {false, true, 6, 3, false}, {true, false, 6, 3, false}, {true, true, 6, 0, false},
-        {true, true, 1, -1, true},  {true, true, 7, -1, true},
+        {true, true, 6, 3, true},  {true, true, 9, 3, true},   {true, true, 12, 3, true},  {true, true, 3, 3, false},
+        {true, true, 7, 3, false}, {false, true, 6, 3, false}, {true, false, 6, 3, false}, {true, true, 6, 0, false},
+        {true, true, 1, -1, true}, {true, true, 7, -1, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PanelWinGameController::ShowsWinInterstitial(c.enabled, c.story, c.level, c.every), c.shows)

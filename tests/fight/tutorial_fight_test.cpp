@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../core/game_state_fixture.h"
 #include "core/DataUtils.h"
 #include "core/Utils.h"
 #include "fight/IngameCanvasController.h"
@@ -13,7 +14,6 @@
 #include "platform/app/Application.h"
 #include "platform/data/DataError.h"
 #include "platform/ui/Text.h"
-#include "../core/game_state_fixture.h"
 
 namespace {
 

@@ -27,12 +27,19 @@ inline Op opAt(int64_t i) {
     Op op{keyName(k), std::nullopt};
     if (i % 9 == 4) return op;  // every ninth operation is a delete
     switch (k % 4) {
-        case 0: op.value = static_cast<int>(i); break;
-        case 1: op.value = static_cast<float>(i) * 0.5f; break;
-        case 2: op.value = (i / kKeys) % 2 == 1; break;
+        case 0:
+            op.value = static_cast<int>(i);
+            break;
+        case 1:
+            op.value = static_cast<float>(i) * 0.5f;
+            break;
+        case 2:
+            op.value = (i / kKeys) % 2 == 1;
+            break;
         default:
             // Texts of varying length, some spanning several database pages.
-            op.value = "v" + std::to_string(i) + ":" + std::string(static_cast<size_t>((i * 997) % 9000), 'a' + static_cast<char>(i % 26));
+            op.value = "v" + std::to_string(i) + ":" +
+                       std::string(static_cast<size_t>((i * 997) % 9000), 'a' + static_cast<char>(i % 26));
     }
     return op;
 }
@@ -42,10 +49,14 @@ inline std::optional<Value> readBack(plat::SecureStore& store, int k) {
     const std::string key = keyName(k);
     if (!store.hasKey(key)) return std::nullopt;
     switch (k % 4) {
-        case 0: return Value(store.getInt(key, -1));
-        case 1: return Value(store.getFloat(key, -1.f));
-        case 2: return Value(store.getBool(key, false));
-        default: return Value(store.getString(key, "<absent>"));
+        case 0:
+            return Value(store.getInt(key, -1));
+        case 1:
+            return Value(store.getFloat(key, -1.f));
+        case 2:
+            return Value(store.getBool(key, false));
+        default:
+            return Value(store.getString(key, "<absent>"));
     }
 }
 
@@ -54,10 +65,14 @@ inline bool apply(plat::SecureStore& store, const Op& op) {
     return std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, int>) return store.setInt(op.key, v);
-            else if constexpr (std::is_same_v<V, float>) return store.setFloat(op.key, v);
-            else if constexpr (std::is_same_v<V, bool>) return store.setBool(op.key, v);
-            else return store.setString(op.key, v);
+            if constexpr (std::is_same_v<V, int>)
+                return store.setInt(op.key, v);
+            else if constexpr (std::is_same_v<V, float>)
+                return store.setFloat(op.key, v);
+            else if constexpr (std::is_same_v<V, bool>)
+                return store.setBool(op.key, v);
+            else
+                return store.setString(op.key, v);
         },
         *op.value);
 }

@@ -1,10 +1,11 @@
 // The child of the store's crash-safety test: opens the store in a folder and writes the shared
 // operation sequence from a starting index until it is killed, acknowledging each operation on
 // stdout ("<index>\n") only after the store has returned from it.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "platform/app/Log.h"
 #include "tests/helpers/store_crash_ops.h"

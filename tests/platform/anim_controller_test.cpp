@@ -13,7 +13,7 @@ namespace {
 using plat::AnimatorController;
 using json = nlohmann::json;
 
-const std::filesystem::path kFixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+const std::filesystem::path kFixtures = std::filesystem::path(HEROFIGHT_TEST_FIXTURES);
 
 // A minimal valid controller that each case breaks in one place.
 json base() {

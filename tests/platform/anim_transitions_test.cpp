@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::filesystem::path kFighter = std::filesystem::path(__FILE__).parent_path() / "fixtures" / "anim_fighter.json";
+const std::filesystem::path kFighter = std::filesystem::path(HEROFIGHT_TEST_FIXTURES) / "anim_fighter.json";
 
 class Script : public plat::Behaviour {
 public:

@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         plat::Log::setQuiet(true);
         AssetCatalog::add<AudioClip>("Audio/MainMenuBGM", AudioClip::create("mainMenuBGM", 95.f));
-        AssetCatalog::add<SkeletonData>("Heroes/HulkForm1/Idle", std::make_shared<const SkeletonData>(SkeletonData{"hulk"}));
+        AssetCatalog::add<SkeletonData>("Heroes/HulkForm1/Idle",
+                                        std::make_shared<const SkeletonData>(SkeletonData{"hulk"}));
     }
     void TearDown() override {
         AssetCatalog::clear();

@@ -41,7 +41,7 @@ TEST_F(Shake, PointsAlternateAndFadeThenTheViewRestsWhereItWas) {
     const std::vector<Vector2> at = run(12, 0.1f);  // one frame per point
     for (int k = 1; k < 10; ++k) {
         const Vector2 p = at[static_cast<size_t>(k - 1)];
-        EXPECT_NEAR(p.magnitude(), 0.5f * (1 - k / 10.f), 2e-3) << k;
+        EXPECT_NEAR(p.magnitude(), 0.5f * (1 - static_cast<float>(k) / 10.f), 2e-3) << k;
         if (k > 1) {
             EXPECT_LT(Vector2::dot(p, at[static_cast<size_t>(k - 2)]), 0) << k;  // about opposite
         }

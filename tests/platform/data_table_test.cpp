@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/data/Csv.h"
 #include "platform/data/DataError.h"
@@ -50,15 +50,16 @@ TEST(TableFile, EveryErrorNamesTheFileTheEntryAndTheMember) {
         const char* problem;
     };
     const Case cases[] = {
-        {"text for an int", [](const TableFile& t) { t.entries("heroes")[0].get<std::string>("maxHp"); }, "heroes[0]", "maxHp",
-         "expected text, found the number 1200"},
-        {"missing member", [](const TableFile& t) { t.entries("heroes")[1].get<int>("mana"); }, "heroes[1]", "mana", "missing"},
+        {"text for an int", [](const TableFile& t) { t.entries("heroes")[0].get<std::string>("maxHp"); }, "heroes[0]",
+         "maxHp", "expected text, found the number 1200"},
+        {"missing member", [](const TableFile& t) { t.entries("heroes")[1].get<int>("mana"); }, "heroes[1]", "mana",
+         "missing"},
         {"fraction for an int", [](const TableFile& t) { t.entries("heroes")[0].get<int>("atk"); }, "heroes[0]", "atk",
          "expected a whole number, found the number 35.5"},
-        {"bad optional member", [](const TableFile& t) { t.entries("heroes")[0].get<bool>("name", false); }, "heroes[0]",
-         "name", "expected true or false, found text \"DeadpoolForm1\""},
-        {"nested entry", [](const TableFile& t) { t.entries("heroes")[0].list("skills")[1].get<bool>("mana"); }, "heroes[0]",
-         "skills[1].mana", "expected true or false"},
+        {"bad optional member", [](const TableFile& t) { t.entries("heroes")[0].get<bool>("name", false); },
+         "heroes[0]", "name", "expected true or false, found text \"DeadpoolForm1\""},
+        {"nested entry", [](const TableFile& t) { t.entries("heroes")[0].list("skills")[1].get<bool>("mana"); },
+         "heroes[0]", "skills[1].mana", "expected true or false"},
         {"list element", [](const TableFile& t) { t.entries("heroes")[0].get<std::vector<int>>("tags"); }, "heroes[0]",
          "tags[0]", "expected a whole number, found text \"a\""},
         {"missing list", [](const TableFile& t) { t.entries("villains"); }, "", "villains", "missing"},

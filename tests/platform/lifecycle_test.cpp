@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Log.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
-#include "platform/app/Log.h"
 #include "platform/testing/ProcessRestart.h"
 #include "platform/time/Time.h"
 
@@ -56,7 +56,8 @@ TEST_F(Lifecycle, ActiveCopyRunsCreateAndEnableBeforeReturningAndStartNextFrame)
 }
 
 TEST_F(Lifecycle, InactiveCopyDefersCreateToFirstActivation) {
-    plat::Template tpl("Pooled", [](plat::GameObject& root) { root.addComponent<Probe>("p"); }, false);
+    plat::Template tpl(
+        "Pooled", [](plat::GameObject& root) { root.addComponent<Probe>("p"); }, false);
     plat::GameObject* g = plat::instantiate(tpl);
     driver.runFrames(2);
     EXPECT_TRUE(gTrace.empty());

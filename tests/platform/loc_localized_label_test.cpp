@@ -8,8 +8,8 @@
 
 namespace {
 
-using plat::LocalizedLabel;
 using plat::Localization;
+using plat::LocalizedLabel;
 
 class LocalizedLabelTest : public ::testing::Test {
 protected:
@@ -20,7 +20,8 @@ protected:
           "TIP3": {"English": "Dash away", "Vietnamese": "Lướt đi"},
           "TIP4": {"English": "Awaken", "Vietnamese": "Thức tỉnh"},
           "UNLOCKED": {"English": "{HERONAME} joins!", "Vietnamese": "{HERONAME} gia nhập!"}
-        })", "terms.json");
+        })",
+                               "terms.json");
     }
     void TearDown() override {
         Localization::unload();
@@ -53,8 +54,8 @@ TEST_F(LocalizedLabelTest, ResolvesWhenTheTermAParameterOrTheLanguageChanges) {
 
     Localization::setCurrentLanguage("Vietnamese");
     EXPECT_EQ(label.text(), "Sơn Tinh gia nhập!");
-    EXPECT_EQ(shown, (std::vector<std::string>{"Dash away", "{HERONAME} joins!", "Thánh Gióng joins!", "Sơn Tinh joins!",
-                                               "Sơn Tinh gia nhập!"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Dash away", "{HERONAME} joins!", "Thánh Gióng joins!",
+                                               "Sơn Tinh joins!", "Sơn Tinh gia nhập!"}));
 }
 
 TEST_F(LocalizedLabelTest, ALanguageChangeWhileInactiveIsPickedUpOnEnable) {

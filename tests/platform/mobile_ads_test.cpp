@@ -15,11 +15,16 @@ using plat::mobile::LocalAds;
 
 const char* nameOf(AdEvent e) {
     switch (e) {
-        case AdEvent::Loaded: return "loaded";
-        case AdEvent::FailedToLoad: return "failed";
-        case AdEvent::Opening: return "opening";
-        case AdEvent::Earned: return "earned";
-        case AdEvent::Closed: return "closed";
+        case AdEvent::Loaded:
+            return "loaded";
+        case AdEvent::FailedToLoad:
+            return "failed";
+        case AdEvent::Opening:
+            return "opening";
+        case AdEvent::Earned:
+            return "earned";
+        case AdEvent::Closed:
+            return "closed";
     }
     return "?";
 }

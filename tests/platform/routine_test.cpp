@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/Log.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
-#include "platform/app/Log.h"
 #include "platform/testing/ProcessRestart.h"
-#include "platform/time/Time.h"
 #include "platform/time/Time.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/Log.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
-#include "platform/app/Log.h"
 #include "platform/testing/ProcessRestart.h"
 #include "platform/time/Time.h"
 

@@ -1,15 +1,15 @@
 // Crash safety of the store, for real: a child process writes in a loop and is killed with
 // SIGKILL at random moments; after every kill the store must open cleanly and every key must
 // read either its last acknowledged value or the one that was being written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <map>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/app/Pcg32.h"
 #include "store_test_support.h"
@@ -64,8 +64,10 @@ std::string show(const std::optional<Value>& v) {
     return std::visit(
         [](const auto& x) {
             using V = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<V, std::string>) return "\"" + x.substr(0, 20) + "...\" (" + std::to_string(x.size()) + " bytes)";
-            else return std::to_string(x);
+            if constexpr (std::is_same_v<V, std::string>)
+                return "\"" + x.substr(0, 20) + "...\" (" + std::to_string(x.size()) + " bytes)";
+            else
+                return std::to_string(x);
         },
         *v);
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <climits>
 #include <sys/stat.h>
+
+#include <climits>
+#include <cmath>
 
 #include "platform/testing/ProcessRestart.h"
 #include "store_test_support.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
-#include <sqlite3.h>
 
 #include "store_test_support.h"
 
@@ -42,9 +42,10 @@ public:
 TEST_F(StoreTamperTest, AFlippedByteMakesThatValueReadAsAbsentAndIsLoggedOnce) {
     fill();
     // Flip one byte inside the ciphertext of every value of 4 bytes (the ints).
-    edit("UPDATE entries SET value = substr(value, 1, 30) || "
-         "char((unicode(substr(value, 31, 1)) + 1) % 128) || substr(value, 32) "
-         "WHERE length(value) = 24 + 16 + 34 + 4");
+    edit(
+        "UPDATE entries SET value = substr(value, 1, 30) || "
+        "char((unicode(substr(value, 31, 1)) + 1) % 128) || substr(value, 32) "
+        "WHERE length(value) = 24 + 16 + 34 + 4");
     SecureStore store(folder);
     plat::Log::Capture log;
     EXPECT_EQ(store.getInt("key_coin", -1), -1);
@@ -64,9 +65,10 @@ TEST_F(StoreTamperTest, AFlippedByteMakesThatValueReadAsAbsentAndIsLoggedOnce) {
 TEST_F(StoreTamperTest, ValuesSwappedBetweenKeysFailAuthentication) {
     fill();
     // Swap the sealed coin and gem values: each is a genuine value, but of the other key.
-    edit("CREATE TEMP TABLE ints AS SELECT name, value FROM entries WHERE length(value) = 24 + 16 + 34 + 4;"
-         "UPDATE entries SET value = (SELECT i.value FROM ints i WHERE i.name <> entries.name) "
-         "WHERE name IN (SELECT name FROM ints);");
+    edit(
+        "CREATE TEMP TABLE ints AS SELECT name, value FROM entries WHERE length(value) = 24 + 16 + 34 + 4;"
+        "UPDATE entries SET value = (SELECT i.value FROM ints i WHERE i.name <> entries.name) "
+        "WHERE name IN (SELECT name FROM ints);");
     SecureStore store(folder);
     plat::Log::Capture log;
     EXPECT_EQ(store.getInt("key_coin", -1), -1);
@@ -87,10 +89,10 @@ TEST_F(StoreTamperTest, ABrokenOrForeignDatabaseIsMovedAsideAndAFreshStoreStarts
              writeAll(t.dbPath(), bytes.substr(0, bytes.size() / 2));
          },
          "is damaged"},
-        {"cut inside the header",
-         [](StoreTamperTest& t) { writeAll(t.dbPath(), readAll(t.dbPath()).substr(0, 60)); },
+        {"cut inside the header", [](StoreTamperTest& t) { writeAll(t.dbPath(), readAll(t.dbPath()).substr(0, 60)); },
          "is damaged"},
-        {"a text file", [](StoreTamperTest& t) { writeAll(t.dbPath(), "these are not the rows you are looking for\n"); },
+        {"a text file",
+         [](StoreTamperTest& t) { writeAll(t.dbPath(), "these are not the rows you are looking for\n"); },
          "is not a database"},
         {"another program's database",
          [](StoreTamperTest& t) {
@@ -138,7 +140,7 @@ TEST_F(StoreTamperTest, ALostOrBrokenKeyFileKeepsTheOldStoreAside) {
         bool keyAside;
     };
     const Case cases[] = {
-        {"missing", [](StoreTamperTest& t) { std::filesystem::remove(t.keyPath()); }, "key file " , false},
+        {"missing", [](StoreTamperTest& t) { std::filesystem::remove(t.keyPath()); }, "key file ", false},
         {"too short", [](StoreTamperTest& t) { writeAll(t.keyPath(), "short"); }, "holds 5 bytes instead of 32", true},
         {"another install's key", [](StoreTamperTest& t) { writeAll(t.keyPath(), std::string(32, 'k')); },
          "was written under another key", false},

@@ -91,7 +91,9 @@ public:
     void EventEndHit(ClanSkill s) override { side(s).relays.push_back("EventEndHit"); }
     void EventJump(ClanSkill s) override { side(s).relays.push_back("EventJump"); }
     void EventEndJump(ClanSkill s) override { side(s).relays.push_back("EventEndJump"); }
-    void EventEndAttack(ClanSkill s, int stt) override { side(s).relays.push_back("EventEndAttack " + std::to_string(stt)); }
+    void EventEndAttack(ClanSkill s, int stt) override {
+        side(s).relays.push_back("EventEndAttack " + std::to_string(stt));
+    }
     void EventEndSkill(ClanSkill s) override { side(s).relays.push_back("EventEndSkill"); }
     void EventResetIdle(ClanSkill s) override { side(s).relays.push_back("EventResetIdle"); }
     void AddDamage(ClanSkill victim, const ControllerAccess::Hit& hit) override { damage.push_back({victim, hit}); }

@@ -128,13 +128,16 @@ TEST_F(AwakeningTest, ThePlayersFirstFormIgnoresTheStoryFlag) {
 class InPlaceAwakeningTest : public skilltest::SkillFixture {
 protected:
     BaseForm2Skill& make(ClanSkill side) {
-        auto& s = form<BaseForm2Skill>(CharacterState::ThorForm1, side, {0, 0}, 1, [](plat::GameObject& f) -> BaseForm2Skill& {
-            auto& script = f.addComponent<BaseForm2Skill>();
-            script.startCharacterState = CharacterState::ThorForm1;
-            script.awakenCharacterState = CharacterState::ThorForm2;
-            script.tranformState = TranformState::TranformAwaken;
-            return script;
-        }, true);
+        auto& s = form<BaseForm2Skill>(
+            CharacterState::ThorForm1, side, {0, 0}, 1,
+            [](plat::GameObject& f) -> BaseForm2Skill& {
+                auto& script = f.addComponent<BaseForm2Skill>();
+                script.startCharacterState = CharacterState::ThorForm1;
+                script.awakenCharacterState = CharacterState::ThorForm2;
+                script.tranformState = TranformState::TranformAwaken;
+                return script;
+            },
+            true);
         return s;
     }
     static float atk(CharacterState id) {

@@ -33,7 +33,8 @@ class BaseEventsTest : public skilltest::SkillFixture {
 protected:
     template <class S>
     S& hero(CharacterState id, ClanSkill side, Vector2 at = {0, 0}, float facing = 1, bool awakened = false) {
-        return form<S>(id, side, at, facing, [](plat::GameObject& f) -> S& { return f.addComponent<S>(); }, awakened);
+        return form<S>(
+            id, side, at, facing, [](plat::GameObject& f) -> S& { return f.addComponent<S>(); }, awakened);
     }
     static const RatioInformation& ratio(CharacterRatioState id) {
         return Information::InformationDictionary::Instance()->GetCharacterRatio(id);
@@ -145,11 +146,11 @@ TEST_F(BaseEventsTest, NormalAttackDealsItsStepAndCritsByTheDraw) {
         {1, true, 0, true, 1, false, false},
         {4, true, 0, true, 1, false, false},
         {5, true, 0, true, 1, true, false},
-        {0, true, 0, true, 0, false, false},    // an odd step still connects, with no damage
+        {0, true, 0, true, 0, false, false},  // an odd step still connects, with no damage
         {6, true, 0, true, 0, false, false},
         {2, true, 100, true, 1.5f, false, true},  // the draw is at most 99
-        {2, false, 0, true, -1, false, false},   // not attacking
-        {2, true, 0, false, -1, false, false},   // nothing in reach
+        {2, false, 0, true, -1, false, false},    // not attacking
+        {2, true, 0, false, -1, false, false},    // nothing in reach
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("stt " + std::to_string(c.stt));
@@ -165,7 +166,8 @@ TEST_F(BaseEventsTest, NormalAttackDealsItsStepAndCritsByTheDraw) {
         }
         ASSERT_EQ(fight().damage.size(), 1u);
         const auto& hit = fight().damage[0].hit;
-        const float step[] = {0, s._normalDamage1, s._normalDamage2, s._normalDamage3, s._normalDamage4, s._normalPushDamage};
+        const float step[] = {
+            0, s._normalDamage1, s._normalDamage2, s._normalDamage3, s._normalDamage4, s._normalPushDamage};
         const float expected = (c.stt >= 1 && c.stt <= 5) ? step[c.stt] * c.factor : 0.f;
         EXPECT_FLOAT_EQ(hit.damage, expected);
         EXPECT_EQ(hit.push, c.push);
@@ -181,8 +183,8 @@ TEST_F(BaseEventsTest, RelaysGoToTheOwnSidesController) {
     for (const char* e : {"Walk", "Run", "Buff", "Defend", "EndHit", "Jump", "EndJump", "EndSkill", "ResetIdle"})
         events.dispatch(e, 0);
     events.dispatch("EndAttack", 3);
-    const std::vector<std::string> expected = {"EventMove BACK", "EventMove FRONT", "EventBuff", "EventDefend",
-                                               "EventEndHit", "EventJump", "EventEndJump", "EventEndSkill",
+    const std::vector<std::string> expected = {"EventMove BACK", "EventMove FRONT", "EventBuff",    "EventDefend",
+                                               "EventEndHit",    "EventJump",       "EventEndJump", "EventEndSkill",
                                                "EventResetIdle", "EventEndAttack 3"};
     EXPECT_EQ(fight().enemy.relays, expected);
     EXPECT_TRUE(fight().player.relays.empty());

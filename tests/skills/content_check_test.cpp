@@ -24,13 +24,14 @@ namespace {
 using namespace Base;
 using nlohmann::json;
 
-const std::set<std::string> kBaseEvents = {"Walk", "Run", "Buff", "Defend", "EndHit", "Jump", "EndJump", "EndAttack",
-                                           "EndSkill", "ResetIdle", "NormalAttack", "SkillStopTuLuc", "DashToTarget",
-                                           "StartTele", "StopTele", "SkillEndPlayCam"};
+const std::set<std::string> kBaseEvents = {"Walk",         "Run",       "Buff",         "Defend",
+                                           "EndHit",       "Jump",      "EndJump",      "EndAttack",
+                                           "EndSkill",     "ResetIdle", "NormalAttack", "SkillStopTuLuc",
+                                           "DashToTarget", "StartTele", "StopTele",     "SkillEndPlayCam"};
 const std::set<std::string> kAwakening = {"TuLuc_LevelUp", "LevelUp"};
-const std::set<std::string> kScriptEvents = {"Skill1", "Skill2TuLuc", "Skill2", "Skill2Instance", "DamToTarget",
-                                             "DamToTarget1", "DamToTargetPush", "Skill3TuLuc", "Skill3",
-                                             "Skill3Instance", "Skill3ToTarget", "Skill3Effect", "DamToTarget3"};
+const std::set<std::string> kScriptEvents = {
+    "Skill1",      "Skill2TuLuc", "Skill2",         "Skill2Instance", "DamToTarget",  "DamToTarget1", "DamToTargetPush",
+    "Skill3TuLuc", "Skill3",      "Skill3Instance", "Skill3ToTarget", "Skill3Effect", "DamToTarget3"};
 
 json readContent(const std::string& relative) {
     std::ifstream in(std::filesystem::path(plat::Application::contentPath()) / relative);

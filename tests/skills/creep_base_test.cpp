@@ -23,11 +23,19 @@ using Other::PoolerManager::ObjectPoolerManager;
 using plat::Vector3;
 
 constexpr SkillHandler kCreepRows[] = {
-    {.event = "Skill1", .kind = HandlerKind::Bullet, .pool = Shared("skill1CreepPooler"), .base = DamageBase::Bullet,
-     .fraction = 1.f, .push = PushRule::Collider},
+    {.event = "Skill1",
+     .kind = HandlerKind::Bullet,
+     .pool = Shared("skill1CreepPooler"),
+     .base = DamageBase::Bullet,
+     .fraction = 1.f,
+     .push = PushRule::Collider},
     {.event = "Skill2TuLuc", .kind = HandlerKind::Charge, .pool = Own("tuLucSkill2CreepPooler"), .anchor = 2},
-    {.event = "DamToTarget", .kind = HandlerKind::Hit, .effect = Own("effectSkill2CreepPooler"),
-     .base = DamageBase::Skill2, .fraction = 1.f, .push = PushRule::Always},
+    {.event = "DamToTarget",
+     .kind = HandlerKind::Hit,
+     .effect = Own("effectSkill2CreepPooler"),
+     .base = DamageBase::Skill2,
+     .fraction = 1.f,
+     .push = PushRule::Always},
 };
 
 class TestCreep : public BaseCreepSkill {
@@ -41,8 +49,9 @@ class CreepBaseTest : public skilltest::SkillFixture {
 protected:
     TestCreep& creep(CharacterState id = CharacterState::HulkCreep3, float facing = -1) {
         return form<TestCreep>(
-            id, ClanSkill::Enemy, {3, 0}, facing, [](plat::GameObject& f) -> TestCreep& { return f.addComponent<TestCreep>(); },
-            false, CharacterRatioState::CreepWithSkill2);
+            id, ClanSkill::Enemy, {3, 0}, facing,
+            [](plat::GameObject& f) -> TestCreep& { return f.addComponent<TestCreep>(); }, false,
+            CharacterRatioState::CreepWithSkill2);
     }
     AudioManager* audio() {
         plat::GameObject* g = plat::instantiate(plat::Template("AudioManager", AudioManager::Build));
@@ -106,7 +115,7 @@ TEST_F(CreepBaseTest, ComboSoundsOnlyWhenItLandsWhileAHerosSoundsOnEveryAttempt)
         int sounds;
     };
     const Case cases[] = {
-        {true, true, true, 1}, {true, false, true, 0}, {true, true, false, 0},
+        {true, true, true, 1},  {true, false, true, 0},  {true, true, false, 0},
         {false, true, true, 1}, {false, false, true, 1}, {false, true, false, 1},
     };
     for (const Case& c : cases) {

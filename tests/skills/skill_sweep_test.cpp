@@ -198,6 +198,6 @@ TEST_P(SkillSweep, AnInterruptedSkillDealsNoFurtherGuardedDamage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, SkillSweep, ::testing::ValuesIn(builtScripts()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace
