@@ -4,7 +4,7 @@
 // and only what was written to files (the store) remains.
 #include <memory>
 
-#include "platform/testing/FrameDriver.h"
+#include "platform/headless/FrameDriver.h"
 #include "platform/time/Engine.h"
 
 namespace plat::testing {
@@ -15,12 +15,12 @@ public:
     ~TestProcess();
 
     Engine& engine() { return *engine_; }
-    FrameDriver& driver() { return driver_; }
+    headless::FrameDriver& driver() { return driver_; }
     void restart();
 
 private:
     std::unique_ptr<Engine> engine_;
-    FrameDriver driver_;
+    headless::FrameDriver driver_;
 };
 
 // Runs every registered reset of process statics and the engine's own process state.
