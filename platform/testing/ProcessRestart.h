@@ -9,18 +9,21 @@
 
 namespace plat::testing {
 
+// The test process's frame driver, by the name the tests use.
+using FrameDriver = headless::FrameDriver;
+
 class TestProcess {
 public:
     TestProcess();
     ~TestProcess();
 
     Engine& engine() { return *engine_; }
-    headless::FrameDriver& driver() { return driver_; }
+    FrameDriver& driver() { return driver_; }
     void restart();
 
 private:
     std::unique_ptr<Engine> engine_;
-    headless::FrameDriver driver_;
+    FrameDriver driver_;
 };
 
 // Runs every registered reset of process statics and the engine's own process state.

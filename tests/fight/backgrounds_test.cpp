@@ -42,7 +42,7 @@ protected:
     static BaseBackground& backgroundOf(plat::GameObject* g) { return *g->getComponent<BaseBackground>(); }
 
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
 };
 
 TEST_F(BackgroundTest, TemplatesAreRegisteredAsResourcesOnePerType) {

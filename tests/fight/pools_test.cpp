@@ -149,7 +149,7 @@ protected:
     static plat::GameObject* ownerObject(BasePoolerManager* owner) { return owner ? &owner->gameObject() : nullptr; }
 
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
 };
 
 TEST_F(PoolManagerTest, ManagerIsMadeOnceWithItsTwelveSharedPoolsAndSurvivesSceneLoads) {

@@ -59,7 +59,7 @@ std::string singleClip(float length, bool loop, const std::string& events) {
 class AnimatorEvents : public ::testing::Test {
 protected:
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
 
     plat::GameObject* object = plat::GameObject::create("Hero");
     plat::Animator& animator = object->addComponent<plat::Animator>();

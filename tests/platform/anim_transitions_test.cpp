@@ -28,7 +28,7 @@ public:
 class FighterAnimator : public ::testing::Test {
 protected:
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
     plat::GameObject* hero = plat::GameObject::create("Hero");
     plat::Animator& animator = hero->addComponent<plat::Animator>();
     Script& script = hero->addComponent<Script>();

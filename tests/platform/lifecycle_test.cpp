@@ -38,7 +38,7 @@ class Lifecycle : public ::testing::Test {
 protected:
     void SetUp() override { gTrace.clear(); }
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
 };
 
 TEST_F(Lifecycle, ActiveCopyRunsCreateAndEnableBeforeReturningAndStartNextFrame) {

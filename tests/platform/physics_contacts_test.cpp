@@ -33,7 +33,7 @@ class Contacts : public ::testing::Test {
 protected:
     void SetUp() override { gContacts.clear(); }
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
 
     plat::GameObject* box(const std::string& name, plat::Vector3 at, plat::Vector2 size = {1, 1}) {
         plat::GameObject* g = plat::GameObject::create(name);

@@ -57,7 +57,7 @@ class Routines : public ::testing::Test {
 protected:
     void SetUp() override { gLog.clear(); }
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
     Runner& runner = plat::GameObject::create("Runner")->addComponent<Runner>();
 };
 

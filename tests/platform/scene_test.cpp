@@ -19,7 +19,7 @@ protected:
         scenes.registerScene("Tutorial", [] { plat::GameObject::create("TutorialRoot"); });
     }
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
 };
 
 TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {

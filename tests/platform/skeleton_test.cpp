@@ -31,7 +31,7 @@ std::shared_ptr<const SkeletonData> heroData() {
 class Skeletons : public ::testing::Test {
 protected:
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
     GameObject* body = GameObject::create("Hero");
     plat::SkeletonAnimation& figure = body->addComponent<plat::SkeletonAnimation>(heroData());
 };

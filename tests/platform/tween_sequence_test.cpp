@@ -27,7 +27,7 @@ protected:
     void mark(const std::string& what) { events.push_back(what + "@" + std::to_string(plat::Time::frameCount())); }
 
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
     plat::GameObject* arrow = plat::GameObject::create("Arrow");
     plat::Transform& t = arrow->transform();
     std::vector<std::string> events;
@@ -151,7 +151,7 @@ TEST_F(Sequences, PathMovesThroughItsWaypointsAndRewindsToItsStart) {
 class UiTweens : public ::testing::Test {
 protected:
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
     plat::GameObject* node = plat::GameObject::createUI("Node");
 };
 

@@ -20,7 +20,7 @@ namespace tween = plat::tween;
 class Tweens : public ::testing::Test {
 protected:
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
     plat::GameObject* mover = plat::GameObject::create("Mover");
     plat::Transform& t = mover->transform();
 };

@@ -72,7 +72,7 @@ struct Screen {
 class UiInput : public ::testing::Test {
 protected:
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
 };
 
 TEST_F(UiInput, PressReachesAButtonOnlyWhenAPlayerCouldPressIt) {

@@ -72,7 +72,7 @@ protected:
     float rowY(int d) const { return list->activeCell(d)->gameObject().rectTransform()->anchoredPosition().y; }
 
     plat::testing::TestProcess process;
-    plat::headless::FrameDriver& driver = process.driver();
+    plat::testing::FrameDriver& driver = process.driver();
     ui::ScrollList* list;
     Roster* roster;
 };

@@ -41,7 +41,7 @@ protected:
 
     // Everything but the data folder goes back to its start-up state.
     void restart() { process->restart(); }
-    plat::headless::FrameDriver& driver() { return process->driver(); }
+    plat::testing::FrameDriver& driver() { return process->driver(); }
     plat::Engine& engine() { return process->engine(); }
 
     std::string folder;
