@@ -191,7 +191,6 @@ TEST_F(FirstRunAnalytics, TheTutorialHomeAndOneStoryFightAreLoggedInOrder) {
         "TUTORIAL_STEP_SKILL1_FINISH",
         "TUTORIAL_STEP_SKILL2_FINISH",
         "TUTORIAL_STEP_SKILL3_FINISH",
-        "TUTORIAL_SKIP_BUTTON",  // the transform lesson cannot be done with an awakened form
         "TUTORIAL_FINISH_PLAYER",
         "STORY_INGAME_LEVEL_001",
         "STORY_WIN_LEVEL_001",
