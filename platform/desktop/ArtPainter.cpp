@@ -201,7 +201,13 @@ void ArtPainter::sprite(const SpriteArt& art, const SpriteDraw& d) {
                 const Point ray[] = {{x - 40, d.y}, {x + 40, d.y}, {x + 240, d.y + d.h}, {x + 120, d.y + d.h}};
                 p_.polygon(ray, 4, accent.withAlpha(0.05f * accent.a));
             }
-            p_.ellipse(cx, d.y + d.h * 0.42f, d.w * 0.3f, d.h * 0.25f, accent.withAlpha(0.06f * accent.a));
+            // An emblem: a glowing star between two crossed bolts.
+            const float ey = d.y + d.h * 0.4f, er = std::min(d.w, d.h) * 0.2f;
+            p_.glow(cx, ey, er * 1.6f, er * 1.6f, accent.withAlpha(0.18f * accent.a));
+            p_.line(cx - er * 1.4f, ey + er * 0.9f, cx + er * 1.4f, ey - er * 0.9f, er * 0.16f, tone(fill, 0.3f));
+            p_.line(cx - er * 1.4f, ey - er * 0.9f, cx + er * 1.4f, ey + er * 0.9f, er * 0.16f, tone(fill, 0.3f));
+            p_.star(cx, ey, er, er * 0.42f, tone(accent, -0.3f));
+            p_.star(cx, ey, er * 0.82f, er * 0.34f, accent);
             caption(d, accent, d.w * 0.1f);
             break;
         }

@@ -144,6 +144,7 @@ ArtTable ArtTable::load(const std::string& path) {
             r.fail("id", "needs one of id, prefix or contains");
         }
         r.entry = rule.pattern;
+        rule.node = lower(r.text(s, "node", ""));
         rule.art = spriteArt(r, s, SpriteArt{});
         t.sprites_.push_back(std::move(rule));
     }
@@ -208,15 +209,29 @@ ArtTable ArtTable::load(const std::string& path) {
     return t;
 }
 
-const SpriteArt& ArtTable::sprite(const std::string& id) {
+bool ArtTable::SpriteRule::matches(const std::string& id) const {
+    switch (match) {
+        case Match::Exact:
+            return pattern == id;
+        case Match::Prefix:
+            return id.starts_with(pattern);
+        case Match::Contains:
+            return id.find(pattern) != std::string::npos;
+    }
+    return false;
+}
+
+const SpriteArt& ArtTable::sprite(const std::string& id, std::string_view node) {
+    if (!node.empty())
+        for (const auto& r : sprites_)
+            if (!r.node.empty() && r.matches(id) && lower(node).find(r.node) != std::string::npos) return r.art;
     if (auto it = spriteCache_.find(id); it != spriteCache_.end()) return it->second;
     const SpriteArt* found = nullptr;
     for (const auto& r : sprites_)
-        if (r.match == SpriteRule::Match::Exact && r.pattern == id) found = &r.art;
+        if (r.node.empty() && r.match == SpriteRule::Match::Exact && r.pattern == id) found = &r.art;
     if (!found)
         for (const auto& r : sprites_) {
-            if ((r.match == SpriteRule::Match::Prefix && id.starts_with(r.pattern)) ||
-                (r.match == SpriteRule::Match::Contains && id.find(r.pattern) != std::string::npos)) {
+            if (r.node.empty() && r.match != SpriteRule::Match::Exact && r.matches(id)) {
                 found = &r.art;
                 break;
             }

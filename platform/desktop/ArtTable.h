@@ -84,7 +84,9 @@ public:
     // Reads the file; throws DataError on a broken one.
     static ArtTable load(const std::string& path);
 
-    const SpriteArt& sprite(const std::string& id);
+    // The art of a sprite id; a rule with a node hint applies only to nodes whose name holds
+    // it (the mana bar beside the health bar, both "bar_fill").
+    const SpriteArt& sprite(const std::string& id, std::string_view node = {});
     // The family of a combatant, an avatar or a pool by name (case-insensitive prefix).
     const FamilyArt& family(const std::string& name);
     // The effect drawn for a pooled object's name, or null for none.
@@ -102,7 +104,9 @@ private:
     struct SpriteRule {
         enum class Match { Exact, Prefix, Contains } match = Match::Exact;
         std::string pattern;
+        std::string node;  // lower-case part of the node's name, or empty for any node
         SpriteArt art;
+        bool matches(const std::string& id) const;
     };
     std::vector<SpriteRule> sprites_;
     SpriteArt fallback_;

@@ -227,10 +227,15 @@ void TextPainter::draw(uint64_t key, const std::string& text, bool rich, float x
         const float a = c.a * (r.ownColor ? base.a : 1.f) * opacity;
         if (a <= 0.004f) continue;
         SDL_FRect dst{x + r.x, y + r.y, r.w, r.h};
-        SDL_FRect under{dst.x + shadow * 0.6f, dst.y + shadow, dst.w, dst.h};
+        // A dark outline and drop shadow keep texts readable over any art.
         SDL_SetTextureColorMod(r.texture, 10, 12, 24);
-        SDL_SetTextureAlphaMod(r.texture, byte(a * 0.55f));
-        SDL_RenderCopyF(renderer_, r.texture, nullptr, &under);
+        SDL_SetTextureAlphaMod(r.texture, byte(a * 0.6f));
+        const float o = std::max(1.f, shadow * 0.6f);
+        const float offsets[][2] = {{-o, 0}, {o, 0}, {0, -o}, {0, o}, {shadow * 0.6f, shadow * 1.4f}};
+        for (const auto& off : offsets) {
+            SDL_FRect under{dst.x + off[0], dst.y + off[1], dst.w, dst.h};
+            SDL_RenderCopyF(renderer_, r.texture, nullptr, &under);
+        }
         SDL_SetTextureColorMod(r.texture, byte(c.r), byte(c.g), byte(c.b));
         SDL_SetTextureAlphaMod(r.texture, byte(a));
         SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
