@@ -100,11 +100,11 @@ int main(int argc, char** argv) {
             desktop->captureAt(frames, screenshot);
         }
         // Once the screenshot is written the fight goes on to its end undrawn.
-        const auto afterFrame = [](void* d) {
-            auto* w = static_cast<plat::desktop::Desktop*>(d);
-            if (w && w->captured()) w->setDrawing(false);
+        plat::desktop::Desktop* window = desktop.get();
+        const auto afterFrame = [window] {
+            if (window && window->captured()) window->setDrawing(false);
         };
-        const HeadlessFight::Report report = HeadlessFight::run(engine, options, afterFrame, desktop.get());
+        const HeadlessFight::Report report = HeadlessFight::run(engine, options, afterFrame);
         std::fputs(HeadlessFight::format(options, report).c_str(), stdout);
         if (desktop && !desktop->captured()) std::fprintf(stderr, "herofight: no screenshot was written\n");
         if (desktop && desktop->captured())

@@ -215,11 +215,9 @@ TEST_F(Window, AFightsHudAndFightersAreDrawnWhereTheHudPutsThem) {
         expectBothFighters(*hub->playerController->GetPlayerTransform(), {58, 74, 106},
                            *hub->enemyController->GetEnemyTransform(), {242, 193, 46});
     };
-    const auto stopDrawing = [](void* c) {
-        auto* ctx = static_cast<Context*>(c);
-        if (ctx->checked || plat::Time::frameCount() > 1500) ctx->desktop->setDrawing(false);
-    };
-    HeadlessFight::run(engine(), o, stopDrawing, &context);
+    HeadlessFight::run(engine(), o, [&context] {
+        if (context.checked || plat::Time::frameCount() > 1500) context.desktop->setDrawing(false);
+    });
     EXPECT_TRUE(context.checked);
 }
 
