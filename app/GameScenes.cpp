@@ -142,9 +142,9 @@ void buildDialogManager() {
     manager.adLoading = overlay;
 
     object->setActive(true);
-    // The celebration goes over every dialog.
+    // The celebration goes over every dialog, on a layer of its own.
     if (const plat::Template* tpl = plat::Resources::load(kUnlockCharacterPath))
-        if (plat::GameObject* celebration = plat::instantiate(*tpl, over))
+        if (plat::GameObject* celebration = plat::instantiate(*tpl, canvasLayer("Celebration", object, 160)))
             manager.unlockCharacter = celebration->getComponent<DialogUnlockCharacter>();
 }
 
