@@ -28,7 +28,7 @@
 #include "menus/AddAnimatorSpine.h"
 #include "menus/HeroesManager.h"
 #include "menus/HeroesSelectedManager.h"
-#include "menus/HomeMenu.h"
+#include "menus/HomeScene.h"
 #include "menus/TopMenu.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -40,7 +40,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/DialogUnlockCharacter.h"
-#include "rewards/NotifilecationUI.h"
 #include "rewards/QuestData.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/RewardPackUnlock.h"
@@ -127,8 +126,8 @@ void buildDialogManager() {
     manager.posPostionCoin = &plat::GameObject::createUI("PopCoin", over)->transform();
     manager.posPostionGem = &plat::GameObject::createUI("PopGem", over)->transform();
     if (TopMenu* top = TopMenu::Instance()) {
-        manager.itemDisplayerCoin = flyTarget(top->txtCoin, true);
-        manager.itemDiasplayerGem = flyTarget(top->txtGem, false);
+        manager.itemDisplayerCoin = flyTarget(top->txt_Coin, true);
+        manager.itemDiasplayerGem = flyTarget(top->txt_Gem, false);
     }
 
     plat::GameObject* overlay = plat::GameObject::createUI("AdLoading", over);
@@ -179,14 +178,6 @@ void buildLoading() {
     if (overlay) scene.loadingDialog = overlay->getComponent<LoadingDialog>();
 }
 
-void buildHome() {
-    plat::GameObject* canvas = plat::GameObject::create("Canvas");
-    plat::GameObject* home = plat::GameObject::createUI("HomeMenu", canvas);
-    home->setTag(HomeMenu::kTag);
-    home->addComponent<HomeMenu>();
-    NotifilecationUI::Build(*plat::GameObject::createUI("Badges", canvas));
-}
-
 // The first-run tutorial: the fight scene set up by the hub as the tutorial fight, with the
 // lessons' own screen.
 void buildTutorial() { TutorialScene::Build(); }
@@ -199,7 +190,7 @@ void buildInGame() {
 
 void registerTemplates() {
     plat::Resources::add(kLoadingDialogPath, plat::Template("LoadingDialog", LoadingDialog::Build));
-    plat::Resources::add(kTopMenuPath, plat::Template("TopMenu", TopMenu::Build));
+    plat::Resources::add(kTopMenuPath, plat::Template::makeUi("TopMenu", TopMenu::Build));
     plat::Resources::add(kAudioManagerPath, plat::Template("AudioManager", AudioManager::Build));
     plat::Resources::add(kMessengePath, plat::Template::makeUi("MessengeDialog", MessengeDialog::Build));
     plat::Resources::add(kInternetPath, plat::Template::makeUi("InternetDialog", InternetDialog::Build));
@@ -232,7 +223,7 @@ void registerTemplates() {
 
 void registerScenes(plat::SceneManager& scenes) {
     scenes.registerScene("Loading", buildLoading);
-    scenes.registerScene(kHomeName, buildHome);
+    scenes.registerScene(kHomeName, HomeScene::Build);
     scenes.registerScene("Tutorial", buildTutorial);
     scenes.registerScene(kInGameName, buildInGame);
 }

@@ -94,6 +94,7 @@ public:
     float _currentHp = 0;
     int _currentHit = 0;  // the hit variant whose recoil is counting
     int _oldHit = 0;      // the last hit variant played
+    int _hitsTaken = 0;   // hits that landed on this side (not blocked) since the fight began
     float _speedBuff = 0;
     float _currentRecoilAttack = 0;
     float _currentRecoilHit = 0;
@@ -215,7 +216,7 @@ protected:
 
     // The state setter's entry rules (both sides' state properties call it).
     void setState(PlayerState value);
-    PlayerState _state = PlayerState::IDLE;  // the design's _playerState / _enemyState
+    PlayerState _state = PlayerState::IDLE;  // the side's _playerState / _enemyState
 
     // The hub (null outside a fight) and its phase.
     IngameCanvasController* hub() const;
