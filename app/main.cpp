@@ -9,6 +9,7 @@
 #include "app/BootRun.h"
 #include "app/GameScenes.h"
 #include "app/HeadlessFight.h"
+#include "app/ModeTour.h"
 #include "core/GameTables.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     fight->add_option("--team", team, "heroes per side: 1, or 3 for a team fight")
         ->check(CLI::IsMember({1, 3}))
         ->capture_default_str();
+    // herofight modes: from the home screen, each mode tab and Next, printing what opens
+    CLI::App* modes = app.add_subcommand("modes", "walk mode selection from the home screen: each tab, then Next");
     CLI11_PARSE(app, argc, argv);
 
     if (!dataDir.empty()) plat::Application::setDataPath(dataDir);
@@ -92,5 +95,6 @@ int main(int argc, char** argv) {
     plat::Engine engine;
     engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
     GameScenes::registerScenes(engine.scenes());
+    if (modes->parsed()) return ModeTour::run({});
     return BootRun::run({});
 }
