@@ -65,7 +65,9 @@ public:
         if (!untilHome()) return 1;
         int failures = 0;
         for (const Tab& tab : kTabs) {
-            if (!press("HomeCanvas/btn_start") || !press(tab.path) || !press("SelectModeCanvas/btn_Next")) {
+            const bool onTab = press("HomeCanvas/btn_start") && press(tab.path);
+            if (onTab) settle(o_.holdFrames);  // the chosen tab with its rewards
+            if (!onTab || !press("SelectModeCanvas/btn_Next")) {
                 ++failures;
             } else {
                 const std::string panel = shownPanel();
@@ -73,6 +75,7 @@ public:
                 std::fprintf(o_.out, "mode %s: Next opens %s, top bar \"%s\" back %d\n", tab.name, panel.c_str(),
                              top ? top->title.c_str() : "?", top ? top->whenBackNoDialog : 0);
                 if (panel == "nothing" || panel == "no mode panels") ++failures;
+                settle(o_.holdFrames);
             }
             scenes_.load(GameScenes::kHomeName);
             if (!untilHome()) return 1;

@@ -11,6 +11,7 @@ namespace ModeTour {
 struct Options {
     int maxFrames = 60 * 60 * 5;
     std::FILE* out = stdout;
+    int holdFrames = 0;  // frames each opened screen stays up (for a person watching the window)
 };
 
 // Runs the engine (which must exist) from the loading scene; 0 when every mode's Next opened

@@ -266,7 +266,7 @@ void RewardModeUI::AIHint() { fadePicker(false); }
 RewardModeUI& RewardModeUI::Build(plat::GameObject* parent) {
     plat::GameObject* root = plat::GameObject::createUI("RewardModeUI", parent);
     root->rectTransform()->setSizeDelta({1000, 420});
-    root->rectTransform()->setAnchoredPosition({0, -90});
+    root->rectTransform()->setAnchoredPosition({0, -130});
     root->addComponent<plat::ui::CanvasGroup>();
     auto& panel = root->addComponent<RewardModeUI>();
 
@@ -279,8 +279,9 @@ RewardModeUI& RewardModeUI::Build(plat::GameObject* parent) {
         for (int i = 0; i < kCells; ++i) {
             plat::GameObject* cell = DialogLayout::panel(&group->gameObject(), "cell" + std::to_string(i),
                                                          "reward_cell_" + std::to_string(i), {220, 220});
-            cell->rectTransform()->setAnchoredPosition({static_cast<float>(-260 + 260 * i), 20});
-            plat::ui::Text& value = DialogLayout::text(cell, "txt_value", {0, -80});
+            cell->rectTransform()->setAnchoredPosition({static_cast<float>(-260 + 260 * i), -40});
+            plat::ui::Text& value = DialogLayout::text(cell, "txt_value", {0, -70});
+            value.gameObject().rectTransform()->setSizeDelta({200, 60});
             into.push_back({cell, &value});
         }
     };
@@ -290,7 +291,7 @@ RewardModeUI& RewardModeUI::Build(plat::GameObject* parent) {
     plat::GameObject* versus = &panel.vesusTournament->gameObject();
     cells(panel.vesusTournament.get(), panel.rewardItemsVesusTournament);
 
-    plat::ui::Button& pick = DialogLayout::button(versus, "btn_clickedAI", {0, 180}, kLevelTerms[0], {360, 90});
+    plat::ui::Button& pick = DialogLayout::button(versus, "btn_clickedAI", {0, 150}, kLevelTerms[0], {360, 90});
     panel.btn_clickedAI = &pick;
     panel.txt_valueAI = pick.gameObject().child(0)->getComponent<plat::LocalizedLabel>();
     plat::GameObject* arrow = plat::GameObject::createUI("bg_down", &pick.gameObject());

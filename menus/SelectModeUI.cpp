@@ -217,7 +217,7 @@ void SelectModeUI::Build(HomeScene& scene) {
                         {"tabTranining", &screen.tabTranining}};
     for (int i = 0; i < 4; ++i) {
         plat::ui::Button& button =
-            DialogLayout::button(canvas, tabs[i].name, {-630.f + 420.f * static_cast<float>(i), 390},
+            DialogLayout::button(canvas, tabs[i].name, {-630.f + 420.f * static_cast<float>(i), 330},
                                  "MODE" + std::to_string(i), {380, 130});
         button.gameObject().getComponent<plat::ui::Image>()->setSprite("tab_mode_" + std::to_string(i));
         auto& tab = button.gameObject().addComponent<TabMode>();
@@ -227,12 +227,14 @@ void SelectModeUI::Build(HomeScene& scene) {
     }
     plat::GameObject* arrow = plat::GameObject::createUI("img_Arrow", canvas);
     arrow->rectTransform()->setSizeDelta({120, 60});
-    arrow->rectTransform()->setAnchoredPosition({0, 300});
+    arrow->rectTransform()->setAnchoredPosition({0, 245});
     auto& arrowImage = arrow->addComponent<plat::ui::Image>(screen.spArrow.front());
     arrowImage.setRaycastTarget(false);
     screen.img_Arrow = &arrowImage;
-    screen.txt_name = &DialogLayout::label(canvas, "txt_name", {0, 240}, "MODE0");
-    screen.txt_content = &DialogLayout::label(canvas, "txt_content", {0, 170}, "INFORMODESTORY");
+    screen.txt_name = &DialogLayout::label(canvas, "txt_name", {0, 185}, "MODE0");
+    screen.txt_name->gameObject().rectTransform()->setSizeDelta({800, 70});
+    screen.txt_content = &DialogLayout::label(canvas, "txt_content", {0, 110}, "INFORMODESTORY");
+    screen.txt_content->gameObject().rectTransform()->setSizeDelta({1500, 60});
     screen.rewardModeUI = &RewardModeUI::Build(canvas);
     screen.btn_Next = &DialogLayout::button(canvas, "btn_Next", {0, -410}, "NEXT", {420, 140});
 }

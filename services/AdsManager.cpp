@@ -236,6 +236,7 @@ void AdsManager::nextFrame(void (AdsManager::*fn)()) {
 void AdsManager::reportPaid(const char* adName, const plat::mobile::AdValue& value) {
     HandleFireBase* analytics = HandleFireBase::Instance();
     if (!analytics) return;
+    plat::Log::info("paid ", adName, ": ", value.valueMicros, " micros ", value.currencyCode);
     analytics->sendRevAppFlyers(adName, value.valueMicros, value.currencyCode);
     analytics->sendRevAdjust(adName, value.valueMicros, value.currencyCode);
 }
