@@ -40,9 +40,9 @@ std::optional<ordered_json> Json::tryParse(std::string_view text, std::string* e
     }
 }
 
-bool Json::writeFile(const std::string& path, const ordered_json& value, int indent) {
+bool Json::writeFile(const std::string& path, const ordered_json& value, int indent, mode_t mode) {
     std::string error;
-    if (AtomicFile::write(path, value.dump(indent, ' ', false, ordered_json::error_handler_t::replace) + "\n", 0644,
+    if (AtomicFile::write(path, value.dump(indent, ' ', false, ordered_json::error_handler_t::replace) + "\n", mode,
                           &error))
         return true;
     Log::error("could not write ", path, ": ", error);

@@ -1,6 +1,8 @@
 #pragma once
 // JSON reading and writing through nlohmann-json. ordered_json keeps member order as authored,
 // so a file read and written back keeps its layout.
+#include <sys/types.h>
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,8 +20,9 @@ public:
     static ordered_json parse(std::string_view text, const std::string& origin);
     // Nothing for malformed text; the parser's reason goes to *error when given.
     static std::optional<ordered_json> tryParse(std::string_view text, std::string* error = nullptr);
-    // Replaces the file as a whole (see AtomicFile); false, with the reason logged, on failure.
-    static bool writeFile(const std::string& path, const ordered_json& value, int indent = 2);
+    // Replaces the file as a whole (see AtomicFile) with the given mode; false, with the reason
+    // logged, on failure. Files the game keeps for the player are written 0600.
+    static bool writeFile(const std::string& path, const ordered_json& value, int indent = 2, mode_t mode = 0644);
 };
 
 }  // namespace plat
