@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/BootRun.h"
+#include "app/ContentCheck.h"
 #include "app/GameScenes.h"
 #include "app/HeadlessFight.h"
 #include "core/GameTables.h"
@@ -55,10 +56,8 @@ int main(int argc, char** argv) {
     if (!contentDir.empty()) plat::Application::setContentPath(contentDir);
     plat::Random::seed(seed);
 
-    try {
-        GameTables::current();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "herofight: the game's tables are broken: %s\n", e.what());
+    if (const std::optional<std::string> broken = ContentCheck::run()) {
+        std::fprintf(stderr, "herofight: the game's content is broken: %s\n", broken->c_str());
         return 2;
     }
     if (fight->parsed()) {

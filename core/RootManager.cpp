@@ -460,6 +460,8 @@ void RootManager::payStory(int coins, int gems, bool x2Reward) {
 }
 
 void RootManager::SetWinGame(bool isWin, int star, bool x2Reward, int /*timeResult*/) {
+    // The payout and the progress it pays for are saved together or not at all.
+    Utils::WriteGroup group;
     const DataUtils::TYPE_MODE mode = DataUtils::type_mode;
     plat::Log::info("type_mode: ", modeName(mode));
     switch (mode) {
@@ -504,6 +506,7 @@ void RootManager::SetWinGame(bool isWin, int star, bool x2Reward, int /*timeResu
         case DataUtils::TYPE_MODE::TRANINING:
             break;
     }
+    group.commit();
 }
 
 void RootManager::SetWinTutorial(bool isWin) {
