@@ -25,7 +25,7 @@
 #include "fight/ObjectPoolerManager.h"
 #include "fight/ResultPanels.h"
 #include "fight/TutorialScene.h"
-#include "menus/HomeMenu.h"
+#include "menus/HomeScene.h"
 #include "menus/TopMenu.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -36,7 +36,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "rewards/NotifilecationUI.h"
 #include "rewards/QuestData.h"
 #include "services/AdsManager.h"
 #include "services/HandleFireBase.h"
@@ -111,8 +110,8 @@ void buildDialogManager() {
     manager.posPostionCoin = &plat::GameObject::createUI("PopCoin", over)->transform();
     manager.posPostionGem = &plat::GameObject::createUI("PopGem", over)->transform();
     if (TopMenu* top = TopMenu::Instance()) {
-        manager.itemDisplayerCoin = flyTarget(top->txtCoin, true);
-        manager.itemDiasplayerGem = flyTarget(top->txtGem, false);
+        manager.itemDisplayerCoin = flyTarget(top->txt_Coin, true);
+        manager.itemDiasplayerGem = flyTarget(top->txt_Gem, false);
     }
 
     plat::GameObject* overlay = plat::GameObject::createUI("AdLoading", over);
@@ -158,14 +157,6 @@ void buildLoading() {
     if (overlay) scene.loadingDialog = overlay->getComponent<LoadingDialog>();
 }
 
-void buildHome() {
-    plat::GameObject* canvas = plat::GameObject::create("Canvas");
-    plat::GameObject* home = plat::GameObject::createUI("HomeMenu", canvas);
-    home->setTag(HomeMenu::kTag);
-    home->addComponent<HomeMenu>();
-    NotifilecationUI::Build(*plat::GameObject::createUI("Badges", canvas));
-}
-
 // The first-run tutorial: the fight scene set up by the hub as the tutorial fight, with the
 // lessons' own screen.
 void buildTutorial() { TutorialScene::Build(); }
@@ -178,7 +169,7 @@ void buildInGame() {
 
 void registerTemplates() {
     plat::Resources::add(kLoadingDialogPath, plat::Template("LoadingDialog", LoadingDialog::Build));
-    plat::Resources::add(kTopMenuPath, plat::Template("TopMenu", TopMenu::Build));
+    plat::Resources::add(kTopMenuPath, plat::Template::makeUi("TopMenu", TopMenu::Build));
     plat::Resources::add(kAudioManagerPath, plat::Template("AudioManager", AudioManager::Build));
     plat::Resources::add(kMessengePath, plat::Template::makeUi("MessengeDialog", MessengeDialog::Build));
     plat::Resources::add(kInternetPath, plat::Template::makeUi("InternetDialog", InternetDialog::Build));
@@ -203,7 +194,7 @@ void registerTemplates() {
 
 void registerScenes(plat::SceneManager& scenes) {
     scenes.registerScene("Loading", buildLoading);
-    scenes.registerScene(kHomeName, buildHome);
+    scenes.registerScene(kHomeName, HomeScene::Build);
     scenes.registerScene("Tutorial", buildTutorial);
     scenes.registerScene(kInGameName, buildInGame);
 }

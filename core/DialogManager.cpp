@@ -107,6 +107,11 @@ void DialogManager::ClearStack() {
         if (Dialog<>* d = it->get()) d->Close();
 }
 
+void DialogManager::HidePanelDialogs() {
+    for (const plat::Ref<plat::GameObject>& panel : {resultStoryDialog, dialogPowerUp, unlockCharacterVersus})
+        if (plat::GameObject* p = panel.get()) p->setActive(false);
+}
+
 Dialog<>* DialogManager::GetTopDialog() const {
     for (auto it = dialogStacks.rbegin(); it != dialogStacks.rend(); ++it)
         if (Dialog<>* d = it->get()) return d;

@@ -45,12 +45,19 @@ public:
     // The ad-wait overlay and its close button, for the ads service.
     plat::Ref<plat::GameObject> adLoading;
     plat::Ref<plat::ui::Button> btn_x;
+    // Dialogs of the mode panels kept outside the stack and shown by activation: the story
+    // level dialog, the boost dialog, the locked-hero dialog.
+    plat::Ref<plat::GameObject> resultStoryDialog;
+    plat::Ref<plat::GameObject> dialogPowerUp;
+    plat::Ref<plat::GameObject> unlockCharacterVersus;
 
     void Init() override;
     void OpenDialog(Dialog<>* dialog);
     void CloseDialog(Dialog<>* dialog);
     // Empties the stack, hiding every dialog on it (a fight is about to start).
     void ClearStack();
+    // Hides the panel dialogs outside the stack (the panel they belong to is being left).
+    void HidePanelDialogs();
     // The top of the stack, or null.
     Dialog<>* GetTopDialog() const;
     int stackSize() const { return static_cast<int>(dialogStacks.size()); }

@@ -41,7 +41,7 @@ public:
     // default value (GetDataBool(key, "child") does not compile).
     class Child {
     public:
-        Child(const char* name) : name_(name ? name : "") {}  // NOLINT: implicit by design
+        Child(const char* name) : name_(name ? name : "") {}  // NOLINT: implicit, a text names a child
         Child(std::string_view name) : name_(name) {}         // NOLINT
         Child(const std::string& name) : name_(name) {}       // NOLINT
         std::string_view name() const { return name_; }

@@ -215,7 +215,7 @@ protected:
 
     // The state setter's entry rules (both sides' state properties call it).
     void setState(PlayerState value);
-    PlayerState _state = PlayerState::IDLE;  // the design's _playerState / _enemyState
+    PlayerState _state = PlayerState::IDLE;  // the side's _playerState / _enemyState
 
     // The hub (null outside a fight) and its phase.
     IngameCanvasController* hub() const;

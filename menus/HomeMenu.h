@@ -1,42 +1,95 @@
 #pragma once
-// The home scene's controller. For now: it registers with the game root, rebuilds the roster,
-// takes the mode screen to reopen, and sends a first-time player to the tutorial fight.
+// The home scene's controller. The scene has three canvases: the home canvas (main buttons and
+// pack offers), the select-mode canvas and the mode canvas holding the mode panels; the home
+// screen switches them with very short fades, opens the main buttons' dialogs, keeps the pack
+// offers in line with what the player owns, answers the device back key with the quit panel,
+// sends a first-time player to the tutorial fight, and after a fight reopens the panel of the
+// mode that was played. The scene is built anew at every return from a fight.
 #include <vector>
 
-#include "platform/core/Behaviour.h"
+#include "core/DataUtils.h"
+#include "menus/AbstractBehaviour.h"
 #include "platform/core/Ref.h"
 #include "rewards/LocalPriceInapp.h"
 
-namespace plat::ui {
-class Button;
-}
+class ExitGameDialog;
+class ModeManagerUI;
+class NotifilecationUI;
+class SelectModeUI;
+class TopMenuEmpty;
 
-class HomeMenu : public plat::Behaviour {
+namespace plat {
+class GameObject;
+namespace ui {
+class Button;
+class CanvasGroup;
+}  // namespace ui
+}  // namespace plat
+
+class HomeMenu : public AbstractBehaviour {
 public:
     static constexpr const char* kTag = "HOME_MENU";
+    // Storage keys of the home screen.
+    static constexpr const char* kTutorialKey = "Tutorial";
+    static constexpr const char* kInstallKey = "KEY_GRAVENDOR_INSTALL_DATA_INSTALL";
+    static constexpr const char* kInstall116Key = "KEY_GRAVENDOR_INSTALL_DATA_INSTALL_VER_116";
+    static constexpr const char* kGiftKey = "KEY_GRAVENDOR_GIFT_CHARACTER";
+    static constexpr const char* kDailyIndexKey = "DAILY_GRAVVENDOR_REWARD_KEY_INDEX";
 
-    // The pack offers shown on the home screen, and the gift button with its dot.
+    // One pack offer cell of the home canvas: the pack it offers and its object.
     struct PackOffer {
         LocalPriceInapp::KEY_INAPP pack = LocalPriceInapp::KEY_INAPP::NODE;
         plat::Ref<plat::GameObject> cell;
+        plat::Ref<plat::ui::Button> button;
     };
+
+    plat::Ref<plat::ui::CanvasGroup> homeCanvas;
+    plat::Ref<plat::ui::CanvasGroup> selectModeCanvas;
+    plat::Ref<plat::ui::CanvasGroup> modeCanvas;
+    plat::Ref<plat::ui::Button> btn_achiment, btn_quest, btn_shop, btn_heros, btn_spin, btn_reward, btn_gift,
+        btn_removeads, btn_start;
+    plat::Ref<ModeManagerUI> modeManagerUI;
+    plat::Ref<NotifilecationUI> notifilecationUI;
     std::vector<PackOffer> packOffers;
-    plat::Ref<plat::ui::Button> btn_gift;
-    plat::Ref<plat::GameObject> noti_gift;
+    std::vector<plat::Ref<TopMenuEmpty>> topMenuEmpties;
+    plat::Ref<plat::GameObject> exitGameDialog;  // the quit panel (ExitGameDialog)
 
-    // Whether the tutorial fight was started instead of the menus.
-    bool wentToTutorial() const { return wentToTutorial_; }
+    // Home canvas to select mode with the tab of typesMode selected; the top bar takes the
+    // back index whenBack and the title "SELECT MODE".
+    void showSelectedMode(DataUtils::TYPE_MODE typesMode, int whenBack);
+    // Mode canvas back to select mode.
+    void BackModeToSelectMode();
+    // Select mode back to the home canvas; the pack offers are reloaded once it is shown.
+    void BackSelectModeToHome();
+    // Select mode to the mode canvas.
+    void showMode();
+    // Fades the home and select-mode canvases out.
+    void dimisHomeAndSelectMode();
 
+    // Shows the pack offers that are still on sale.
+    void LoadPackage();
     // Hides the first offer of that pack; nothing without one.
     void HidePackage(LocalPriceInapp::KEY_INAPP typeInapp);
     // Hides every pack offer, the gift button stops taking taps and its dot goes.
     void HidePackageHome();
+    // The remove-ads button and its dot follow whether ad removal is owned.
+    void UpdateRemoveAds();
+
+    // Whether this start sent the player to the tutorial fight instead of the menus.
+    bool wentToTutorial() const { return wentToTutorial_; }
+    SelectModeUI* selectModeUI() const;
 
 protected:
     void onEnable() override;
     void onDisable() override;
     void onStart() override;
+    void update() override;
 
 private:
+    void bindButtons();
+    void routeBack();
+    void showDialyReward();
+    void restoreHomeLook();
+
     bool wentToTutorial_ = false;
 };

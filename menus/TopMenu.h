@@ -1,45 +1,123 @@
 #pragma once
-// The persistent top bar: coins, gems, the screen title, back and settings buttons.
+// The persistent top bar across every menu screen: coins and gems (each a button into the
+// shop), the screen title, a back button and a settings button. It also holds the home
+// scene's back navigation: what is shown (a dialog or a home canvas), its title key, the back
+// index of the current canvas and what to restore after a dialog opened over a hero screen.
+// Screens tell it what they show through SetAbstractBehaviour and SetDialog; BackTo undoes
+// one step.
 #include <string>
+#include <vector>
 
 #include "core/DataUtils.h"
 #include "core/Dialog.h"
 #include "core/Singleton.h"
 #include "platform/core/Ref.h"
 
-namespace plat::ui {
+class HomeMenu;
+class ModeManagerUI;
+class TopMenuEmpty;
+
+namespace plat {
+class LocalizedLabel;
+namespace ui {
+class Button;
+class CanvasGroup;
 class Text;
-}
+}  // namespace ui
+}  // namespace plat
 
 class TopMenu : public Singleton<TopMenu> {
 public:
-    static inline const std::string key_ChangHero = "Heros";
-    static inline const std::string key_SPIN = "SPIN";
-    static inline const std::string key_SHOP = "SHOP";
+    // Title keys of the screens, each shown through its localisation term (GetitleShow).
+    static inline const std::string key_select = "SELECT MODE";
     static inline const std::string key_home = "HOME";
     static inline const std::string key_Mode = "MODE";
-    static inline const std::string key_select = "SELECT MODE";
+    static inline const std::string key_Map = "MAP";
+    static inline const std::string key_HEROSELECT = "Hero Select";
+    static inline const std::string key_Tournament = "Tournament";
+    static inline const std::string key_ChangHero = "Heros";
+    static inline const std::string key_QuestAchivement = "QUEST & ACHIEVEMENT";
+    static inline const std::string key_SHOP = "SHOP";
+    static inline const std::string key_SPIN = "SPIN";
+    static inline const std::string key_VERSUS = "VERSUS";
 
-    plat::Ref<plat::ui::Text> txtCoin;
-    plat::Ref<plat::ui::Text> txtGem;
-    // What the back button restores after closing a dialog opened over a hero screen.
-    int idBackWhenHerosPush = -1;
-    // What is shown and what the back button returns from.
-    std::string title = key_home;
-    plat::Ref<Dialog<>> _dialog;
+    // Back indices: what the back button leaves while a home canvas is shown (whenBackNoDialog)
+    // and what it restores after a dialog over a hero screen (idBackWhenHerosPush).
+    static constexpr int INDEX_HOME = -1;
+    static constexpr int INDEX_MODE = 100;
+    static constexpr int INDEX_TOURNAMENT = 101;
+    static constexpr int INDE_STORY_ONE = 102;
+    static constexpr int INDE_STORY_TWO = 103;
+    static constexpr int INDE_TOURNAMENT_ONE = 104;
+    static constexpr int INDE_TOURNAMENT_HEROBACK = 105;
+    static constexpr int INDE_SELECTEDHERO_HEROBACK = 106;
+    static constexpr int INDE_HERO_HEROSBACK = 107;
+    static constexpr int INDE_HERO_TRAINING = 108;
+    static constexpr int INDE_HERO_HEROS_VESUS = 109;
+    static constexpr int INDE_HERO_QUEST_TO_HEROS = 110;
+    static constexpr int INDE_SHOP_BACK_TO_SPIN = 111;
+
+    // The bar's parts.
+    plat::Ref<plat::GameObject> RootTitle;  // the title group, shown and hidden with the back button
+    plat::Ref<plat::ui::Text> txt_title;
+    plat::Ref<plat::LocalizedLabel> txt_titleTerm;  // the title's term binding
+    plat::Ref<plat::ui::Text> txt_Coin;
+    plat::Ref<plat::ui::Text> txt_Gem;
+    plat::Ref<plat::ui::Button> btn_back;
+    plat::Ref<plat::ui::Button> btn_Coin;
+    plat::Ref<plat::ui::Button> btn_Gem;
+    plat::Ref<plat::ui::Button> btn_setting;
+    plat::Ref<plat::ui::CanvasGroup> canvasGroup;
+
+    // The back-navigation state.
     DataUtils::TypeBack typeBack = DataUtils::TypeBack::DIALOG;
+    std::string title;
+    plat::Ref<HomeMenu> homeMenu;
+    plat::Ref<ModeManagerUI> modeManagerUI;
+    int whenBackNoDialog = INDEX_HOME;
     int indexTabShop = -1;  // the shop tab last opened through ShopTo
+    std::vector<plat::Ref<TopMenuEmpty>> topMenuEmpties;
+    plat::Ref<Dialog<>> _dialog;
+    int idBackWhenHerosPush = -1;
 
-    void setCoin();
-    void setGem();
+    // Shown: object active, alpha 1, input on. Hidden: alpha 0, input off, object still active.
     void Show();
     void Hide();
-    // Records the dialog (or none) and title key shown, and what the back button returns to.
+    bool isShown() const;
+    void setCoin();
+    void setGem();
+    void SetAbstractBehaviour(HomeMenu* home, ModeManagerUI* modeManager, int whenBack);
     void SetDialog(Dialog<>* dialog, const std::string& titleTop, DataUtils::TypeBack tpBack);
+    void setTitleTournament(const std::string& tile, bool showBack);
     // The home look (unless a mode screen is up), then the home red dots are recomputed.
     void ToHome();
-    // Opens the shop on a tab (1 coins, 2 gems) unless that tab was the last one opened.
+    // Opens the shop on a tab (0 packs, 1 coins, 2 gems, 3 free rewards) unless that tab was
+    // the last one opened through here.
     void ShopTo(int toTabCoin);
+    // One step back.
+    void BackTo();
+    void setIndexDialog(int idBackWhenHeros) { idBackWhenHerosPush = idBackWhenHeros; }
+    // No dialog is open on the stack.
+    bool isClearDialog() const;
+    // The localisation term of a title key (compared without regard to case); empty for none.
+    static std::string GetitleShow(const std::string& keyword);
 
+    // What the label shows now (for a bound term, its words in the current language).
+    const std::string& shownTitle() const;
+    bool isBackShown() const;
+
+    void Init() override;
+    // The bar on the 1920x1080 canvas: counters and their shop buttons on the right, the back
+    // button and title on the left, the settings button in the corner.
     static void Build(plat::GameObject& root);
+
+protected:
+    void onStart() override;
+
+private:
+    void showBack(bool on);
+    void bindTitle(const std::string& key);
+    void plainTitle(const std::string& text);
+    void backScene();
+    void backDialog();
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The tournament bracket screen. For now: the flags the game root and the fight result
-// share with it.
+// The tournament bracket screen. For now: the flags the game root, the fight result and the
+// top bar share with it.
 #include "platform/app/Statics.h"
 
 class TournamentManagerUI {
@@ -10,4 +10,6 @@ public:
     // True from the launch of a tournament fight until the bracket has taken its result.
     static inline plat::ProcessStatic<bool> JustFighting{false};
     static inline plat::ProcessStatic<STATE_TOUR> match_state{STATE_TOUR::NONE};
+    // The bracket shows a lost tournament: leaving it through the top bar drops the saved one.
+    static inline plat::ProcessStatic<bool> isFailedTournament{false};
 };

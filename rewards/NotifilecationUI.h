@@ -1,9 +1,14 @@
 #pragma once
-// The home screen's red dots. It only shows and hides them; the game root's red-dot check and
-// counters decide. The heroes dot is also stored, so it survives a restart.
+// The home screen's red dots. It only shows and hides them (the gift and remove-ads dots also
+// switch their buttons); the game root's red-dot check, its counters and the reward screens
+// decide. The heroes dot is also stored, so it survives a restart.
 #include "platform/app/Statics.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+
+namespace plat::ui {
+class Button;
+}
 
 class NotifilecationUI : public plat::Behaviour {
 public:
@@ -15,11 +20,27 @@ public:
     plat::Ref<plat::GameObject> noti_Achivement;
     plat::Ref<plat::GameObject> noti_Quest;
     plat::Ref<plat::GameObject> noti_Shop;
+    plat::Ref<plat::GameObject> noti_Spin;
+    plat::Ref<plat::GameObject> noti_WatchVideo;
+    plat::Ref<plat::GameObject> noti_Gift;
+    plat::Ref<plat::GameObject> noti_RemoveAds;
     plat::Ref<plat::GameObject> noti_Heros;
+    plat::Ref<plat::ui::Button> btn_removeAds;
+    plat::Ref<plat::ui::Button> btn_Gift;
 
-    void NotifilecationQuest(bool isShow);
+    // Every dot hidden but the gift and remove-ads ones, which show (with their buttons
+    // clickable) unless the gift hero was claimed or ad removal is owned. The stored heroes
+    // dot is left as it is.
+    void InitNotifilecation();
     void NotifilecationAchivement(bool isShow);
+    void NotifilecationQuest(bool isShow);
     void NotifilecationShop(bool isShow);
+    void NotifilecationSpin(bool isShow);
+    void NotifilecationWatchVideo(bool isShow);
+    // Also makes the gift button clickable or not.
+    void NotifilecationGift(bool isShow);
+    // Also makes the remove-ads button clickable or not.
+    void NotifilecationRemoveAds(bool isShow);
     // Also stores isShow under KEY_NOTIFILECATION_HERO.
     void NotifilecationHero(bool isShow);
 
@@ -27,8 +48,10 @@ public:
     bool isAchivementShown() const;
     bool isShopShown() const;
     bool isHeroShown() const;
+    bool isGiftShown() const;
+    bool isRemoveAdsShown() const;
 
-    // The four dots as children of root, hidden.
+    // The eight dots as children of root, hidden.
     static void Build(plat::GameObject& root);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/time/Scheduler.h"
 
 namespace plat {
@@ -25,6 +26,10 @@ void Behaviour::cancelInvoke(std::string_view name) { Scheduler::current().cance
 void Behaviour::cancelInvoke() { Scheduler::current().cancelInvoke(*this, {}); }
 bool Behaviour::isInvoking(std::string_view name) const { return Scheduler::current().isInvoking(*this, name); }
 bool Behaviour::isInvoking() const { return Scheduler::current().isInvoking(*this, {}); }
+
+void Behaviour::update() { World::current().hookUnused(*this, World::kUpdate); }
+void Behaviour::fixedUpdate() { World::current().hookUnused(*this, World::kFixedUpdate); }
+void Behaviour::lateUpdate() { World::current().hookUnused(*this, World::kLateUpdate); }
 
 void Behaviour::engineDeactivated() {
     if (auto* s = Scheduler::currentOrNull()) s->stopAll(*this);

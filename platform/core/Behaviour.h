@@ -1,6 +1,7 @@
 #pragma once
 // A component with per-frame work: update phases, routines, delayed calls by name, and the
 // trigger and pointer callbacks the physics and UI send.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,9 +30,11 @@ public:
     bool isInvoking(std::string_view name) const;
     bool isInvoking() const;
 
-    virtual void update() {}
-    virtual void fixedUpdate() {}
-    virtual void lateUpdate() {}
+    // The frame's hooks. A behaviour that keeps the empty default of a hook leaves that
+    // hook's pass at the first call and costs it nothing after.
+    virtual void update();
+    virtual void fixedUpdate();
+    virtual void lateUpdate();
 
     virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void onParticleCollision(GameObject& /*other*/) {}
@@ -48,7 +51,11 @@ protected:
 
 private:
     friend class World;
-    size_t listIndex_ = 0;
+    // Creation order, the order of every pass.
+    uint64_t sequence_ = 0;
+    // Per hook (bit = World::Hook): may override it / is in the world's list for it.
+    uint8_t overrides_ = 0x7;
+    uint8_t listed_ = 0;
 };
 
 }  // namespace plat

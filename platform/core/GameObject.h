@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -98,7 +99,10 @@ public:
         return nullptr;
     }
     int componentCount() const { return static_cast<int>(components_.size()); }
-    Component* componentAt(int i) const { return components_[static_cast<size_t>(i)].get(); }
+    Component* componentAt(int i) const {
+        PLAT_ASSERT(i >= 0 && i < componentCount(), "GameObject::componentAt: index out of range of componentCount()");
+        return components_[static_cast<size_t>(i)].get();
+    }
 
     // Searches: a '/'-separated path from a root ("Canvas/HomeMenu/btn_start"), or a bare name
     // anywhere; active objects only.

@@ -1,48 +1,37 @@
 #include "platform/core/Object.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace plat {
-namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-struct HandleTable {
-    std::vector<Slot> slots;
-    std::vector<uint32_t> free;
-};
-HandleTable& table() {
-    static HandleTable t;
-    return t;
-}
-}  // namespace
 
 Object::Object() {
-    auto& t = table();
-    if (!t.free.empty()) {
-        index_ = t.free.back();
-        t.free.pop_back();
+    if (freeCount_ > 0) {
+        index_ = free_[--freeCount_];
     } else {
-        index_ = static_cast<uint32_t>(t.slots.size());
-        t.slots.push_back({});
+        if (slotCount_ == slotCapacity_) {
+            // Grows both arrays together: the free list never holds more than every slot.
+            const uint32_t capacity = std::max<uint32_t>(1024, slotCapacity_ * 2);
+            auto* slots = new Slot[capacity];
+            auto* freeList = new uint32_t[capacity];
+            std::copy(slots_, slots_ + slotCount_, slots);
+            std::copy(free_, free_ + freeCount_, freeList);
+            delete[] slots_;
+            delete[] free_;
+            slots_ = slots;
+            free_ = freeList;
+            slotCapacity_ = capacity;
+        }
+        index_ = slotCount_++;
+        slots_[index_].generation = 1;
     }
-    t.slots[index_].object = this;
-    generation_ = t.slots[index_].generation;
+    slots_[index_].object = this;
+    generation_ = slots_[index_].generation;
 }
 
 Object::~Object() {
-    auto& t = table();
-    t.slots[index_].object = nullptr;
-    ++t.slots[index_].generation;
-    t.free.push_back(index_);
-}
-
-Object* Object::resolve(uint32_t index, uint32_t generation) {
-    auto& t = table();
-    if (index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[index];
-    return s.generation == generation ? s.object : nullptr;
+    slots_[index_].object = nullptr;
+    ++slots_[index_].generation;
+    free_[freeCount_++] = index_;
 }
 
 }  // namespace plat

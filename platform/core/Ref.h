@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Object.h"
 
 namespace plat {
@@ -28,8 +29,16 @@ public:
         if (!cached_) return nullptr;
         return Object::resolve(index_, generation_) ? cached_ : nullptr;
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const {
+        T* p = get();
+        PLAT_ASSERT(p, "an empty or dangling Ref was dereferenced: check it (or use get()) first");
+        return p;
+    }
+    T& operator*() const {
+        T* p = get();
+        PLAT_ASSERT(p, "an empty or dangling Ref was dereferenced: check it (or use get()) first");
+        return *p;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }

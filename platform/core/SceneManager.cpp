@@ -1,6 +1,7 @@
 #include "platform/core/SceneManager.h"
 
 #include "platform/app/Log.h"
+#include "platform/core/Assert.h"
 #include "platform/core/World.h"
 
 namespace plat {
@@ -18,7 +19,10 @@ SceneManager::~SceneManager() {
     if (gScenes == this) gScenes = nullptr;
 }
 
-SceneManager& SceneManager::current() { return *gScenes; }
+SceneManager& SceneManager::current() {
+    PLAT_ASSERT(gScenes, "SceneManager::current() called with no engine alive: make a plat::Engine first");
+    return *gScenes;
+}
 
 int SceneManager::registerScene(std::string name, Builder build) {
     scenes_.push_back({std::move(name), std::move(build)});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/Log.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -14,7 +15,7 @@ World* gWorld = nullptr;
 
 World::World() {
     gWorld = this;
-    behaviours_.reserve(256);
+    for (auto& l : hookLists_) l.reserve(256);
     startQueue_.reserve(64);
 }
 
@@ -26,7 +27,10 @@ World::~World() {
     if (gWorld == this) gWorld = nullptr;
 }
 
-World& World::current() { return *gWorld; }
+World& World::current() {
+    PLAT_ASSERT(gWorld, "World::current() called with no engine alive: make a plat::Engine first");
+    return *gWorld;
+}
 World* World::currentOrNull() { return gWorld; }
 
 void World::addRoot(GameObject& g, int scene) {
@@ -41,9 +45,8 @@ void World::removeRoot(GameObject& g) {
 
 void World::attached(GameObject& g, Component& c) {
     if (c.isBehaviour()) {
-        auto& b = static_cast<Behaviour&>(c);
-        b.listIndex_ = behaviours_.size();
-        behaviours_.push_back(&b);
+        static_cast<Behaviour&>(c).sequence_ = nextSequence_++;
+        ++behaviourCount_;
     }
     if (!g.activeInHierarchy_ || g.destroying_) return;
     c.created_ = true;
@@ -53,6 +56,9 @@ void World::attached(GameObject& g, Component& c) {
 
 void World::markActive(GameObject& g, bool active) {
     g.activeInHierarchy_ = active;
+    if (active)
+        for (auto& c : g.components_)
+            if (c->started_ && c->isBehaviour()) list(static_cast<Behaviour&>(*c));
     for (auto* ch : g.children_)
         if (ch->activeSelf_ && ch->activeInHierarchy_ != active) markActive(*ch, active);
 }
@@ -102,6 +108,7 @@ void World::enableComponent(Component& c) {
         if (!c.isActiveAndEnabled()) return;
     }
     c.enabledCalled_ = true;
+    if (c.started_ && c.isBehaviour()) list(static_cast<Behaviour&>(c));
     c.onEnable();
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
@@ -125,31 +132,103 @@ void World::runStarts() {
         c->startQueued_ = false;
         if (!c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            if (c->isBehaviour()) list(static_cast<Behaviour&>(*c));
             c->onStart();
         }
     }
     startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void World::runFixedUpdate() {
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+// A pass walks its list in creation order. Hooks may change the list (activate, enable,
+// disable or create behaviours): after a change the walk goes on at the first behaviour
+// created after the one it just ran, so each behaviour runs at most once a pass and exactly
+// when it is started, active and enabled as the walk reaches it. Behaviours created during
+// the pass wait for the next one.
+template <class Call>
+void World::runPass(Hook hook, Call call) {
+    auto& list = hookLists_[hook];
+    const uint64_t end = nextSequence_;
+    uint64_t version = hookListVersion_[hook];
+    uint64_t last = 0;
+    size_t i = 0;
+    for (;;) {
+        if (version != hookListVersion_[hook]) {
+            version = hookListVersion_[hook];
+            i = static_cast<size_t>(std::upper_bound(list.begin(), list.end(), last,
+                                                     [](uint64_t s, const Behaviour* b) { return s < b->sequence_; }) -
+                                    list.begin());
+        }
+        if (i >= list.size()) break;
+        Behaviour* b = list[i++];
+        if (b->sequence_ >= end) break;
+        last = b->sequence_;
+        if (b->started_ && b->isActiveAndEnabled()) {
+            call(*b);
+        } else {
+            hookListStale_[hook] = true;
+        }
     }
+    if (hookListStale_[hook]) pruneList(hook);
+}
+
+void World::runFixedUpdate() {
+    runPass(kFixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
 }
 
 void World::runUpdate() {
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->update();
-    }
+    runPass(kUpdate, [](Behaviour& b) { b.update(); });
 }
 
 void World::runLateUpdate() {
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
+    runPass(kLateUpdate, [](Behaviour& b) { b.lateUpdate(); });
+}
+
+void World::list(Behaviour& b) {
+    for (uint8_t h = 0; h < kHookCount; ++h) {
+        const auto bit = static_cast<uint8_t>(1u << h);
+        if (!(b.overrides_ & bit) || (b.listed_ & bit)) continue;
+        auto& l = hookLists_[h];
+        auto at = std::upper_bound(l.begin(), l.end(), b.sequence_,
+                                   [](uint64_t s, const Behaviour* o) { return s < o->sequence_; });
+        l.insert(at, &b);
+        b.listed_ = static_cast<uint8_t>(b.listed_ | bit);
+        ++hookListVersion_[h];
     }
+}
+
+void World::unlist(Behaviour& b, Hook hook) {
+    const auto bit = static_cast<uint8_t>(1u << hook);
+    if (!(b.listed_ & bit)) return;
+    auto& l = hookLists_[hook];
+    auto at = std::lower_bound(l.begin(), l.end(), b.sequence_,
+                               [](const Behaviour* o, uint64_t s) { return o->sequence_ < s; });
+    PLAT_ASSERT(at != l.end() && *at == &b, "a behaviour marked as listed is missing from its hook list");
+    l.erase(at);
+    b.listed_ = static_cast<uint8_t>(b.listed_ & ~bit);
+    ++hookListVersion_[hook];
+}
+
+void World::hookUnused(Behaviour& b, Hook hook) {
+    b.overrides_ = static_cast<uint8_t>(b.overrides_ & ~(1u << hook));
+    hookListStale_[hook] = true;
+}
+
+// Drops the behaviours that no longer qualify; one that qualifies again is listed anew by
+// the change that made it so (start, activation, enabling).
+void World::pruneList(Hook hook) {
+    const auto bit = static_cast<uint8_t>(1u << hook);
+    auto& l = hookLists_[hook];
+    size_t out = 0;
+    for (Behaviour* b : l) {
+        if ((b->overrides_ & bit) && b->started_ && b->isActiveAndEnabled()) {
+            l[out++] = b;
+        } else {
+            b->listed_ = static_cast<uint8_t>(b->listed_ & ~bit);
+        }
+    }
+    l.resize(out);
+    hookListStale_[hook] = false;
+    ++hookListVersion_[hook];
 }
 
 void World::destroy(GameObject& g, float delaySeconds, double gameTime) {
@@ -217,7 +296,6 @@ void World::processDestroys(double gameTime) {
             if (GameObject* g = ref.get()) finalize(*g);
         destroyBatch_.clear();
     }
-    if (behavioursDirty_) compactBehaviours();
 }
 
 void World::finalizeHooks(GameObject& g) {
@@ -249,29 +327,15 @@ void World::finalize(GameObject& g) {
 }
 
 void World::unregister(Component& c) {
-    if (c.isBehaviour()) {
-        auto& b = static_cast<Behaviour&>(c);
-        if (b.listIndex_ < behaviours_.size() && behaviours_[b.listIndex_] == &b) {
-            behaviours_[b.listIndex_] = nullptr;
-            behavioursDirty_ = true;
-        }
-    }
+    if (!c.isBehaviour()) return;
+    auto& b = static_cast<Behaviour&>(c);
+    for (uint8_t h = 0; h < kHookCount; ++h) unlist(b, static_cast<Hook>(h));
+    --behaviourCount_;
 }
 
 void World::unregister(GameObject& g) {
     for (auto& c : g.components_) unregister(*c);
     for (auto* ch : g.children_) unregister(*ch);
-}
-
-void World::compactBehaviours() {
-    size_t out = 0;
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        if (!behaviours_[i]) continue;
-        behaviours_[i]->listIndex_ = out;
-        behaviours_[out++] = behaviours_[i];
-    }
-    behaviours_.resize(out);
-    behavioursDirty_ = false;
 }
 
 void World::destroyScene(int sceneHandle) {

@@ -1,7 +1,8 @@
 #pragma once
-// Every live game object: the roots of each loaded scene and of the persistent scene, the
-// behaviours in creation order for the update phases, and the queues of pending starts and
-// destroys. One World exists while an Engine does.
+// Every live game object: the roots of each loaded scene and of the persistent scene, for each
+// frame hook the behaviours that may get it (in creation order), and the queues of pending
+// starts and destroys. One World exists while an Engine does.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,25 @@ public:
     int activeScene() const { return activeScene_; }
     void setActiveScene(int handle) { activeScene_ = handle; }
 
+    // Behaviours alive (registered, not yet destroyed); for benchmarks and diagnostics.
+    size_t behaviourCount() const { return behaviourCount_; }
+    // Behaviours in the list of a hook pass: those active, started and overriding the hook,
+    // plus any that stopped being so since the pass last ran.
+    enum Hook : uint8_t { kUpdate = 0, kFixedUpdate = 1, kLateUpdate = 2, kHookCount = 3 };
+    size_t hookListSize(Hook hook) const { return hookLists_[hook].size(); }
+
+private:
+    // The engine's frame loop and scene manager run the phases; game objects, components
+    // and behaviours report their changes. Nothing else calls these.
+    friend class Engine;
+    friend class SceneManager;
+    friend class GameObject;
+    friend class Component;
+    friend class Behaviour;
+    friend void destroy(GameObject*, float);
+    friend void destroy(Component*);
+    friend void dontDestroyOnLoad(GameObject*);
+
     // Frame phases.
     void runStarts();
     void runFixedUpdate();
@@ -39,10 +59,6 @@ public:
     // Destroys every root of the given scene at once (scene switch).
     void destroyScene(int sceneHandle);
 
-    // Behaviours that would get update() now; for benchmarks and diagnostics.
-    size_t behaviourCount() const { return behaviours_.size(); }
-
-    // Used by GameObject and Component.
     void addRoot(GameObject& g, int scene);
     void removeRoot(GameObject& g);
     void attached(GameObject& g, Component& c);
@@ -52,8 +68,9 @@ public:
     void disableComponent(Component& c);
     void destroy(GameObject& g, float delaySeconds, double gameTime);
     void destroy(Component& c);
+    // The behaviour kept the empty default of a hook: it leaves that pass.
+    void hookUnused(Behaviour& b, Hook hook);
 
-private:
     void markActive(GameObject& g, bool active);
     void runEnableHooks(GameObject& g);
     void runDisableHooks(GameObject& g);
@@ -62,7 +79,14 @@ private:
     void finalizeHooks(GameObject& g);
     void unregister(GameObject& g);
     void unregister(Component& c);
-    void compactBehaviours();
+
+    // Hook lists: the behaviours that may get a hook, in creation order.
+    template <class Call>
+    void runPass(Hook hook, Call call);
+    // Puts a started behaviour into the lists of the hooks it may override.
+    void list(Behaviour& b);
+    void unlist(Behaviour& b, Hook hook);
+    void pruneList(Hook hook);
 
     struct DelayedDestroy {
         Ref<GameObject> object;
@@ -70,13 +94,16 @@ private:
     };
 
     std::vector<GameObject*> roots_;
-    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> hookLists_[kHookCount];
+    uint64_t hookListVersion_[kHookCount] = {};
+    bool hookListStale_[kHookCount] = {};
+    uint64_t nextSequence_ = 1;
+    size_t behaviourCount_ = 0;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<GameObject>> destroyBatch_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    bool behavioursDirty_ = false;
     bool tearingDown_ = false;
     int activeScene_ = 0;
 };

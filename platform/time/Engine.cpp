@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/SceneManager.h"
 #include "platform/time/MainThread.h"
 #include "platform/time/Time.h"
@@ -30,7 +31,10 @@ Engine::~Engine() {
     if (gEngine == this) gEngine = nullptr;
 }
 
-Engine& Engine::current() { return *gEngine; }
+Engine& Engine::current() {
+    PLAT_ASSERT(gEngine, "Engine::current() called with no engine alive: make a plat::Engine first");
+    return *gEngine;
+}
 Engine* Engine::currentOrNull() { return gEngine; }
 
 void Engine::frame(float dt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Behaviour.h"
 #include "platform/time/AsyncOperation.h"
 #include "platform/time/Time.h"
@@ -30,6 +31,7 @@ bool OperationState::ready(const Scheduler& s) const { return s.frame() > startF
 
 namespace detail {
 void suspendOn(Routine::Handle h, WaitState& wait) {
+    PLAT_ASSERT(h.promise().scheduler, "a routine waited before it was started with startRoutine");
     Scheduler& s = *h.promise().scheduler;
     wait.startFrame = s.frame();
     wait.begin(s);
@@ -40,6 +42,7 @@ void suspendOn(Routine::Handle h, WaitState& wait) {
 // --- nested routines ---------------------------------------------------------------------
 
 std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+    PLAT_ASSERT(parent.promise().scheduler, "a routine was awaited inside one the scheduler is not running");
     promise_type& child = handle_.promise();
     child.scheduler = parent.promise().scheduler;
     child.entry = parent.promise().entry;
@@ -76,7 +79,10 @@ Scheduler::~Scheduler() {
     if (gScheduler == this) gScheduler = nullptr;
 }
 
-Scheduler& Scheduler::current() { return *gScheduler; }
+Scheduler& Scheduler::current() {
+    PLAT_ASSERT(gScheduler, "Scheduler::current() called with no engine alive: make a plat::Engine first");
+    return *gScheduler;
+}
 Scheduler* Scheduler::currentOrNull() { return gScheduler; }
 
 uint64_t Scheduler::frame() const { return Time::frameCount(); }
@@ -105,6 +111,8 @@ RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
 }
 
 void Scheduler::resume(uint32_t index) {
+    PLAT_ASSERT(index < entries_.size() && entries_[index].id != 0 && entries_[index].leaf,
+                "the scheduler resumed a routine slot that holds no routine");
     Routine::Handle leaf = entries_[index].leaf;
     entries_[index].running = true;
     leaf.promise().waiting = nullptr;
@@ -115,6 +123,7 @@ void Scheduler::resume(uint32_t index) {
 }
 
 void Scheduler::release(uint32_t index) {
+    PLAT_ASSERT(index < entries_.size() && entries_[index].id != 0, "the scheduler released a routine slot twice");
     Routine::Handle h = entries_[index].root;
     entries_[index] = Entry{};
     freeEntries_.push_back(index);
@@ -122,7 +131,11 @@ void Scheduler::release(uint32_t index) {
     h.destroy();  // may stop other routines through destructors
 }
 
-void Scheduler::setLeaf(uint32_t entry, Routine::Handle h) { entries_[entry].leaf = h; }
+void Scheduler::setLeaf(uint32_t entry, Routine::Handle h) {
+    PLAT_ASSERT(entry < entries_.size() && entries_[entry].id != 0 && h,
+                "a nested routine reported to a routine slot that holds no routine");
+    entries_[entry].leaf = h;
+}
 
 void Scheduler::stop(RoutineHandle handle) {
     if (!handle || handle.index >= entries_.size()) return;

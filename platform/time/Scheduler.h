@@ -45,10 +45,11 @@ public:
     void runFixedStepWaits();
     void runEndOfFrame();
 
-    // Used by nested routines.
+private:
+    // A nested routine becomes (and on its end stops being) the step its entry resumes.
+    friend class Routine;
     void setLeaf(uint32_t entry, Routine::Handle h);
 
-private:
     struct Entry {
         Routine::Handle root{};
         Routine::Handle leaf{};

@@ -72,7 +72,7 @@ TEST_F(Boot, WithTheTutorialDoneTheHomeSceneStaysAndNothingBlocksIt) {
     EXPECT_NE(transcript.find("wallet: 250 coins"), std::string::npos);
     EXPECT_FALSE(LoadingDialog::Instance()->isShowing());
     ASSERT_NE(TopMenu::Instance(), nullptr);
-    EXPECT_EQ(TopMenu::Instance()->txtCoin->text(), "250");
+    EXPECT_EQ(TopMenu::Instance()->txt_Coin->text(), "250");
 }
 
 TEST_F(Boot, ASecondStartKeepsTheStoredLanguageAndWallet) {

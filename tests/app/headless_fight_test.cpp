@@ -55,6 +55,40 @@ TEST_F(HeadlessFightTest, FightsOfTheTableEndAndRepeatExactly) {
     }
 }
 
+// The trace of a fight is a hash of every frame's positions, hit points, mana, timer and states.
+// These are the traces of a small table of fights between built heroes: a change that is not
+// meant to change a fight (an optimisation, a refactoring) must leave every one of them as it
+// is. Update a value only with a change that means to change fights, and say so in its commit.
+TEST_F(HeadlessFightTest, TracesOfTheReferenceFightsArePinned) {
+    struct Case {
+        const char* player;
+        const char* enemy;
+        DataUtils::TYPE_AI ai;
+        uint64_t seed;
+        int team;
+        uint64_t trace;
+    };
+    using AI = DataUtils::TYPE_AI;
+    const Case cases[] = {
+        {"ThorForm1", "WolverineForm1", AI::HARD, 7, 1, 0xcec4cd68e087c858ull},
+        {"WolverineForm2", "ThorForm3", AI::EASY, 3, 1, 0xd410b496bceb8cddull},
+        {"BlackWidowForm1", "BPantherForm2", AI::NORMAL, 5, 1, 0x7908272b5d1a2fc6ull},
+        {"DeadpoolForm1", "IronManForm1", AI::EXTTREME, 9, 1, 0xc83694369c53b7efull},
+        {"IronManForm2", "BlackWidowForm3", AI::HARD, 2, 1, 0xe6097d78c2e91813ull},
+        {"ThorForm2", "WolverineForm3", AI::EXTTREME, 11, 3, 0x4f857abc9f1e68acull},
+    };
+    for (const Case& c : cases) {
+        HeadlessFight::Options o;
+        o.player = *HeadlessFight::parseCombatant(c.player, nullptr);
+        o.enemy = *HeadlessFight::parseCombatant(c.enemy, nullptr);
+        o.ai = c.ai;
+        o.seed = c.seed;
+        o.team = c.team;
+        const HeadlessFight::Report r = play(o);
+        EXPECT_EQ(r.trace, c.trace) << HeadlessFight::format(o, r);
+    }
+}
+
 TEST_F(HeadlessFightTest, TheCombatantsFightWithTheirOwnSkillScripts) {
     restart();
     HeadlessFight::Options o;

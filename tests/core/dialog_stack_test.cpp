@@ -67,14 +67,14 @@ TEST_F(DialogStack, AShowAloneDialogHidesTheOnesBelowUntilTheBackKeyClosesIt) {
     EXPECT_FALSE(shown(b));
     EXPECT_TRUE(shown(a)) << "the new top opens again";
     EXPECT_EQ(manager->GetTopDialog(), &a);
-    EXPECT_FALSE(TopMenu::Instance()->gameObject().activeSelf()) << "the bar is not sent home yet";
+    EXPECT_FALSE(TopMenu::Instance()->isShown()) << "the bar is not sent home yet";
     pressBack();
     EXPECT_TRUE(shown(a)) << "A does not close on the back key";
     a.OnBackPressed();
     EXPECT_FALSE(shown(a));
     EXPECT_EQ(manager->stackSize(), 0);
     EXPECT_EQ(TopMenu::Instance()->title, TopMenu::key_home);
-    EXPECT_TRUE(TopMenu::Instance()->gameObject().activeSelf());
+    EXPECT_TRUE(TopMenu::Instance()->isShown());
 }
 
 TEST_F(DialogStack, TheBackKeyIsLeftForOthersWhenNoStackedDialogTakesIt) {

@@ -26,8 +26,8 @@ protected:
         for (const auto& icon : c->_itemList) n += static_cast<bool>(icon);
         return n;
     }
-    static std::string shownCoins() { return TopMenu::Instance()->txtCoin->text(); }
-    static std::string shownGems() { return TopMenu::Instance()->txtGem->text(); }
+    static std::string shownCoins() { return TopMenu::Instance()->txt_Coin->text(); }
+    static std::string shownGems() { return TopMenu::Instance()->txt_Gem->text(); }
 };
 
 TEST_F(RewardPayout, EveryAmountIsInTheWalletAndStoredWhenThePaymentStarts) {
@@ -77,7 +77,7 @@ TEST_F(RewardPayout, TheCounterClimbsAsIconsArriveAndTheRemainderComesLast) {
         if (seen.back() != shownCoins()) seen.push_back(shownCoins());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"100", "104", "108", "112", "116", "123"}));
-    auto* counter = TopMenu::Instance()->txtCoin->gameObject().getComponent<RoyalItemDisplayer>();
+    auto* counter = TopMenu::Instance()->txt_Coin->gameObject().getComponent<RoyalItemDisplayer>();
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->held(true), 0);
 }

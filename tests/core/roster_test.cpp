@@ -111,7 +111,7 @@ TEST_F(Roster, UnlockingOneFormWithdrawsItsHerosPackOfferWithoutGrantingIt) {
     HomeMenu& home = plat::GameObject::createUI("HomeMenu")->addComponent<HomeMenu>();
     plat::GameObject* spooder = plat::GameObject::createUI("offer_spooder");
     plat::GameObject* chieftain = plat::GameObject::createUI("offer_chieftain");
-    home.packOffers = {{Pack::Spooder_pack, spooder}, {Pack::Chieftain_pack, chieftain}};
+    home.packOffers = {{Pack::Spooder_pack, spooder, {}}, {Pack::Chieftain_pack, chieftain, {}}};
     r.mHomeMenu = &home;
     auto& shop = plat::GameObject::createUI("Shop")->addComponent<ShopManager>();
     plat::GameObject* shopSpooder = plat::GameObject::createUI("cell_spooder");
@@ -148,7 +148,7 @@ TEST_F(Roster, TheLastPurchasableHeroRecordsTheAllHeroesPackAndHidesEveryOffer) 
     RootManager& r = startRoot();
     HomeMenu& home = plat::GameObject::createUI("HomeMenu")->addComponent<HomeMenu>();
     plat::GameObject* mega = plat::GameObject::createUI("offer_mega");
-    home.packOffers = {{Pack::Megaheros_pack, mega}};
+    home.packOffers = {{Pack::Megaheros_pack, mega, {}}};
     r.mHomeMenu = &home;
     std::vector<CharacterState> purchasable;
     for (const IndexInformation* rec : r._listCharacter)

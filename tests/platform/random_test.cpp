@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 struct IntCase {
@@ -25,7 +28,9 @@ TEST(Random, IntegerRangeIsHalfOpenAndDegeneratesToA) {
     }
 }
 
-TEST(Random, FloatRangeIncludesBothEnds) {
+// value() divides a 32-bit draw by 2^32 - 1, so both ends can come out; a draw of either end
+// is too rare to wait for, so this checks the range never leaves them and collapses when empty.
+TEST(Random, FloatRangeStaysWithinItsEndsAndCollapsesWhenEmpty) {
     plat::Pcg32 g(1);
     for (int i = 0; i < 10000; ++i) {
         float v = g.range(2.f, 3.f);
@@ -33,6 +38,20 @@ TEST(Random, FloatRangeIncludesBothEnds) {
         ASSERT_LE(v, 3.f);
     }
     EXPECT_FLOAT_EQ(plat::Pcg32(1).range(5.f, 5.f), 5.f);
+}
+
+// Fights, saves and traces depend on these exact numbers: a change to the generator breaks
+// every stored trace, so the reference output is pinned. The first block is the generator's
+// published reference sequence (seed 42, stream 54).
+TEST(Random, ReferenceOutputIsPinned) {
+    plat::Pcg32 g(42, 54);
+    for (uint32_t expected : {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu})
+        EXPECT_EQ(g.next(), expected);
+    plat::Random::seed(7);
+    for (int expected : {593, 489, 104, 102, 328, 515, 361, 12}) EXPECT_EQ(plat::Random::range(0, 1000), expected);
+    plat::Random::seed(7);
+    for (float expected : {0.823437631f, 0.268893212f, 0.67585057f, 0.335983962f})
+        EXPECT_FLOAT_EQ(plat::Random::value(), expected);
 }
 
 TEST(Random, SameSeedSameSequenceAndCosmeticStreamsAreSeparate) {

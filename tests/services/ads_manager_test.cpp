@@ -5,7 +5,7 @@
 
 #include "core/InternetDialog.h"
 #include "core/Utils.h"
-#include "game_state_fixture.h"
+#include "core/game_state_fixture.h"
 #include "platform/app/Application.h"
 #include "platform/mobile/LocalAds.h"
 #include "platform/ui/UiQuery.h"

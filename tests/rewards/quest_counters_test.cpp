@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Utils.h"
-#include "game_state_fixture.h"
+#include "core/game_state_fixture.h"
 #include "platform/app/Clock.h"
 #include "rewards/NotifilecationUI.h"
 

@@ -1,0 +1,3 @@
+#pragma once
+// A platform/ file that breaks the layer rule: the check must fail on it.
+#include "fight/FightScene.h"
