@@ -44,7 +44,7 @@ J parseStrict(std::string_view text) {
             case Event::key: {
                 const auto& name = parsed.template get_ref<const std::string&>();
                 if (!objects.empty() && !objects.back().insert(name).second)
-                    throw Refused{"an object repeats the member \"" + name + "\""};
+                    throw Refused{"member \"" + name + "\" appears twice in one object"};
                 break;
             }
             default:
@@ -68,7 +68,12 @@ J parseOrThrow(std::string_view text, const std::string& origin) {
 
 std::string readText(const std::string& path) {
     std::string text, error;
-    if (!AtomicFile::read(path, text, &error)) throw DataError(path, "", "", error);
+    if (!AtomicFile::read(path, text, &error)) {
+        // The reason without the path the message already names ("cannot open <path>: why").
+        const auto colon = error.rfind(": ");
+        throw DataError(path, "", "",
+                        "cannot be read (" + (colon == std::string::npos ? error : error.substr(colon + 2)) + ")");
+    }
     return text;
 }
 }  // namespace
