@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/FirstRunBot.h"
 #include "app/GameScenes.h"
 #include "app/HeadlessFight.h"
+#include "app/PlayerBot.h"
 #include "core/DataUtils.h"
 #include "core/LoadingDialog.h"
 #include "core/RootManager.h"
@@ -22,7 +22,7 @@
 #include "fight/StoryIntroController.h"
 #include "fight/TutorialController.h"
 #include "platform/core/SceneManager.h"
-#include "platform/testing/FrameDriver.h"
+#include "platform/headless/FrameDriver.h"
 #include "platform/time/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
@@ -86,7 +86,8 @@ enum class Phase { Boot, Tutorial, TutorialPanel, Home, StoryFight, StoryPanel, 
 
 class Run {
 public:
-    Run(const Options& options, plat::SceneManager& scenes) : o_(options), out_(options.out), scenes_(scenes) {}
+    Run(const Options& options, plat::SceneManager& scenes)
+        : o_(options), out_(options.out), scenes_(scenes), bot_(7, options.bot) {}
 
     // One frame's look at the game; false when the run is over.
     bool frame() {
@@ -230,15 +231,6 @@ private:
                 bot_.fight(*p, *e);
         } else if (hub->gameState == Base::GameState::Playing || hub->gameState == Base::GameState::Motion) {
             bot_.lesson(c->tutorialState, *p, *e);
-            // A form that is already awakened has no transformation to show: the lesson
-            // cannot end, and the player skips to the fight.
-            refusedFrames_ = c->tutorialState == TutorialState::Active && p->_eventActive ? refusedFrames_ + 1 : 0;
-            if (refusedFrames_ == 120) {
-                std::fprintf(out_,
-                             "tutorial: the transform control stays hidden (the form is already awakened); skip\n");
-                if (!plat::ui::press("Canvas/TutorialUi/btn_skip")) c->Skip();
-                if (!plat::ui::press("Canvas/TutorialUi/AreUSure/btn_yes")) c->Yes();
-            }
         }
         if (shown(hub->panelEndTutorial)) {
             bot_.release(*p);
@@ -308,7 +300,7 @@ private:
     std::FILE* out_;
     plat::SceneManager& scenes_;
     Phase phase_ = Phase::Boot;
-    FirstRunBot bot_;
+    PlayerBot bot_;
     int lastBucket_ = -1;
     bool walletShown_ = false;
     bool reachedHome_ = false;
@@ -319,7 +311,6 @@ private:
     int readFrames_ = 0;
     int panelFrames_ = 0;
     int fightFrames_ = 0;
-    int refusedFrames_ = 0;
     TutorialController::TutorialUiState lastUi_ = TutorialController::TutorialUiState::none;
     TutorialState lastStep_ = TutorialState::None;
 };
@@ -335,7 +326,7 @@ int run(const Options& options) {
     const int listener =
         scenes.sceneLoaded.connect([&state](const std::string& name, int index) { state.entered(name, index); });
     scenes.load(GameScenes::kLoading);
-    plat::testing::FrameDriver driver(engine);
+    plat::headless::FrameDriver driver(engine);
     int frames = 0;
     for (; frames < options.maxFrames; ++frames) {
         driver.step();

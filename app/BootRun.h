@@ -7,12 +7,15 @@
 // data folder skips the tutorial and plays the next story level.
 #include <cstdio>
 
+#include "app/PlayerBot.h"
+
 namespace BootRun {
 
 struct Options {
     int maxFrames = 60 * 60 * 12;  // twelve minutes of game at 60 frames a second
     std::FILE* out = stdout;
     bool playStory = true;  // false: stop once the game settles on the home scene or the tutorial
+    PlayerBot::Policy bot = PlayerBot::Policy::Fighter;  // how the player's side fights
 };
 
 // Runs the engine (which must exist) from the loading scene; 0 when the run got through.

@@ -1,5 +1,6 @@
 #include "app/HeadlessFight.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -9,13 +10,10 @@
 #include "fight/EnemyIngameController.h"
 #include "fight/IngameCanvasController.h"
 #include "fight/PlayerIngameController.h"
-#include "platform/app/Pcg32.h"
 #include "platform/app/Random.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
 #include "platform/time/Engine.h"
-#include "platform/ui/Joystick.h"
 #include "skills/CombatantBuilder.h"
 
 namespace {
@@ -23,101 +21,6 @@ namespace {
 using Base::EnemyIngameController;
 using Base::IngameCanvasController;
 using Base::PlayerIngameController;
-
-constexpr std::pair<const char*, DataUtils::TYPE_AI> kAiLevels[] = {
-    {"EASY", DataUtils::TYPE_AI::EASY},
-    {"NORMAL", DataUtils::TYPE_AI::NORMAL},
-    {"HARD", DataUtils::TYPE_AI::HARD},
-    {"EXTTREME", DataUtils::TYPE_AI::EXTTREME},
-};
-
-// The player's side: looks at the fight every few frames and works the controls a player has:
-// the joystick, attack, the three skills, charge and guard (held), dash and transform.
-class Bot {
-public:
-    explicit Bot(uint64_t seed) : draw_(seed, 0xb07) {}
-
-    void act(PlayerIngameController& p, const EnemyIngameController& e) {
-        const plat::Transform* self = p.GetPlayerTransform();
-        const plat::Transform* other = e.GetEnemyTransform();
-        if (!self || !other) return;
-        if (--wait_ > 0) return;
-        wait_ = 6;
-        const float gap = other->position().x - self->position().x;
-        const float distance = std::fabs(gap);
-        const float mp = p.Mp();
-        const PlayerState state = p.PlayerState();
-
-        if (guarding_ > 0 && --guarding_ == 0) p.DefendExit();
-        if (charging_) {
-            if (mp >= p._maxMp || distance < 2.5f || state == PlayerState::HIT) {
-                p.BuffExit();
-                charging_ = false;
-            }
-            return;
-        }
-        if (state != PlayerState::IDLE && state != PlayerState::MOVE && state != PlayerState::ATTACK) return;
-        const PlayerState theirs = e.EnemyState();
-        if (guarding_ == 0 && (theirs == PlayerState::SKILL || theirs == PlayerState::ATTACK) && distance < 3.f &&
-            draw_.below(100) < 25) {
-            stick(p, 0);
-            p.DefendEnter();
-            guarding_ = 4;
-            return;
-        }
-        if (!p._eventActive && mp >= p._maxMp) return press(p, &PlayerIngameController::Active);
-        if (p._skill3Mp > 0 && mp >= p._skill3Mp && draw_.below(100) < 60)
-            return press(p, &PlayerIngameController::Skill3);
-        if (p._skill2Mp > 0 && mp >= p._skill2Mp && draw_.below(100) < 35)
-            return press(p, &PlayerIngameController::Skill2);
-        if (distance > 1.6f) {
-            if (mp >= p._skill1Mp && distance > 4.f && draw_.below(100) < 20)
-                return press(p, &PlayerIngameController::Skill1);
-            if (mp >= p._teleportMp && distance > 6.f && draw_.below(100) < 15)
-                return press(p, &PlayerIngameController::Teleport);
-            if (mp < p._skill1Mp && distance > 5.f && draw_.below(100) < 50) {
-                stick(p, 0);
-                p.BuffEnter();
-                charging_ = true;
-                return;
-            }
-            stick(p, gap > 0 ? 1 : -1);
-            return;
-        }
-        stick(p, 0);
-        if (draw_.below(100) < 8) return press(p, &PlayerIngameController::Jump);
-        p.Attack();
-        wait_ = 3;
-    }
-
-private:
-    void press(PlayerIngameController& p, void (PlayerIngameController::*button)()) {
-        stick(p, 0);
-        (p.*button)();
-    }
-
-    // Holds the joystick toward dir, or lets it go (0), as a finger on its area would.
-    void stick(PlayerIngameController& p, int dir) {
-        plat::ui::Joystick* joystick = p.joystick.get();
-        if (!joystick || dir == held_) return;
-        const plat::RectTransform* rect = joystick->gameObject().rectTransform();
-        if (!rect) return;
-        const auto r = rect->worldRect();
-        const plat::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
-        if (joystick->isTouched()) joystick->onPointerUp({centre, 1});
-        held_ = dir;
-        if (dir != 0) {
-            const plat::PointerEvent at{{centre.x + 150.f * static_cast<float>(dir), centre.y}, 1};
-            joystick->onPointerDown(at);
-        }
-    }
-
-    plat::Pcg32 draw_;
-    int wait_ = 0;
-    int held_ = 0;
-    int guarding_ = 0;
-    bool charging_ = false;
-};
 
 // FNV-1a over the frame's state.
 class Trace {
@@ -154,10 +57,20 @@ bool HeadlessFight::playable(CharacterState id, std::string* error) {
     return false;
 }
 
+bool HeadlessFight::playerForm(CharacterState id, std::string* error) {
+    // The hero forms are the values 1 to 42 (three forms of each of the fourteen heroes).
+    const int value = static_cast<int>(id);
+    if (value >= static_cast<int>(CharacterState::DeadpoolForm1) &&
+        value <= static_cast<int>(CharacterState::BlackWidowForm3))
+        return true;
+    if (error) *error = characterStateName(id) + " is not a hero form a player can fight with";
+    return false;
+}
+
 std::optional<DataUtils::TYPE_AI> HeadlessFight::parseAi(std::string_view name) {
-    for (const auto& [text, level] : kAiLevels)
-        if (name == text) return level;
-    return std::nullopt;
+    const auto level = parseTypeAi(name);
+    if (!level || *level == DataUtils::TYPE_AI::TUTORIAL) return std::nullopt;
+    return level;
 }
 
 void HeadlessFight::prepare() {
@@ -168,8 +81,8 @@ void HeadlessFight::prepare() {
     Base::CombatantBuilder::registerTemplates();
 }
 
-HeadlessFight::Report HeadlessFight::run(plat::Engine& engine, const Options& o, void (*afterFrame)(void*),
-                                         void* context) {
+HeadlessFight::Report HeadlessFight::run(plat::Engine& engine, const Options& o,
+                                         const std::function<void()>& afterFrame) {
     Report report;
     plat::Random::seed(o.seed);
     GameScenes::registerScenes(engine.scenes());
@@ -186,9 +99,8 @@ HeadlessFight::Report HeadlessFight::run(plat::Engine& engine, const Options& o,
     if (!hub) return report;
     const plat::Ref<IngameCanvasController> fight(hub);
 
-    Bot bot(o.seed);
+    PlayerBot bot(o.seed, o.bot);
     Trace trace;
-    float lastPlayerHp = -1, lastEnemyHp = -1;
     for (int frame = 0; frame < kMaxFrames; ++frame) {
         IngameCanvasController* h = fight.get();
         if (!h) break;
@@ -204,16 +116,15 @@ HeadlessFight::Report HeadlessFight::run(plat::Engine& engine, const Options& o,
                                                      : Winner::Enemy;
             break;
         }
-        if (h->GameState() == Base::GameState::Playing) bot.act(*player, *enemy);
+        if (h->GameState() == Base::GameState::Playing) bot.fight(*player, *enemy);
         engine.frame(kFrameStep);
         report.frames = frame + 1;
         report.gameSeconds += kFrameStep;
 
         const float php = player->Hp(), ehp = enemy->Hp();
-        if (lastEnemyHp >= 0 && ehp < lastEnemyHp) ++report.playerHits;
-        if (lastPlayerHp >= 0 && php < lastPlayerHp) ++report.enemyHits;
-        lastPlayerHp = php;
-        lastEnemyHp = ehp;
+        report.playerHits = enemy->_hitsTaken;
+        report.enemyHits = player->_hitsTaken;
+        if (enemy->EnemyState() == PlayerState::HIT) ++report.enemyHitFrames;
         for (const plat::Transform* t : {player->GetPlayerTransform(), enemy->GetEnemyTransform()}) {
             const plat::Vector3 p = t ? t->position() : plat::Vector3{};
             trace.mix(p.x);
@@ -222,7 +133,7 @@ HeadlessFight::Report HeadlessFight::run(plat::Engine& engine, const Options& o,
         for (float v : {php, player->Mp(), ehp, enemy->Mp(), h->timer}) trace.mix(v);
         trace.mix(static_cast<uint64_t>(player->PlayerState()) << 32 | static_cast<uint64_t>(enemy->EnemyState()));
         trace.mix(static_cast<uint64_t>(h->GameState()));
-        if (afterFrame) afterFrame(context);
+        if (afterFrame) afterFrame();
     }
     if (IngameCanvasController* h = fight.get()) {
         report.timeLeft = std::max(h->timer, 0.f);
@@ -246,14 +157,12 @@ const char* HeadlessFight::winnerName(Winner winner) {
 }
 
 std::string HeadlessFight::format(const Options& o, const Report& r) {
-    const char* ai = "?";
-    for (const auto& [text, level] : kAiLevels)
-        if (level == o.ai) ai = text;
+    const std::string ai(typeAiName(o.ai));
     char buffer[512];
     std::string out;
     std::snprintf(buffer, sizeof buffer, "fight: %s (player, bot) against %s (enemy, AI %s), %d a side, seed %llu\n",
-                  characterStateName(o.player).c_str(), characterStateName(o.enemy).c_str(), ai, o.team > 1 ? 3 : 1,
-                  static_cast<unsigned long long>(o.seed));
+                  characterStateName(o.player).c_str(), characterStateName(o.enemy).c_str(), ai.c_str(),
+                  o.team > 1 ? 3 : 1, static_cast<unsigned long long>(o.seed));
     out += buffer;
     std::snprintf(buffer, sizeof buffer, "frames: %d (%.2f s of fight)%s\n", r.frames, r.gameSeconds,
                   r.ended ? "" : ", stopped before the end");

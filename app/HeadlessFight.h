@@ -5,10 +5,12 @@
 // dash, transform). Fixed frame steps and the seed make the same options give the same fight,
 // frame by frame; a hash of every frame's state is its trace.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/PlayerBot.h"
 #include "core/CharacterState.h"
 #include "core/DataUtils.h"
 
@@ -24,6 +26,7 @@ public:
         DataUtils::TYPE_AI ai = DataUtils::TYPE_AI::HARD;
         uint64_t seed = 7;
         int team = 1;  // heroes per side: 1, or 3 for a team fight
+        PlayerBot::Policy bot = PlayerBot::Policy::Fighter;
     };
 
     enum class Winner { Player, Enemy, TimeOut };
@@ -33,10 +36,11 @@ public:
         float timeLeft = 0;  // seconds left on the fight's timer
         float playerHp = 0;  // hit points left on each side's combatant in play
         float enemyHp = 0;
-        int playerHits = 0;  // hits landed by each side
+        int playerHits = 0;  // hits landed by each side (blocked ones not counted)
         int enemyHits = 0;
         int frames = 0;
         float gameSeconds = 0;
+        int enemyHitFrames = 0;  // frames the enemy's combatant spent in a hit reaction
         uint64_t trace = 0;
         bool ended = false;  // false: the frame budget ran out first
     };
@@ -48,6 +52,9 @@ public:
     // A combatant by its CharacterState name; nothing, with a message listing the valid names,
     // for any other text.
     static std::optional<CharacterState> parseCombatant(std::string_view name, std::string* error);
+    // A hero form a player can fight with (a story opponent is not one); the reason goes to
+    // *error when not.
+    static bool playerForm(CharacterState id, std::string* error);
     // Whether a fight with the combatant can be played (its scripts are built); the reason goes
     // to *error when not.
     static bool playable(CharacterState id, std::string* error);
@@ -59,8 +66,7 @@ public:
     static void prepare();
     // Plays one fight in the engine (which must be current and fresh) and reports it. The
     // optional frame hook runs after every frame (benchmarks count with it).
-    static Report run(plat::Engine& engine, const Options& options, void (*afterFrame)(void*) = nullptr,
-                      void* context = nullptr);
+    static Report run(plat::Engine& engine, const Options& options, const std::function<void()>& afterFrame = {});
 
     static std::string format(const Options& options, const Report& report);
     static const char* winnerName(Winner winner);

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     std::string player = "ThorForm1", enemy = "WolverineForm1", ai = "HARD";
     int team = 1;
     CLI::App* fight = app.add_subcommand("fight", "play one whole fight, the player's side by a bot, and report it");
-    fight->add_option("--player", player, "the player's combatant, by its CharacterState name")->capture_default_str();
+    fight->fallthrough();  // the program's options work after the sub-command too
+    fight->add_option("--player", player, "the player's hero form, by its CharacterState name")->capture_default_str();
     fight->add_option("--enemy", enemy, "the enemy's combatant, by its CharacterState name")->capture_default_str();
     fight->add_option("--ai", ai, "the enemy's AI level: EASY, NORMAL, HARD or EXTTREME")->capture_default_str();
     fight->add_option("--seed", seed, "seed of the game's random numbers")->capture_default_str();
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
         HeadlessFight::Options options;
         std::string error;
         const std::optional<CharacterState> p = HeadlessFight::parseCombatant(player, &error);
-        if (!p) {
+        if (!p || !HeadlessFight::playerForm(*p, &error)) {
             std::fprintf(stderr, "herofight fight: %s\n", error.c_str());
             return 2;
         }

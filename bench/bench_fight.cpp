@@ -61,7 +61,7 @@ void BM_Fight(benchmark::State& state) {
             plat::Engine engine;
             engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
             const auto start = std::chrono::steady_clock::now();
-            report = HeadlessFight::run(engine, options, &countFrame, &counting);
+            report = HeadlessFight::run(engine, options, [&counting] { countFrame(&counting); });
             const uint64_t end = benchAllocCount();
             wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (counting.frames > kWarmFrames) steadyAllocs += end - counting.allocsAtWarm;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CharacterState.h"
+#include "core/EnumNames.h"
 #include "platform/app/Statics.h"
 
 class DataUtils {
@@ -64,3 +65,17 @@ public:
     static bool isRemoveAds();
     static bool IsFindPlayer(CharacterState state);
 };
+
+// The AI levels by their own names ("EXTTREME"), as the tables and the command line spell them.
+inline constexpr EnumNames<DataUtils::TYPE_AI, 5> kTypeAiNames{{{
+    {DataUtils::TYPE_AI::EASY, "EASY"},
+    {DataUtils::TYPE_AI::NORMAL, "NORMAL"},
+    {DataUtils::TYPE_AI::HARD, "HARD"},
+    {DataUtils::TYPE_AI::EXTTREME, "EXTTREME"},
+    {DataUtils::TYPE_AI::TUTORIAL, "TUTORIAL"},
+}}};
+
+inline constexpr std::string_view typeAiName(DataUtils::TYPE_AI level) { return kTypeAiNames.name(level); }
+inline constexpr std::optional<DataUtils::TYPE_AI> parseTypeAi(std::string_view name) {
+    return kTypeAiNames.parse(name);
+}

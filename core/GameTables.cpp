@@ -13,14 +13,6 @@ namespace {
 
 using Entry = TableReader::Entry;
 
-constexpr EnumNames<DataUtils::TYPE_AI, 5> kAiNames{{{
-    {DataUtils::TYPE_AI::EASY, "EASY"},
-    {DataUtils::TYPE_AI::NORMAL, "NORMAL"},
-    {DataUtils::TYPE_AI::HARD, "HARD"},
-    {DataUtils::TYPE_AI::EXTTREME, "EXTTREME"},
-    {DataUtils::TYPE_AI::TUTORIAL, "TUTORIAL"},
-}}};
-
 constexpr EnumNames<DataUtils::ModeNpc, 5> kModeNpcNames{{{
     {DataUtils::ModeNpc::Easy, "Easy"},
     {DataUtils::ModeNpc::Medium, "Medium"},
@@ -254,16 +246,16 @@ std::shared_ptr<ListAiInformation> readAis(const std::string& folder) {
     for (size_t i = 0; i < list.size(); ++i) {
         Entry e = table.entry(list, i);
         AIInformation info;
-        info.difficultLevel = e.enumeration("difficultLevel", kAiNames, "AI level");
-        e.setId(kAiNames.name(info.difficultLevel));
-        levels.add(info.difficultLevel, kAiNames.name(info.difficultLevel), e, "difficultLevel");
+        info.difficultLevel = e.enumeration("difficultLevel", kTypeAiNames, "AI level");
+        e.setId(kTypeAiNames.name(info.difficultLevel));
+        levels.add(info.difficultLevel, kTypeAiNames.name(info.difficultLevel), e, "difficultLevel");
         Entry ai = e.object("aI");
         info.aI = readAi(ai);
         ai.finish();
         e.finish();
         out->aiInformations.push_back(info);
     }
-    for (const auto& [level, name] : kAiNames.entries())
+    for (const auto& [level, name] : kTypeAiNames.entries())
         if (!levels.contains(level)) table.fail("no record for the AI level " + std::string(name));
     return out;
 }

@@ -94,6 +94,7 @@ public:
     float _currentHp = 0;
     int _currentHit = 0;  // the hit variant whose recoil is counting
     int _oldHit = 0;      // the last hit variant played
+    int _hitsTaken = 0;   // hits that landed on this side (not blocked) since the fight began
     float _speedBuff = 0;
     float _currentRecoilAttack = 0;
     float _currentRecoilHit = 0;

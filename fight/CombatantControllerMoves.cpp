@@ -399,6 +399,7 @@ void CombatantController::blockedHit(float damage) {
 }
 
 void CombatantController::afterUnblockedHit(float damage, bool push) {
+    ++_hitsTaken;
     ResetDefaultBoolIfActive();
     SetAnimator(1);
     shakeForHit(push, false);

@@ -45,21 +45,7 @@ std::string level3(int level) {
     return buffer;
 }
 
-std::string aiName(DataUtils::TYPE_AI ai) {
-    switch (ai) {
-        case DataUtils::TYPE_AI::EASY:
-            return "EASY";
-        case DataUtils::TYPE_AI::NORMAL:
-            return "NORMAL";
-        case DataUtils::TYPE_AI::HARD:
-            return "HARD";
-        case DataUtils::TYPE_AI::EXTTREME:
-            return "EXTTREME";
-        case DataUtils::TYPE_AI::TUTORIAL:
-            return "TUTORIAL";
-    }
-    return "";
-}
+std::string aiName(DataUtils::TYPE_AI ai) { return std::string(typeAiName(ai)); }
 
 void click() {
     if (AudioManager* audio = AudioManager::Instance()) audio->Clicked();
@@ -159,7 +145,7 @@ void IngameCanvasController::onCreate() {
 
 void IngameCanvasController::SetUpTeams() {
     if (isTutorial) {
-        playerIds = {CharacterState::IronManForm3};
+        playerIds = {CharacterState::IronManForm1};
         enemyIds = {CharacterState::DeadpoolForm1};
         typeCharacterMode = DataUtils::TYPE_CHARACTER_MODE::ONEVSONE;
         awaken = false;

@@ -1,19 +1,15 @@
 #pragma once
 // BlackPanther's third form: its own shot, two strikes for skill 2, a flurry and a finishing blow for skill 3.
-#include <span>
 
+#include "fight/poolers/BlackPantherPooler.h"
 #include "skills/BaseAwakenSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Characters {
 
-class BlackPantherForm3Event : public BaseAwakenSkill {
+class BlackPantherForm3Event : public TableScript<BlackPantherForm3Event, BaseAwakenSkill, Pooler::BlackPantherPooler> {
 public:
     BlackPantherForm3Event();
-    // The clip events this form answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Characters

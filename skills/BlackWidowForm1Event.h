@@ -1,19 +1,15 @@
 #pragma once
 // BlackWidow's first form: a shot, a six-shot burst for skill 2 and three blows for skill 3.
-#include <span>
 
+#include "fight/poolers/BlackWidowPooler.h"
 #include "skills/BaseForm1Skill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Characters {
 
-class BlackWidowForm1Event : public BaseForm1Skill {
+class BlackWidowForm1Event : public TableScript<BlackWidowForm1Event, BaseForm1Skill, Pooler::BlackWidowPooler> {
 public:
     BlackWidowForm1Event();
-    // The clip events this form answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Characters

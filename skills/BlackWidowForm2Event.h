@@ -1,19 +1,15 @@
 #pragma once
 // BlackWidow's second form: a shot, one heavy bolt for skill 2 and seven blows for skill 3.
-#include <span>
 
+#include "fight/poolers/BlackWidowPooler.h"
 #include "skills/BaseAwakenSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Characters {
 
-class BlackWidowForm2Event : public BaseAwakenSkill {
+class BlackWidowForm2Event : public TableScript<BlackWidowForm2Event, BaseAwakenSkill, Pooler::BlackWidowPooler> {
 public:
     BlackWidowForm2Event();
-    // The clip events this form answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Characters

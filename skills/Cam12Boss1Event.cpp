@@ -1,49 +1,7 @@
 #include "skills/Cam12Boss1Event.h"
 
-#include "fight/poolers/Cam12Boss1Pooler.h"
-#include "skills/PoolLookup.h"
-
 namespace Base::Creeps {
 
-namespace {
-
-using Pooler_Creep::Cam12Boss1Pooler;
-
-constexpr SkillHandler kHandlers[] = {
-    {.event = "Skill1",
-     .kind = HandlerKind::Bullet,
-     .pool = Own("skill1Pooler"),
-     .base = DamageBase::Bullet,
-     .fraction = 1.f,
-     .push = PushRule::Collider},
-    {.event = "Skill2TuLuc", .kind = HandlerKind::Charge, .pool = Own("tuLucSkill2Pooler"), .anchor = 2},
-    {.event = "DamToTarget",
-     .takesStt = true,
-     .kind = HandlerKind::Hit,
-     .effect = Own("effectSkill2Pooler"),
-     .effectZero = Shared("effectHitPooler"),
-     .base = DamageBase::Skill2,
-     .fraction = 0.5f,
-     .push = PushRule::SttNonZero},
-    {.event = "Skill3TuLuc", .kind = HandlerKind::Charge, .pool = Own("tuLucSkill3Pooler"), .anchor = 3},
-    {.event = "DamToTarget3",
-     .takesStt = true,
-     .kind = HandlerKind::Hit,
-     .effect = Own("effectSkill3Pooler"),
-     .effectZero = Shared("effectHitPooler"),
-     .base = DamageBase::Skill3,
-     .fraction = 0.2f,
-     .push = PushRule::SttNonZero},
-};
-
-}  // namespace
-
-Cam12Boss1Event::Cam12Boss1Event() : BaseCreepSkill(kHandlers, &PoolLookup::of<Cam12Boss1Pooler>) {}
-
-std::span<const SkillHandler> Cam12Boss1Event::Handlers() { return kHandlers; }
-
-void Cam12Boss1Event::InstanceAwake() { PoolLookup::load<Cam12Boss1Pooler>(); }
-
-void Cam12Boss1Event::ChildLoadReference() { SetAnchors(6); }
+Cam12Boss1Event::Cam12Boss1Event() = default;
 
 }  // namespace Base::Creeps

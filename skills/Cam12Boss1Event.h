@@ -1,19 +1,15 @@
 #pragma once
 // The first boss of chapter 12: its own shot, two blows for skill 2 and five for skill 3.
-#include <span>
 
+#include "fight/poolers/Cam12Boss1Pooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class Cam12Boss1Event : public BaseCreepSkill {
+class Cam12Boss1Event : public TableScript<Cam12Boss1Event, BaseCreepSkill, Pooler_Creep::Cam12Boss1Pooler> {
 public:
     Cam12Boss1Event();
-    // The clip events this boss answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

@@ -1,19 +1,15 @@
 #pragma once
 // The first boss of chapter 13: its own shot, one bolt for skill 2 and one strike for skill 3.
-#include <span>
 
+#include "fight/poolers/Cam13Boss1Pooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class Cam13Boss1Event : public BaseCreepSkill {
+class Cam13Boss1Event : public TableScript<Cam13Boss1Event, BaseCreepSkill, Pooler_Creep::Cam13Boss1Pooler> {
 public:
     Cam13Boss1Event();
-    // The clip events this boss answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

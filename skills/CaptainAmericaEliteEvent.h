@@ -1,19 +1,16 @@
 #pragma once
 // The CaptainAmerica elites: the creeps' shot, five blows for skill 2 and one strike for skill 3.
-#include <span>
 
+#include "fight/poolers/CaptainAmericaCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class CaptainAmericaEliteEvent : public BaseCreepSkill {
+class CaptainAmericaEliteEvent
+    : public TableScript<CaptainAmericaEliteEvent, BaseCreepSkill, Pooler_Creep::CaptainAmericaCreepPooler> {
 public:
     CaptainAmericaEliteEvent();
-    // The clip events this elite answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

@@ -1,19 +1,16 @@
 #pragma once
 // CaptainAmerica's first form: a shot, the thrown shield and a blow for skill 2, one strike for skill 3.
-#include <span>
 
+#include "fight/poolers/CaptainAmericaPooler.h"
 #include "skills/BaseForm1Skill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Characters {
 
-class CaptainAmericaForm1Event : public BaseForm1Skill {
+class CaptainAmericaForm1Event
+    : public TableScript<CaptainAmericaForm1Event, BaseForm1Skill, Pooler::CaptainAmericaPooler> {
 public:
     CaptainAmericaForm1Event();
-    // The clip events this form answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Characters

@@ -13,6 +13,7 @@
 #include "platform/skeleton/SkeletonGhost.h"
 #include "skills/BaseForm1Skill.h"
 #include "skills/CombatantClips.h"
+#include "skills/SkillRows.h"
 #include "skills/SkillScript.h"
 #include "skills/SkillScriptCatalogue.h"
 #include "skills/SpeciesRows.h"
@@ -142,6 +143,7 @@ plat::Template CombatantBuilder::makeTemplate(CharacterState id, ClanSkill side)
 
 int CombatantBuilder::registerTemplates() {
     nameLayers();
+    SkillRows::current();  // a broken rows file fails here, at start-up
     const auto& table = GameTables::current().characterPrefabInGame;
     if (!table) return 0;
     int registered = 0;

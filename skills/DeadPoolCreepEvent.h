@@ -1,19 +1,15 @@
 #pragma once
 // The DeadPool creeps: the creeps' shot, the family's charge and, for skill 2, two shots, the last knocking back.
-#include <span>
 
+#include "fight/poolers/DeadPoolCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class DeadPoolCreepEvent : public BaseCreepSkill {
+class DeadPoolCreepEvent : public TableScript<DeadPoolCreepEvent, BaseCreepSkill, Pooler_Creep::DeadPoolCreepPooler> {
 public:
     DeadPoolCreepEvent();
-    // The clip events this creep answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

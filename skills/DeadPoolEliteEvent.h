@@ -1,19 +1,15 @@
 #pragma once
 // The DeadPool elites: the creeps' shot, one shot for skill 2 and three blows for skill 3.
-#include <span>
 
+#include "fight/poolers/DeadPoolCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class DeadPoolEliteEvent : public BaseCreepSkill {
+class DeadPoolEliteEvent : public TableScript<DeadPoolEliteEvent, BaseCreepSkill, Pooler_Creep::DeadPoolCreepPooler> {
 public:
     DeadPoolEliteEvent();
-    // The clip events this elite answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

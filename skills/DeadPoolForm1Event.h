@@ -1,19 +1,15 @@
 #pragma once
 // DeadPool's first form: a pistol shot, six skill-2 shots (the last pushes) and a run of blows for skill 3.
-#include <span>
 
+#include "fight/poolers/DeadPoolPooler.h"
 #include "skills/BaseForm1Skill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Characters {
 
-class DeadPoolForm1Event : public BaseForm1Skill {
+class DeadPoolForm1Event : public TableScript<DeadPoolForm1Event, BaseForm1Skill, Pooler::DeadPoolPooler> {
 public:
     DeadPoolForm1Event();
-    // The clip events this form answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Characters

@@ -1,19 +1,16 @@
 #pragma once
 // The DoctorStrange creeps: the creeps' shot, the family's charge and, for skill 2, one bolt.
-#include <span>
 
+#include "fight/poolers/DoctorStrangeCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class DoctorStrangeCreepEvent : public BaseCreepSkill {
+class DoctorStrangeCreepEvent
+    : public TableScript<DoctorStrangeCreepEvent, BaseCreepSkill, Pooler_Creep::DoctorStrangeCreepPooler> {
 public:
     DoctorStrangeCreepEvent();
-    // The clip events this creep answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

@@ -1,19 +1,16 @@
 #pragma once
 // The DoctorStrange elites: the creeps' shot, the creeps' bolt for skill 2, an aimed sigil and two blasts for skill 3.
-#include <span>
 
+#include "fight/poolers/DoctorStrangeCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class DoctorStrangeEliteEvent : public BaseCreepSkill {
+class DoctorStrangeEliteEvent
+    : public TableScript<DoctorStrangeEliteEvent, BaseCreepSkill, Pooler_Creep::DoctorStrangeCreepPooler> {
 public:
     DoctorStrangeEliteEvent();
-    // The clip events this elite answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

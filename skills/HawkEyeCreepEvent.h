@@ -1,19 +1,15 @@
 #pragma once
 // The HawkEye creeps: the creeps' shot, the family's charge and, for skill 2, one arrow.
-#include <span>
 
+#include "fight/poolers/HawkEyeCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class HawkEyeCreepEvent : public BaseCreepSkill {
+class HawkEyeCreepEvent : public TableScript<HawkEyeCreepEvent, BaseCreepSkill, Pooler_Creep::HawkEyeCreepPooler> {
 public:
     HawkEyeCreepEvent();
-    // The clip events this creep answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

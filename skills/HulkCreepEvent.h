@@ -1,19 +1,15 @@
 #pragma once
 // The Hulk creeps: the creeps' shot, the family's charge and, for skill 2, a single heavy blow.
-#include <span>
 
+#include "fight/poolers/HulkCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class HulkCreepEvent : public BaseCreepSkill {
+class HulkCreepEvent : public TableScript<HulkCreepEvent, BaseCreepSkill, Pooler_Creep::HulkCreepPooler> {
 public:
     HulkCreepEvent();
-    // The clip events this creep answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

@@ -1,19 +1,15 @@
 #pragma once
 // The IronMan creeps: the creeps' shot, the family's charge and, for skill 2, three blasts, the last knocking back.
-#include <span>
 
+#include "fight/poolers/IronManCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class IronManCreepEvent : public BaseCreepSkill {
+class IronManCreepEvent : public TableScript<IronManCreepEvent, BaseCreepSkill, Pooler_Creep::IronManCreepPooler> {
 public:
     IronManCreepEvent();
-    // The clip events this creep answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

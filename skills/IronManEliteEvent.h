@@ -1,19 +1,15 @@
 #pragma once
 // The IronMan elites: the creeps' shot, the creeps' three blasts for skill 2, an aimed beam and its strike for skill 3.
-#include <span>
 
+#include "fight/poolers/IronManCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class IronManEliteEvent : public BaseCreepSkill {
+class IronManEliteEvent : public TableScript<IronManEliteEvent, BaseCreepSkill, Pooler_Creep::IronManCreepPooler> {
 public:
     IronManEliteEvent();
-    // The clip events this elite answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

@@ -1,19 +1,15 @@
 #pragma once
 // IronMan's second form: a blaster shot, one direct blow for skill 2 and an aimed beam for skill 3.
-#include <span>
 
+#include "fight/poolers/IronManPooler.h"
 #include "skills/BaseAwakenSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Characters {
 
-class IronManForm2Event : public BaseAwakenSkill {
+class IronManForm2Event : public TableScript<IronManForm2Event, BaseAwakenSkill, Pooler::IronManPooler> {
 public:
     IronManForm2Event();
-    // The clip events this form answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Characters

@@ -1,72 +1,7 @@
 #include "skills/JotunEliteEvent.h"
 
-#include <array>
-
-#include "fight/poolers/JotunCreepPooler.h"
-#include "skills/PoolLookup.h"
-
 namespace Base::Creeps {
 
-namespace {
-
-using Pooler_Creep::JotunCreepPooler;
-
-constexpr std::string_view kTuLuc2[] = {"tuLucSkill2Elite1Pooler", "tuLucSkill2Elite2Pooler", "tuLucSkill2Elite3Pooler",
-                                        "tuLucSkill2Elite4Pooler"};
-constexpr std::string_view kEffect2[] = {"effectSkill2Elite1Pooler", "effectSkill2Elite2Pooler",
-                                         "effectSkill2Elite3Pooler", "effectSkill2Elite4Pooler"};
-constexpr std::string_view kTuLuc3[] = {"tuLucSkill3Elite1Pooler", "tuLucSkill3Elite2Pooler", "tuLucSkill3Elite3Pooler",
-                                        "tuLucSkill3Elite4Pooler"};
-constexpr std::string_view kBolt3[] = {"skill3Elite1Pooler", "skill3Elite2Pooler", "skill3Elite3Pooler",
-                                       "skill3Elite4Pooler"};
-
-constexpr std::array<SkillHandler, 5> rowsOf(int i) {
-    return {{
-        {.event = "Skill1",
-         .kind = HandlerKind::Bullet,
-         .pool = Shared("skill1CreepPooler"),
-         .base = DamageBase::Bullet,
-         .fraction = 1.f,
-         .push = PushRule::Collider},
-        {.event = "Skill2TuLuc", .kind = HandlerKind::Charge, .pool = Own(kTuLuc2[i]), .anchor = 2},
-        {.event = "DamToTarget",
-         .kind = HandlerKind::Hit,
-         .effect = Own(kEffect2[i]),
-         .base = DamageBase::Skill2,
-         .fraction = 1.f,
-         .push = PushRule::Always},
-        {.event = "Skill3TuLuc", .kind = HandlerKind::Charge, .pool = Own(kTuLuc3[i]), .anchor = 3},
-        {.event = "Skill3",
-         .kind = HandlerKind::Bullet,
-         .pool = Own(kBolt3[i]),
-         .base = DamageBase::Skill3,
-         .fraction = 1.f,
-         .push = PushRule::Collider,
-         .offset = {0, -0.25f}},
-    }};
-}
-
-constexpr std::array<std::array<SkillHandler, 5>, 4> kTables = {rowsOf(0), rowsOf(1), rowsOf(2), rowsOf(3)};
-
-}  // namespace
-
-JotunEliteEvent::JotunEliteEvent()
-    : SpeciesRows(kTables[0]), BaseCreepSkill(rows(), &PoolLookup::of<JotunCreepPooler>) {}
-
-std::span<const SkillHandler> JotunEliteEvent::Handlers() { return kTables[0]; }
-
-std::span<const SkillHandler> JotunEliteEvent::HandlersFor(EliteSpecies species) {
-    const auto i = static_cast<size_t>(species);
-    return i < kTables.size() ? kTables[i] : kTables[0];
-}
-
-void JotunEliteEvent::InstanceAwake() { PoolLookup::load<JotunCreepPooler>(); }
-
-void JotunEliteEvent::ChildLoadReference() { SetAnchors(6); }
-
-void JotunEliteEvent::onEnable() {
-    use(HandlersFor(eliteSpecies));
-    BaseCreepSkill::onEnable();
-}
+JotunEliteEvent::JotunEliteEvent() = default;
 
 }  // namespace Base::Creeps

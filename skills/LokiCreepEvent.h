@@ -1,19 +1,15 @@
 #pragma once
 // The Loki creeps: the creeps' shot, the family's charge and, for skill 2, three bolts, the last knocking back.
-#include <span>
 
+#include "fight/poolers/LokiCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class LokiCreepEvent : public BaseCreepSkill {
+class LokiCreepEvent : public TableScript<LokiCreepEvent, BaseCreepSkill, Pooler_Creep::LokiCreepPooler> {
 public:
     LokiCreepEvent();
-    // The clip events this creep answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

@@ -1,19 +1,15 @@
 #pragma once
 // The Loki elites: the creeps' shot, three bolts for skill 2 and one heavy bolt for skill 3.
-#include <span>
 
+#include "fight/poolers/LokiCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class LokiEliteEvent : public BaseCreepSkill {
+class LokiEliteEvent : public TableScript<LokiEliteEvent, BaseCreepSkill, Pooler_Creep::LokiCreepPooler> {
 public:
     LokiEliteEvent();
-    // The clip events this elite answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

@@ -1,19 +1,16 @@
 #pragma once
 // The SpiderMan creeps: the creeps' shot, the family's charge and, for skill 2, five blows, the last knocking back.
-#include <span>
 
+#include "fight/poolers/SpiderManCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class SpiderManCreepEvent : public BaseCreepSkill {
+class SpiderManCreepEvent
+    : public TableScript<SpiderManCreepEvent, BaseCreepSkill, Pooler_Creep::SpiderManCreepPooler> {
 public:
     SpiderManCreepEvent();
-    // The clip events this creep answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

@@ -1,19 +1,16 @@
 #pragma once
 // The SpiderMan elites: the creeps' shot, four shots for skill 2 and five blows for skill 3.
-#include <span>
 
+#include "fight/poolers/SpiderManCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class SpiderManEliteEvent : public BaseCreepSkill {
+class SpiderManEliteEvent
+    : public TableScript<SpiderManEliteEvent, BaseCreepSkill, Pooler_Creep::SpiderManCreepPooler> {
 public:
     SpiderManEliteEvent();
-    // The clip events this elite answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

@@ -1,19 +1,15 @@
 #pragma once
 // Thor's first form: a bolt, a two-blow skill 2 and an aimed strike for skill 3.
-#include <span>
 
+#include "fight/poolers/ThorPooler.h"
 #include "skills/BaseForm1Skill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Characters {
 
-class ThorForm1Event : public BaseForm1Skill {
+class ThorForm1Event : public TableScript<ThorForm1Event, BaseForm1Skill, Pooler::ThorPooler> {
 public:
     ThorForm1Event();
-    // The clip events this form answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Characters

@@ -1,19 +1,15 @@
 #pragma once
 // Thor's third form: its own bolt, a skill 2 of three hits under a visual, and a single aimed strike for skill 3.
-#include <span>
 
+#include "fight/poolers/ThorPooler.h"
 #include "skills/BaseAwakenSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Characters {
 
-class ThorForm3Event : public BaseAwakenSkill {
+class ThorForm3Event : public TableScript<ThorForm3Event, BaseAwakenSkill, Pooler::ThorPooler> {
 public:
     ThorForm3Event();
-    // The clip events this form answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Characters

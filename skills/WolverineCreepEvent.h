@@ -1,19 +1,16 @@
 #pragma once
 // The Wolverine creeps: the creeps' shot, the family's charge and, for skill 2, two slashes, the last knocking back.
-#include <span>
 
+#include "fight/poolers/WolverineCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class WolverineCreepEvent : public BaseCreepSkill {
+class WolverineCreepEvent
+    : public TableScript<WolverineCreepEvent, BaseCreepSkill, Pooler_Creep::WolverineCreepPooler> {
 public:
     WolverineCreepEvent();
-    // The clip events this creep answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

@@ -1,19 +1,16 @@
 #pragma once
 // The Wolverine elites: the creeps' shot, two slashes for skill 2 and five for skill 3.
-#include <span>
 
+#include "fight/poolers/WolverineCreepPooler.h"
 #include "skills/BaseCreepSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Creeps {
 
-class WolverineEliteEvent : public BaseCreepSkill {
+class WolverineEliteEvent
+    : public TableScript<WolverineEliteEvent, BaseCreepSkill, Pooler_Creep::WolverineCreepPooler> {
 public:
     WolverineEliteEvent();
-    // The clip events this elite answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Creeps

@@ -1,19 +1,15 @@
 #pragma once
 // Wolverine's first form: a slash projectile and two runs of claw hits whose last one knocks back.
-#include <span>
 
+#include "fight/poolers/WolverinePooler.h"
 #include "skills/BaseForm1Skill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Characters {
 
-class WolverineForm1Event : public BaseForm1Skill {
+class WolverineForm1Event : public TableScript<WolverineForm1Event, BaseForm1Skill, Pooler::WolverinePooler> {
 public:
     WolverineForm1Event();
-    // The clip events this form answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Characters

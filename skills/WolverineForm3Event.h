@@ -1,19 +1,15 @@
 #pragma once
 // Wolverine's third form: its own projectile, a whole-budget blow at the opponent's feet and a sixteen-hit skill 3.
-#include <span>
 
+#include "fight/poolers/WolverinePooler.h"
 #include "skills/BaseAwakenSkill.h"
+#include "skills/TableScript.h"
 
 namespace Base::Characters {
 
-class WolverineForm3Event : public BaseAwakenSkill {
+class WolverineForm3Event : public TableScript<WolverineForm3Event, BaseAwakenSkill, Pooler::WolverinePooler> {
 public:
     WolverineForm3Event();
-    // The clip events this form answers besides its base's, one row each.
-    static std::span<const SkillHandler> Handlers();
-
-    void InstanceAwake() override;
-    void ChildLoadReference() override;
 };
 
 }  // namespace Base::Characters

@@ -8,9 +8,10 @@
                                  ratio record, voice, camera presets and awakened form
 
 The recipes below are the one place where a skill's events, their order and their count are
-written down. Each script's handler table (event -> damage base, fraction, push rule) is here
-too, so the tool can check before writing that every skill clip spends exactly its budget,
-that its pushing tick comes last and that every event it fires has a handler.
+written down. The handler rows (kind, damage base and share, push rule, ...) are not: they are
+read from data/skills.json, the file the game's scripts take their tables from, so the tool
+can check before writing that every skill clip spends exactly its budget, that its pushing
+tick comes last and that every event it fires has a handler.
 
 Run from anywhere:  python3 tools/gen_clips.py        (the output is committed)
 """
@@ -41,10 +42,85 @@ BASES = {
 }
 
 # ---------------------------------------------------------------------------------------------
-# Handler tables. H(kind, budget, fraction, push): budget 1, 2 or 3 names the damage base
-# (BulletDamage, Skill2Damage, Skill3Damage) or None for no damage; fraction is one number or a
-# pair (stt 0, stt != 0); push is "never", "always", "stt" (stt != 0), "stt>=n" or "collider"
-# (a bullet that keeps its collider's own rule, which knocks back).
+# Handler rows, from data/skills.json. Each row becomes what the timing and the checks need:
+# kind, budget (1, 2 or 3 names the damage base BulletDamage, Skill2Damage, Skill3Damage; None
+# for no damage), fraction (one number, or a pair for stt 0 and stt != 0; a spread's is per
+# ball, three balls an event) and push ("never", "always", "stt" (stt != 0), "stt>=n" or
+# "collider", a projectile that keeps its collider's own rule, which knocks back).
+
+ROWS_FILE = os.path.join(ROOT, "data", "skills.json")
+
+
+def read_rows():
+    with open(ROWS_FILE) as f:
+        return json.load(f)["scripts"]
+
+
+ROWS = read_rows()
+
+
+def share(value):
+    if isinstance(value, str):
+        m, n = value.split("/")
+        return int(m) / int(n)
+    return float(value)
+
+
+def handler_of(row):
+    kind = row["kind"].lower()
+    extra = row.get("extra")
+    if kind == "hit" and extra in ("Sweep", "Aim"):
+        kind += "+" + extra.lower()
+    elif kind == "sweep" and extra == "Hit":
+        kind = "sweep+hit"
+    elif kind == "orb":
+        kind = "orb-make" if row.get("orbCount") else "orb"
+    fraction = share(row.get("fraction", 0))
+    if "fractionFinal" in row:
+        fraction = (fraction, share(row["fractionFinal"]))
+    push = row.get("push", "Never")
+    push = {"Collider": "collider", "Never": "never", "Always": "always", "SttNonZero": "stt"}.get(
+        push, f"stt>={row.get('pushFrom', 0)}")
+    return {"kind": kind, "budget": {"Bullet": 1, "Skill2": 2, "Skill3": 3}.get(row.get("base")),
+            "fraction": fraction, "push": push}
+
+
+def rows_of(name):
+    s = ROWS[name]
+    return s["rows"] if "rows" in s else s["species"]["Elite1"]
+
+
+# A skill recipe lists its events in order: a name, or (name, stt). "ticks:Name:n" expands to n
+# events of Name with stt 0 and a last one with stt 1; "orbs:Name:n" to stt 0 .. n - 1.
+# "close" in a skill makes it open by closing in: a glide (skill 2) or a blink (skill 3).
+
+SCRIPTS = {}
+
+
+def script(name, skill2, skill3=None, close2=False, close3=False):
+    if name not in ROWS:
+        raise SystemExit(f"{name}: no rows in {ROWS_FILE}")
+    handlers = {r["event"]: handler_of(r) for r in rows_of(name)}
+    SCRIPTS[name] = {"base": ROWS[name]["base"], "handlers": handlers, "skills": {
+        "skill1": ["Skill1"], "skill2": skill2, "skill3": skill3}, "close": {"skill2": close2, "skill3": close3}}
+
+
+# Thor
+script("ThorForm1Event", ["DamToTarget", "Skill2"], ["Skill3Instance", "Skill3"], close2=True)
+script("ThorForm2Event", ["DamToTarget", "Skill2"], ["ticks:DamToTarget3:4"], close2=True)
+script("ThorForm3Event", ["Skill2", "ticks:DamToTarget:3"], ["Skill3"])
+# Wolverine
+script("WolverineForm1Event", ["ticks:DamToTarget:4"], ["ticks:DamToTarget3:6"], close2=True, close3=True)
+script("WolverineForm2Event", ["ticks:DamToTarget:5"], ["ticks:DamToTarget3:12"], close2=True, close3=True)
+script("WolverineForm3Event", ["ticks:DamToTarget:1"], ["ticks:DamToTarget3:16"], close2=True, close3=True)
+# BlackWidow
+script("BlackWidowForm1Event", ["ticks:Skill2:6"], ["ticks:DamToTarget3:3"], close3=True)
+script("BlackWidowForm2Event", ["Skill2"], ["ticks:DamToTarget3:7"], close3=True)
+script("BlackWidowForm3Event", ["ticks:DamToTarget:3"], ["ticks:DamToTarget3:13"], close2=True, close3=True)
+# CaptainAmerica
+script("CaptainAmericaForm1Event", ["Skill2", "DamToTarget"], ["Skill3"], close3=True)
+# Heroes whose scripts are not built yet: their clips are timed from rough rows written here,
+# in the tool's own terms, until their rows are in data/skills.json.
 
 
 def H(kind, budget=None, fraction=0.0, push="never"):
@@ -57,278 +133,183 @@ AIM = H("aim")
 VISUAL = H("visual")
 DROP = H("drop")
 
-# A skill recipe lists its events in order: a name, or (name, stt). "ticks:Name:n" expands to n
-# events of Name with stt 0 and a last one with stt 1; "orbs:Name:n" to stt 0 .. n - 1.
-# "close" in a skill makes it open by closing in: a glide (skill 2) or a blink (skill 3).
 
-SCRIPTS = {}
-
-
-def script(name, base, owner, handlers, skill2, skill3=None, close2=False, close3=False):
-    SCRIPTS[name] = {"base": base, "owner": owner, "handlers": handlers, "skills": {
+def pending(name, base, owner, handlers, skill2, skill3=None, close2=False, close3=False):
+    SCRIPTS[name] = {"base": base, "handlers": handlers, "skills": {
         "skill1": ["Skill1"], "skill2": skill2, "skill3": skill3}, "close": {"skill2": close2, "skill3": close3}}
 
 
-# Thor
-script("ThorForm1Event", "BaseForm1Skill", "ThorPooler", {
-    "Skill1": BULLET1, "DamToTarget": H("hit", 2, 0.5, "never"), "Skill2": H("hit", 2, 0.5, "always"),
-    "Skill3Instance": AIM, "Skill3": H("hit", 3, 1.0, "always")},
-    ["DamToTarget", "Skill2"], ["Skill3Instance", "Skill3"], close2=True)
-script("ThorForm2Event", "BaseAwakenSkill", "ThorPooler", {
-    "Skill1": BULLET1, "DamToTarget": H("hit", 2, 0.5, "never"), "Skill2": H("hit", 2, 0.5, "always"),
-    "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit+sweep", 3, 0.25, "stt")},
-    ["DamToTarget", "Skill2"], ["ticks:DamToTarget3:4"], close2=True)
-script("ThorForm3Event", "BaseAwakenSkill", "ThorPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": VISUAL, "DamToTarget": H("hit", 2, 1 / 3, "stt"),
-    "Skill3": H("hit+aim", 3, 1.0, "always")},
-    ["Skill2", "ticks:DamToTarget:3"], ["Skill3"])
-# Wolverine
-script("WolverineForm1Event", "BaseForm1Skill", "WolverinePooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.25, "stt"),
-    "DamToTarget3": H("hit", 3, 1 / 6, "stt")},
-    ["ticks:DamToTarget:4"], ["ticks:DamToTarget3:6"], close2=True, close3=True)
-script("WolverineForm2Event", "BaseAwakenSkill", "WolverinePooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1 / 5, "stt"), "Skill3TuLuc": CHARGE,
-    "DamToTarget3": H("hit", 3, 1 / 12, "stt")},
-    ["ticks:DamToTarget:5"], ["ticks:DamToTarget3:12"], close2=True, close3=True)
-script("WolverineForm3Event", "BaseAwakenSkill", "WolverinePooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1.0, "stt"), "Skill3TuLuc": CHARGE,
-    "DamToTarget3": H("hit", 3, 0.0625, "stt")},
-    ["ticks:DamToTarget:1"], ["ticks:DamToTarget3:16"], close2=True, close3=True)
-# BlackWidow and the first form of CaptainAmerica
-script("BlackWidowForm1Event", "BaseForm1Skill", "BlackWidowPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1 / 6, "stt"), "Skill3TuLuc": CHARGE,
-    "DamToTarget3": H("hit", 3, 1 / 3, "stt")},
-    ["ticks:Skill2:6"], ["ticks:DamToTarget3:3"], close3=True)
-script("BlackWidowForm2Event", "BaseAwakenSkill", "BlackWidowPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
-    "DamToTarget3": H("hit", 3, 1 / 7, "stt")},
-    ["Skill2"], ["ticks:DamToTarget3:7"], close3=True)
-script("BlackWidowForm3Event", "BaseAwakenSkill", "BlackWidowPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1 / 3, "stt"), "Skill3TuLuc": CHARGE,
-    "DamToTarget3": H("hit", 3, 1 / 13, "stt")},
-    ["ticks:DamToTarget:3"], ["ticks:DamToTarget3:13"], close2=True, close3=True)
-script("CaptainAmericaForm1Event", "BaseForm1Skill", "CaptainAmericaPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("throw", 2, 0.5, "never"),
-    "DamToTarget": H("hit", 2, 0.5, "always"), "Skill3TuLuc": CHARGE, "Skill3": H("hit", 3, 1.0, "always")},
-    ["Skill2", "DamToTarget"], ["Skill3"], close3=True)
 # CaptainAmerica awakened forms
-script("CaptainAmericaForm2Event", "BaseAwakenSkill", "CaptainAmericaPooler", {
+pending("CaptainAmericaForm2Event", "BaseAwakenSkill", "CaptainAmericaPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("throw", 2, 0.5, "never"),
     "DamToTarget": H("hit", 2, 0.5, "always"), "Skill3TuLuc": CHARGE, "Skill3": H("hit", 3, 1.0, "always")},
     ["Skill2", "DamToTarget"], ["Skill3"], close3=True)
-script("CaptainAmericaForm3Event", "BaseAwakenSkill", "CaptainAmericaPooler", {
+pending("CaptainAmericaForm3Event", "BaseAwakenSkill", "CaptainAmericaPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.125, "never"),
     "Skill2": H("hit", 2, 0.5, "always"), "Skill3ToTarget": H("sweep"), "Skill3": H("hit", 3, 0.2, "never"),
     "Skill3Instance": H("throw", 3, 0.2, "never"), "DamToTarget3": H("hit", 3, 0.2, "always")},
     ["DamToTarget", "DamToTarget", "DamToTarget", "DamToTarget", "Skill2"],
     ["Skill3ToTarget", "Skill3Instance", "Skill3", "Skill3", "Skill3", "DamToTarget3"], close2=True)
 # CaptainMarvel
-script("CaptainMarvelForm1Event", "BaseForm1Skill", "CaptainMarvelPooler", {
+pending("CaptainMarvelForm1Event", "BaseForm1Skill", "CaptainMarvelPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": AIM, "Skill2": H("hit", 2, 1.0, "always"),
     "Skill3TuLuc": CHARGE, "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 1.0, "always")},
     ["Skill2Instance", "Skill2"], ["Skill3Instance", "Skill3"])
-script("CaptainMarvelForm2Event", "BaseAwakenSkill", "CaptainMarvelPooler", {
+pending("CaptainMarvelForm2Event", "BaseAwakenSkill", "CaptainMarvelPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
     "DamToTarget3": H("hit", 3, 0.2, "stt")},
     ["Skill2"], ["ticks:DamToTarget3:5"], close3=True)
-script("CaptainMarvelForm3Event", "BaseAwakenSkill", "CaptainMarvelPooler", {
+pending("CaptainMarvelForm3Event", "BaseAwakenSkill", "CaptainMarvelPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.25, "stt"), "Skill3TuLuc": CHARGE,
     "DamToTarget3": H("hit", 3, 1 / 11, "stt")},
     ["ticks:DamToTarget:4"], ["ticks:DamToTarget3:11"], close2=True, close3=True)
-# DeadPool
-script("DeadPoolForm1Event", "BaseForm1Skill", "DeadPoolPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1 / 6, "stt"), "Skill3TuLuc": CHARGE,
-    "DamToTarget3": H("hit", 3, 1 / 15, "never"), "Skill3": H("hit", 3, 1 / 15, "always")},
-    ["ticks:Skill2:6"], ["DamToTarget3"] * 14 + ["Skill3"], close3=True)
-script("DeadPoolForm2Event", "BaseAwakenSkill", "DeadPoolPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("sweep+hit", 2, 0.25, "never"),
-    "DamToTarget": H("hit", 2, 0.25, "never"), "DamToTargetPush": H("hit", 2, 0.25, "always"),
-    "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 1 / 14, "never"), "Skill3": H("hit", 3, 1 / 14, "always")},
-    ["Skill2", "DamToTarget", "DamToTarget", "DamToTargetPush"], ["DamToTarget3"] * 13 + ["Skill3"],
-    close3=True)
-script("DeadPoolForm3Event", "BaseAwakenSkill", "DeadPoolPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 0.5, "stt"), "Skill3TuLuc": CHARGE,
-    "DamToTarget3": H("hit", 3, 1 / 6, "never"), "Skill3": H("hit", 3, 1 / 6, "always")},
-    ["ticks:Skill2:2"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
 # DoctorStrange
-script("DoctorStrangeForm1Event", "BaseForm1Skill", "DoctorStrangePooler", {
+pending("DoctorStrangeForm1Event", "BaseForm1Skill", "DoctorStrangePooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": AIM, "Skill2": H("hit", 2, 0.5, "stt"),
     "Skill3TuLuc": CHARGE, "Skill3Instance": VISUAL, "Skill3Effect": VISUAL, "Skill3": H("hit", 3, 1.0, "always")},
     ["Skill2Instance", "ticks:Skill2:2"], ["Skill3Instance", "Skill3Effect", "Skill3"])
-script("DoctorStrangeForm2Event", "BaseAwakenSkill", "DoctorStrangePooler", {
+pending("DoctorStrangeForm2Event", "BaseAwakenSkill", "DoctorStrangePooler", {
     "Skill1": BULLET1, "Skill2TuLuc": H("orb-make"), "Skill2": H("orb", 2, 1 / 3, "stt>=2"),
     "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 0.5, "stt")},
     ["orbs:Skill2:3"], ["Skill3Instance", "ticks:Skill3:2"])
-script("DoctorStrangeForm3Event", "BaseAwakenSkill", "DoctorStrangePooler", {
+pending("DoctorStrangeForm3Event", "BaseAwakenSkill", "DoctorStrangePooler", {
     "Skill1": BULLET1, "Skill2Instance": AIM, "Skill2": H("hit", 2, 1.0, "always"),
     "Skill3TuLuc": H("orb-make"), "Skill3": H("orb", 3, 1 / 6, "stt>=5")},
     ["Skill2Instance", "Skill2"], ["orbs:Skill3:6"])
 # HawkEye
-script("HawkEyeForm1Event", "BaseForm1Skill", "HawkEyePooler", {
+pending("HawkEyeForm1Event", "BaseForm1Skill", "HawkEyePooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
     "Skill3": H("bullet", 3, 0.1, "stt")},
     ["Skill2"], ["ticks:Skill3:10"])
-script("HawkEyeForm2Event", "BaseAwakenSkill", "HawkEyePooler", {
+pending("HawkEyeForm2Event", "BaseAwakenSkill", "HawkEyePooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("spread", 2, 1.0, "collider"), "Skill3Instance": DROP,
     "Skill3": H("hit", 3, 1.0, "always")},
     ["Skill2"], ["Skill3Instance", "Skill3"])
-script("HawkEyeForm3Event", "BaseAwakenSkill", "HawkEyePooler", {
+pending("HawkEyeForm3Event", "BaseAwakenSkill", "HawkEyePooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
     "Skill3": H("throw", 3, 0.1, "never"), "DamToTarget3": H("hit", 3, 0.1, "stt")},
     ["Skill2"], ["Skill3"] * 5 + ["ticks:DamToTarget3:5"])
 # Hulk
-script("HulkForm1Event", "BaseForm1Skill", "HulkPooler", {
+pending("HulkForm1Event", "BaseForm1Skill", "HulkPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1.0, "always"),
     "DamToTarget3": H("hit", 3, (1 / 12, 0.5), "stt")},
     ["DamToTarget"], ["ticks:DamToTarget3:7"], close2=True, close3=True)
-script("HulkForm2Event", "BaseAwakenSkill", "HulkPooler", {
+pending("HulkForm2Event", "BaseAwakenSkill", "HulkPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.5, "stt"), "Skill3TuLuc": CHARGE,
     "DamToTarget3": H("hit", 3, 1 / 14, "stt")},
     ["ticks:DamToTarget:2"], ["ticks:DamToTarget3:14"], close2=True, close3=True)
-script("HulkForm3Event", "BaseAwakenSkill", "HulkPooler", {
+pending("HulkForm3Event", "BaseAwakenSkill", "HulkPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.5, "stt"), "Skill3TuLuc": CHARGE,
     "DamToTarget3": H("hit", 3, (1 / 12, 0.5), "stt")},
     ["ticks:DamToTarget:2"], ["ticks:DamToTarget3:7"], close2=True, close3=True)
-# IronMan
-script("IronManForm1Event", "BaseForm1Skill", "IronManPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": AIM, "DamToTarget": H("hit", 2, 1 / 3, "stt"),
-    "Skill3TuLuc": CHARGE, "Skill3Instance": AIM, "Skill3": H("hit", 3, 1.0, "always")},
-    ["Skill2Instance", "ticks:DamToTarget:3"], ["Skill3Instance", "Skill3"])
-script("IronManForm2Event", "BaseAwakenSkill", "IronManPooler", {
-    "Skill1": BULLET1, "DamToTarget": H("hit", 2, 1.0, "always"), "Skill3TuLuc": CHARGE, "Skill3Instance": AIM,
-    "Skill3": H("hit", 3, 1.0, "always")},
-    ["DamToTarget"], ["Skill3Instance", "Skill3"], close2=True)
-script("IronManForm3Event", "BaseAwakenSkill", "IronManPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": AIM, "Skill2": H("hit", 2, 1.0, "stt"),
-    "Skill3TuLuc": CHARGE, "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 1.0, "always")},
-    ["Skill2Instance", "ticks:Skill2:1"], ["Skill3Instance", "Skill3"])
 # Loki
-script("LokiForm1Event", "BaseForm1Skill", "LokiPooler", {
+pending("LokiForm1Event", "BaseForm1Skill", "LokiPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": VISUAL, "Skill2": H("hit", 2, 1.0, "always"),
     "Skill3TuLuc": CHARGE, "Skill3Instance": AIM, "Skill3": H("hit", 3, 1.0, "always")},
     ["Skill2Instance", "Skill2"], ["Skill3Instance", "Skill3"])
-script("LokiForm2Event", "BaseAwakenSkill", "LokiPooler", {
+pending("LokiForm2Event", "BaseAwakenSkill", "LokiPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": VISUAL, "Skill2": H("hit", 2, 1.0, "always"),
     "Skill3TuLuc": CHARGE, "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 1.0, "always")},
     ["Skill2Instance", "Skill2"], ["Skill3Instance", "Skill3"])
-script("LokiForm3Event", "BaseAwakenSkill", "LokiPooler", {
+pending("LokiForm3Event", "BaseAwakenSkill", "LokiPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.25, "stt"), "Skill3TuLuc": CHARGE,
     "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 0.25, "stt")},
     ["ticks:DamToTarget:4"], ["Skill3Instance", "ticks:Skill3:4"], close2=True)
 # SpiderMan
-script("SpiderManForm1Event", "BaseForm1Skill", "SpiderManPooler", {
+pending("SpiderManForm1Event", "BaseForm1Skill", "SpiderManPooler", {
     "Skill1": BULLET1, "Skill2": H("throw", 2, 0.5, "never"), "DamToTarget": H("hit", 2, 0.5, "always"),
     "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 1 / 8, "never"), "Skill3": H("hit", 3, 0.5, "always")},
     ["Skill2", "DamToTarget"], ["DamToTarget3"] * 4 + ["Skill3"], close3=True)
-script("SpiderManForm2Event", "BaseAwakenSkill", "SpiderManPooler", {
+pending("SpiderManForm2Event", "BaseAwakenSkill", "SpiderManPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("throw", 2, 1 / 12, "never"),
     "DamToTarget": H("hit", 2, 0.5, "always"), "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 0.1, "never"),
     "Skill3": H("hit", 3, 0.5, "always")},
     ["Skill2"] * 6 + ["DamToTarget"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
-script("SpiderManForm3Event", "BaseAwakenSkill", "SpiderManPooler", {
+pending("SpiderManForm3Event", "BaseAwakenSkill", "SpiderManPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("throw", 2, 1 / 12, "never"),
     "DamToTarget": H("hit", 2, 0.5, "always"), "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 0.1, "never"),
     "Skill3": H("hit", 3, 0.1, "always")},
     ["Skill2"] * 6 + ["DamToTarget"], ["DamToTarget3"] * 9 + ["Skill3"], close3=True)
 # Thanos
-script("ThanosForm1Event", "BaseForm1Skill", "ThanosPooler", {
+pending("ThanosForm1Event", "BaseForm1Skill", "ThanosPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1.0, "always"),
     "DamToTarget3": H("hit", 3, (0.25, 0.5), "stt")},
     ["DamToTarget"], ["ticks:DamToTarget3:3"], close2=True, close3=True)
-script("ThanosForm2Event", "BaseAwakenSkill", "ThanosPooler", {
+pending("ThanosForm2Event", "BaseAwakenSkill", "ThanosPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": DROP, "Skill2": H("hit", 2, 1 / 3, "stt"),
     "Skill3TuLuc": CHARGE, "Skill3": H("bullet", 3, 1.0, "collider")},
     ["Skill2Instance", "ticks:Skill2:3"], ["Skill3"])
-script("ThanosForm3Event", "BaseAwakenSkill", "ThanosPooler", {
+pending("ThanosForm3Event", "BaseAwakenSkill", "ThanosPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, (0.1, 0.5), "stt"), "Skill3TuLuc": CHARGE,
     "DamToTarget3": H("hit", 3, (0.25, 0.5), "stt")},
     ["ticks:DamToTarget:6"], ["ticks:DamToTarget3:3"], close2=True, close3=True)
+# DeadPool
+script("DeadPoolForm1Event", ["ticks:Skill2:6"], ["DamToTarget3"] * 14 + ["Skill3"], close3=True)
+script("DeadPoolForm2Event", ["Skill2", "DamToTarget", "DamToTarget", "DamToTargetPush"],
+       ["DamToTarget3"] * 13 + ["Skill3"], close3=True)
+script("DeadPoolForm3Event", ["ticks:Skill2:2"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
+# IronMan
+script("IronManForm1Event", ["Skill2Instance", "ticks:DamToTarget:3"], ["Skill3Instance", "Skill3"])
+script("IronManForm2Event", ["DamToTarget"], ["Skill3Instance", "Skill3"], close2=True)
+script("IronManForm3Event", ["Skill2Instance", "ticks:Skill2:1"], ["Skill3Instance", "Skill3"])
 # BlackPanther
-for form, base in ((1, "BaseForm1Skill"), (2, "BaseAwakenSkill")):
-    script(f"BlackPantherForm{form}Event", base, "BlackPantherPooler", {
-        "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
-        "DamToTarget3": H("hit", 3, 0.1, "never"), "Skill3": H("hit", 3, 0.5, "always")},
-        ["Skill2"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
-script("BlackPantherForm3Event", "BaseAwakenSkill", "BlackPantherPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget1": H("hit", 2, 0.25, "never"),
-    "Skill2": H("hit", 2, 0.75, "always"), "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 0.1, "never"),
-    "Skill3": H("hit", 3, 0.5, "always")},
-    ["DamToTarget1", "Skill2"], ["DamToTarget3"] * 5 + ["Skill3"], close2=True, close3=True)
+script("BlackPantherForm1Event", ["Skill2"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
+script("BlackPantherForm2Event", ["Skill2"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
+script("BlackPantherForm3Event", ["DamToTarget1", "Skill2"], ["DamToTarget3"] * 5 + ["Skill3"], close2=True,
+       close3=True)
 
-# Creeps: the skill-1 bullet, the skill-2 charge and one skill-2 attack; no skill 3.
+
+def steps_of(name, event, count):
+    """count events of a row: ticks whose last one pushes when the row pushes by stt."""
+    push = next(r.get("push", "Never") for r in rows_of(name) if r["event"] == event)
+    return [f"ticks:{event}:{count}"] if push == "SttNonZero" else [event] * count
+
+
+def closes(name, event):
+    return next(r["kind"] for r in rows_of(name) if r["event"] == event) == "Hit"
+
+
+# Creeps: the skill-1 bullet, the skill-2 charge and one skill-2 attack (event, count); no skill 3.
 CREEP_ATTACKS = {
-    "BlackPantherCreepEvent": ("BlackPantherCreepPooler", H("hit", 2, 1.0, "always"), "DamToTarget", 1),
-    "CaptainAmericaCreepEvent": ("CaptainAmericaCreepPooler", H("hit", 2, 0.2, "stt"), "DamToTarget", 5),
-    "DeadPoolCreepEvent": ("DeadPoolCreepPooler", H("bullet", 2, 0.5, "stt"), "Skill2", 2),
-    "DoctorStrangeCreepEvent": ("DoctorStrangeCreepPooler", H("bullet", 2, 1.0, "collider"), "Skill2", 1),
-    "HawkEyeCreepEvent": ("HawkEyeCreepPooler", H("bullet", 2, 1.0, "collider"), "Skill2", 1),
-    "HulkCreepEvent": ("HulkCreepPooler", H("hit", 2, 1.0, "always"), "DamToTarget", 1),
-    "IronManCreepEvent": ("IronManCreepPooler", H("bullet", 2, 1 / 3, "stt"), "Skill2", 3),
-    "JotunCreepEvent": ("JotunCreepPooler", H("hit", 2, 1.0, "always"), "DamToTarget", 1),
-    "LokiCreepEvent": ("LokiCreepPooler", H("bullet", 2, 1 / 3, "stt"), "Skill2", 3),
-    "SpiderManCreepEvent": ("SpiderManCreepPooler", H("hit", 2, 0.2, "stt"), "DamToTarget", 5),
-    "WolverineCreepEvent": ("WolverineCreepPooler", H("hit", 2, 0.5, "stt"), "DamToTarget", 2),
+    "BlackPantherCreepEvent": ("DamToTarget", 1),
+    "CaptainAmericaCreepEvent": ("DamToTarget", 5),
+    "DeadPoolCreepEvent": ("Skill2", 2),
+    "DoctorStrangeCreepEvent": ("Skill2", 1),
+    "HawkEyeCreepEvent": ("Skill2", 1),
+    "HulkCreepEvent": ("DamToTarget", 1),
+    "IronManCreepEvent": ("Skill2", 3),
+    "JotunCreepEvent": ("DamToTarget", 1),
+    "LokiCreepEvent": ("Skill2", 3),
+    "SpiderManCreepEvent": ("DamToTarget", 5),
+    "WolverineCreepEvent": ("DamToTarget", 2),
 }
-for name, (owner, attack, event, count) in CREEP_ATTACKS.items():
-    steps = [f"ticks:{event}:{count}"] if attack["push"] == "stt" else [event] * count
-    script(name, "BaseCreepSkill", owner, {"Skill1": BULLET1, "Skill2TuLuc": CHARGE, event: attack},
-           steps, None, close2=attack["kind"] == "hit")
+for name, (event, count) in CREEP_ATTACKS.items():
+    script(name, steps_of(name, event, count), None, close2=closes(name, event))
 
-# Elites: besides a creep's events a skill-3 charge, sometimes an aim, and a skill-3 attack.
+# Elites and the bosses of chapters 12 and 13: besides a creep's events a skill-3 charge, an
+# optional opening event of skill 3 (an aim or a drop, "Skill3Instance") and a skill-3 attack.
 ELITES = {
-    # name: (owner, skill-2 event, handler, count, skill-3 event, handler, count, aim)
-    "BlackPantherEliteEvent": ("BlackPantherCreepPooler", "DamToTarget", H("hit", 2, 1.0, "always"), 1,
-                               "Skill3", H("bullet", 3, 1.0, "collider"), 1, False),
-    "CaptainAmericaEliteEvent": ("CaptainAmericaCreepPooler", "DamToTarget", H("hit", 2, 0.2, "stt"), 5,
-                                 "DamToTarget3", H("hit", 3, 1.0, "always"), 1, False),
-    "DeadPoolEliteEvent": ("DeadPoolCreepPooler", "Skill2", H("bullet", 2, 1.0, "collider"), 1,
-                           "DamToTarget3", H("hit", 3, 1 / 3, "stt"), 3, False),
-    "DoctorStrangeEliteEvent": ("DoctorStrangeCreepPooler", "Skill2", H("bullet", 2, 1.0, "collider"), 1,
-                                "Skill3", H("hit", 3, 0.5, "stt"), 2, True),
-    "HawkEyeEliteEvent": ("HawkEyeCreepPooler", "Skill2", H("bullet", 2, 1.0, "collider"), 1,
-                          "Skill3", H("bullet", 3, 0.1, "stt"), 10, False),
-    "HulkEliteEvent": ("HulkCreepPooler", "DamToTarget", H("hit", 2, 1.0, "always"), 1,
-                       "DamToTarget3", H("hit", 3, 1 / 3, "stt"), 3, False),
-    "IronManEliteEvent": ("IronManCreepPooler", "Skill2", H("bullet", 2, 1 / 3, "stt"), 3,
-                          "Skill3", H("hit", 3, 1.0, "always"), 1, True),
-    "JotunEliteEvent": ("JotunCreepPooler", "DamToTarget", H("hit", 2, 1.0, "always"), 1,
-                        "Skill3", H("bullet", 3, 1.0, "collider"), 1, False),
-    "LokiEliteEvent": ("LokiCreepPooler", "Skill2", H("bullet", 2, 1 / 3, "stt"), 3,
-                       "Skill3", H("bullet", 3, 1.0, "collider"), 1, False),
-    "SpiderManEliteEvent": ("SpiderManCreepPooler", "Skill2", H("bullet", 2, 0.25, "stt"), 4,
-                            "DamToTarget3", H("hit", 3, 0.2, "stt"), 5, False),
-    "ThanosEliteEvent": ("ThanosElitePooler", "DamToTarget", H("hit", 2, 0.5, "stt"), 2,
-                         "Skill3", H("hit", 3, 0.5, "stt"), 2, True),
-    "WolverineEliteEvent": ("WolverineCreepPooler", "DamToTarget", H("hit", 2, 0.5, "stt"), 2,
-                            "DamToTarget3", H("hit", 3, 0.2, "stt"), 5, False),
+    # name: (skill-2 event, count, skill-3 event, count, skill 3 opens with Skill3Instance)
+    "BlackPantherEliteEvent": ("DamToTarget", 1, "Skill3", 1, False),
+    "CaptainAmericaEliteEvent": ("DamToTarget", 5, "DamToTarget3", 1, False),
+    "DeadPoolEliteEvent": ("Skill2", 1, "DamToTarget3", 3, False),
+    "DoctorStrangeEliteEvent": ("Skill2", 1, "Skill3", 2, True),
+    "HawkEyeEliteEvent": ("Skill2", 1, "Skill3", 10, False),
+    "HulkEliteEvent": ("DamToTarget", 1, "DamToTarget3", 3, False),
+    "IronManEliteEvent": ("Skill2", 3, "Skill3", 1, True),
+    "JotunEliteEvent": ("DamToTarget", 1, "Skill3", 1, False),
+    "LokiEliteEvent": ("Skill2", 3, "Skill3", 1, False),
+    "SpiderManEliteEvent": ("Skill2", 4, "DamToTarget3", 5, False),
+    "ThanosEliteEvent": ("DamToTarget", 2, "Skill3", 2, True),
+    "WolverineEliteEvent": ("DamToTarget", 2, "DamToTarget3", 5, False),
+    "Cam12Boss1Event": ("DamToTarget", 2, "DamToTarget3", 5, False),
+    "Cam12Boss2Event": ("DamToTarget", 2, "DamToTarget3", 1, False),
+    "Cam13Boss1Event": ("Skill2", 1, "DamToTarget3", 1, False),
+    "Cam13Boss2Event": ("Skill2", 1, "Skill3", 2, True),
 }
-# Bosses of chapters 12 and 13.
-BOSSES = {
-    "Cam12Boss1Event": ("Cam12Boss1Pooler", "DamToTarget", H("hit", 2, 0.5, "stt"), 2,
-                        "DamToTarget3", H("hit", 3, 0.2, "stt"), 5, None),
-    "Cam12Boss2Event": ("Cam12Boss2Pooler", "DamToTarget", H("hit", 2, 0.5, "stt"), 2,
-                        "DamToTarget3", H("hit", 3, 1.0, "always"), 1, None),
-    "Cam13Boss1Event": ("Cam13Boss1Pooler", "Skill2", H("bullet", 2, 1.0, "collider"), 1,
-                        "DamToTarget3", H("hit", 3, 1.0, "always"), 1, None),
-    "Cam13Boss2Event": ("Cam13Boss2Pooler", "Skill2", H("bullet", 2, 1.0, "collider"), 1,
-                        "Skill3", H("hit", 3, 0.5, "stt"), 2, "drop"),
-}
-
-
-def steps_of(event, handler, count):
-    return [f"ticks:{event}:{count}"] if handler["push"] == "stt" else [event] * count
-
-
-for table in (ELITES, BOSSES):
-    for name, (owner, e2, h2, n2, e3, h3, n3, extra) in table.items():
-        handlers = {"Skill1": BULLET1, "Skill2TuLuc": CHARGE, e2: h2, "Skill3TuLuc": CHARGE, e3: h3}
-        skill3 = steps_of(e3, h3, n3)
-        if extra:
-            handlers["Skill3Instance"] = DROP if extra == "drop" else AIM
-            skill3 = ["Skill3Instance"] + skill3
-        script(name, "BaseCreepSkill", owner, handlers, steps_of(e2, h2, n2), skill3,
-               close2=h2["kind"] == "hit", close3=h3["kind"] == "hit")
+for name, (e2, n2, e3, n3, opens) in ELITES.items():
+    skill3 = (["Skill3Instance"] if opens else []) + steps_of(name, e3, n3)
+    script(name, steps_of(name, e2, n2), skill3, close2=closes(name, e2), close3=closes(name, e3))
 
 # ---------------------------------------------------------------------------------------------
 # The clips. Names are the clip names of the shared controller (data/animators/combatant.json);

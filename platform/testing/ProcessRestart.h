@@ -4,10 +4,13 @@
 // and only what was written to files (the store) remains.
 #include <memory>
 
-#include "platform/testing/FrameDriver.h"
+#include "platform/headless/FrameDriver.h"
 #include "platform/time/Engine.h"
 
 namespace plat::testing {
+
+// The test process's frame driver, by the name the tests use.
+using FrameDriver = headless::FrameDriver;
 
 class TestProcess {
 public:

@@ -8,6 +8,7 @@
 
 #include "app/BootRun.h"
 #include "app/GameScenes.h"
+#include "app/PlayerBot.h"
 #include "core/DataUtils.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
@@ -22,10 +23,11 @@ protected:
         GameFixture::SetUp();
         GameScenes::registerScenes(engine().scenes());
     }
-    std::string play() {
+    std::string play(PlayerBot::Policy bot = PlayerBot::Policy::Fighter) {
         std::FILE* out = std::tmpfile();
         BootRun::Options options;
         options.out = out;
+        options.bot = bot;
         result = BootRun::run(options);
         std::string text;
         std::rewind(out);
@@ -49,6 +51,10 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
                                  "tutorial lesson Move: the hand says",
                                  "tutorial lesson Jump: the hand says",
                                  "tutorial lesson Skill3: the hand says",
+                                 "tutorial lesson Charge2: the hand says",
+                                 "tutorial lesson Active: the hand says \"Transform\"",
+                                 "tutorial lesson ActiveDone",
+                                 "tutorial text: \"You have awakened!",
                                  "tutorial: the lessons are over; the real fight starts",
                                  "tutorial fight over: won",
                                  "gift 200 coins",
@@ -64,6 +70,7 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
         ASSERT_NE(found, std::string::npos) << "missing after position " << from << ": " << line << "\n" << first;
         from = found;
     }
+    EXPECT_FALSE(has(first, "skip")) << "every lesson is passed";
     EXPECT_TRUE(Utils::GetDataBool("Tutorial", false));
     EXPECT_EQ(Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1), 2);
     const int coins = DataUtils::Coin.get();
@@ -80,6 +87,28 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
     EXPECT_LT(at(second, "story level 2 "), at(second, "story fight won")) << second;
     EXPECT_TRUE(has(second, "story unlocked up to level 3")) << second;
     EXPECT_EQ(Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1), 3);
+}
+
+// A player who never fights loses both fights: the run still gets through, each loss shows its
+// panel and the transcript says so; nothing is paid and the story stays at level 1.
+TEST_F(FirstRun, LostFightsShowTheirPanelsAndTheRunGoesOn) {
+    const std::string text = play(PlayerBot::Policy::Idle);
+    ASSERT_EQ(result, 0) << text;
+    const std::string order[] = {"tutorial lesson ActiveDone",
+                                 "tutorial fight over: lost; the panel shows defeat",
+                                 "story level 1 ",
+                                 "story fight lost; the lose panel is up",
+                                 "lose panel: back to the map",
+                                 "stored progress: tutorial done, story unlocked up to level 1\n"};
+    size_t from = 0;
+    for (const std::string& line : order) {
+        const size_t found = text.find(line, from);
+        ASSERT_NE(found, std::string::npos) << "missing after position " << from << ": " << line << "\n" << text;
+        from = found;
+    }
+    EXPECT_FALSE(has(text, "story fight won")) << text;
+    EXPECT_EQ(DataUtils::Coin.get(), 0) << "no gift and no payout for a loss";
+    EXPECT_EQ(Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1), 1);
 }
 
 }  // namespace

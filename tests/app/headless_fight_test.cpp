@@ -99,19 +99,15 @@ TEST_F(HeadlessFightTest, TheCombatantsFightWithTheirOwnSkillScripts) {
         int frames = 0;
         std::string player, enemy;
     } probe;
-    HeadlessFight::run(
-        engine(), o,
-        [](void* c) {
-            auto* p = static_cast<Probe*>(c);
-            if (++p->frames != 2) return;
-            auto* hub = Base::IngameCanvasController::Instance();
-            if (!hub || hub->players.empty() || hub->enemies.empty()) return;
-            if (auto* s = Base::CombatantBuilder::activeScript(*hub->players[0]))
-                p->player = characterStateName(s->characterState);
-            if (auto* s = Base::CombatantBuilder::activeScript(*hub->enemies[0]))
-                p->enemy = characterStateName(s->characterState);
-        },
-        &probe);
+    HeadlessFight::run(engine(), o, [&probe] {
+        if (++probe.frames != 2) return;
+        auto* hub = Base::IngameCanvasController::Instance();
+        if (!hub || hub->players.empty() || hub->enemies.empty()) return;
+        if (auto* s = Base::CombatantBuilder::activeScript(*hub->players[0]))
+            probe.player = characterStateName(s->characterState);
+        if (auto* s = Base::CombatantBuilder::activeScript(*hub->enemies[0]))
+            probe.enemy = characterStateName(s->characterState);
+    });
     EXPECT_EQ(probe.player, "WolverineForm1");
     EXPECT_EQ(probe.enemy, "ThorForm2");
 }

@@ -112,10 +112,20 @@ TEST_F(Tutorial, AScriptedRunTeachesEveryControlAndEndsInTheRealFight) {
     c->NextState();  // full mana: the transform lesson follows at once
     EXPECT_EQ(c->tutorialState, TutorialState::Active);
     EXPECT_EQ(c->handText->text(), c->_note[6]);
-    c->NextState();  // the transform pressed
+    // The tutorial's first form can awaken: at full mana its transform control shows, and the
+    // transformation binds the awakened form, whose set-up moves the lesson on.
+    Base::PlayerIngameController* player = hub->playerController.get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->_characterState, CharacterState::IronManForm1);
+    player->Mp(player->_maxMp);
+    driver().runFrames(2);
+    EXPECT_TRUE(shown(c->buttonActive));
+    player->Active();
+    driver().runFrames(2);
     EXPECT_EQ(c->tutorialState, TutorialState::ActiveDone);
     EXPECT_FALSE(shown(c->hand));
-    c->NextUiState();  // the awakened form bound
+    ASSERT_TRUE(driver().runUntil([&] { return c->_uistate == Ui::activeDone; }, 600)) << "the awakened form bound";
+    EXPECT_TRUE(player->_eventActive) << "the awakened form has no transformation left";
     settle();
     EXPECT_EQ(text(), line(12));
     tap();  // the real fight

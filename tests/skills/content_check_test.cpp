@@ -17,6 +17,7 @@
 #include "platform/app/Application.h"
 #include "skills/CombatantClips.h"
 #include "skills/CombatantMap.h"
+#include "skills/SkillRows.h"
 #include "skills/SkillScriptCatalogue.h"
 
 namespace {
@@ -151,6 +152,20 @@ TEST(ContentCheck, BuiltScriptsHandleTheirClipsWithPoolsThatExistAndSpendTheirBu
             EXPECT_TRUE(lastPushes) << "the last tick knocks back";
         }
     }
+}
+
+TEST(ContentCheck, TheRowsFileListsExactlyTheBuiltScriptsUnderTheirOwnBases) {
+    const SkillRows rows = SkillRows::load();
+    for (const SkillRows::Script& s : rows.scripts()) {
+        const SkillScriptCatalogue::Entry* entry = SkillScriptCatalogue::find(s.name);
+        ASSERT_NE(entry, nullptr) << s.name << " has rows but no script class";
+        EXPECT_EQ(s.base, entry->base) << s.name;
+        EXPECT_FALSE(s.species[0].empty()) << s.name;
+    }
+    for (const SkillScriptCatalogue::Entry& e : SkillScriptCatalogue::all())
+        if (e.name != e.base) {
+            EXPECT_NE(rows.find(e.name), nullptr) << e.name << " has no rows";
+        }
 }
 
 TEST(ContentCheck, EveryScriptsControllerLoadsAndEverySkillStatePlaysAClipThatEndsTheSkill) {

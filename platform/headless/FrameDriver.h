@@ -1,13 +1,13 @@
 #pragma once
-// Drives the frame loop from a test or a headless run: fixed frame steps, run counts, run
-// for a time, run until a condition holds.
+// Drives the frame loop without a window (the headless game and the tests): fixed frame steps,
+// run counts, run for a time, run until a condition holds.
 #include <functional>
 
 namespace plat {
 class Engine;
 }
 
-namespace plat::testing {
+namespace plat::headless {
 
 class FrameDriver {
 public:
@@ -33,4 +33,4 @@ private:
     float step_;
 };
 
-}  // namespace plat::testing
+}  // namespace plat::headless

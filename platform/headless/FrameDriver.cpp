@@ -1,8 +1,8 @@
-#include "platform/testing/FrameDriver.h"
+#include "platform/headless/FrameDriver.h"
 
 #include "platform/time/Engine.h"
 
-namespace plat::testing {
+namespace plat::headless {
 
 void FrameDriver::step(float dt) { engine_->frame(dt); }
 
@@ -26,4 +26,4 @@ bool FrameDriver::runUntil(const std::function<bool()>& pred, int maxFrames) {
     return pred();
 }
 
-}  // namespace plat::testing
+}  // namespace plat::headless
