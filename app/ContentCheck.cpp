@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/FlyEffectSettings.h"
 #include "core/GameTables.h"
+#include "core/TableReader.h"
 #include "fight/BackgroundCatalogue.h"
 #include "fight/EffectCatalogue.h"
 #include "fight/TutorialController.h"
@@ -16,8 +17,10 @@
 #include "platform/data/TableFile.h"
 #include "platform/loc/Localization.h"
 #include "rewards/QuestData.h"
+#include "services/AdsManager.h"
 #include "skills/CombatantClips.h"
 #include "skills/CombatantMap.h"
+#include "skills/SkillRows.h"
 
 std::optional<std::string> ContentCheck::run() {
     const std::string content = plat::Application::contentPath() + "/";
@@ -31,6 +34,8 @@ std::optional<std::string> ContentCheck::run() {
         tutorial.LoadLines(content + Base::TutorialController::kLinesFile);
         BackgroundCatalogue::load(content + BackgroundCatalogue::kFileName);
         EffectCatalogue::load(content + EffectCatalogue::kFileName);
+        Base::SkillRows::load();  // current() keeps its first read for the process
+        TableReader(content + AdsManager::kUnitsFile).top();
         std::string error;
         if (!plat::AnimatorController::load(CombatantClips::kController, &error)) return error;
         // Every script's clips, merged over the shared ones as a fight builds them.
