@@ -36,6 +36,7 @@ TEST_F(ContentCheckTest, EachContentFileBrokenInTurnIsNamed) {
     for (const auto& e : fs::recursive_directory_iterator(copy)) {
         if (e.path().extension() != ".json") continue;
         const std::string name = e.path().filename().string();
+        if (name == "desktop.json") continue;  // the window's art: read when a window opens, refused cleanly there
         if (e.path().parent_path().filename() == "clips" && name != "shared.json" && name != "combatants.json" &&
             name != "ThorForm1Event.json" && name != "CaptainAmericaForm3Event.json")
             continue;
