@@ -262,7 +262,7 @@ TEST_F(GameTablesLoad, BrokenTablesFailNamingFileEntryAndMember) {
          {"entry 1 (IronManForm1): member \"valueUnlock\": expected a whole number"}},
         {"negative price",
          [](Tables& t, Raw&) { t["heroes.json"]["indexInformation"][1]["valueUnlock"] = -5; },
-         {"entry 1 (IronManForm1): member \"valueUnlock\": must not be negative"}},
+         {"entry 1 (IronManForm1): member \"valueUnlock\": the price -5 is outside 0..1000000"}},
         {"unknown unlock type",
          [](Tables& t, Raw&) { t["heroes.json"]["indexInformation"][1]["unlockType"] = "UnlockIAP"; },
          {"member \"unlockType\": unknown UnlockType \"UnlockIAP\""}},
