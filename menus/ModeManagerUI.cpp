@@ -86,6 +86,7 @@ void ModeManagerUI::Build(HomeScene& scene) {
     manager.tournament = &TournamentManagerUI::Build(*canvas);
     manager.versusManager = &VersusManagerUI::Build(*canvas);
     plat::GameObject* pick = plat::GameObject::createUI("HeroesSelectedManager", canvas);
+    pick->setActive(false);  // until a mode panel opens it
     HeroesSelectedManager::Build(*pick);
     manager.heroesSelectedManager = pick->getComponent<HeroesSelectedManager>();
 }

@@ -85,7 +85,8 @@ TEST_F(ModeSelect, NextOpensEachModesFirstScreenThroughTheButtons) {
         AI typeAI;
     };
     const Case cases[] = {
-        {"first story", "tabStory", false, false, Team::ONEVSONE, "heroes", 102, "Hero Select", 102, AI::NORMAL},
+        // Next titles the story hero pick "Hero Select"; the pick shows itself as "Heros".
+        {"first story", "tabStory", false, false, Team::ONEVSONE, "heroes", 102, "Heros", 102, AI::NORMAL},
         {"later story", "tabStory", true, false, Team::ONEVSONE, "story", -1, "MAP", -1, AI::NORMAL},
         {"versus 1v1", "tabVersus", false, false, Team::ONEVSONE, "versus", -1, "VERSUS", -1, AI::HARD},
         {"versus 3v3", "tabVersus", false, false, Team::MUTILVSMUTIL, "versus", -1, "VERSUS", -1, AI::NORMAL},

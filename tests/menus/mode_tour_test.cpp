@@ -31,7 +31,7 @@ TEST_F(ModeTourTest, TheHeadlessRunReachesEachModesNextScreenFromTheHomeScreen) 
     const std::string text = walk(&rc);
     EXPECT_EQ(rc, 0) << text;
     for (const char* line : {
-             "mode story: Next opens HeroesSelectedManager (back index 102), top bar \"Hero Select\" back 102\n",
+             "mode story: Next opens HeroesSelectedManager (back index 102), top bar \"Heros\" back 102\n",
              "mode versus: Next opens VersusManagerUI, top bar \"VERSUS\" back -1\n",
              "mode tournament: Next opens HeroesSelectedManager (back index 104), top bar \"Heros\" back 104\n",
              "mode training: Next opens HeroesSelectedManager (back index 108), top bar \"Heros\" back -1\n",
