@@ -211,6 +211,13 @@ void ArtPainter::sprite(const SpriteArt& art, const SpriteDraw& d) {
             caption(d, accent, d.w * 0.1f);
             break;
         }
+        case Shape::Banner:
+            p_.glow(cx, cy, d.w * 0.5f, d.h * 0.45f, fill.withAlpha(0.7f * fill.a));
+            p_.star(cx, cy, r * 0.95f, r * 0.55f, fill.withAlpha(0.5f * fill.a), 12);
+            if (d.label)
+                text_.label(d.key ^ 0x5bd1e995ull, *d.label, d.x, d.y + d.h * 0.1f, d.w, d.h * 0.8f, accent,
+                            p_.opacity());
+            break;
         case Shape::Hand: {
             p_.capsule(cx, cy - r * 0.2f, cx, cy - r * 0.95f, r * 0.16f, fill);
             p_.roundRect(cx - r * 0.45f, cy - r * 0.25f, r * 0.9f, r * 0.9f, r * 0.3f, fill);
@@ -221,8 +228,8 @@ void ArtPainter::sprite(const SpriteArt& art, const SpriteDraw& d) {
     if (clip) SDL_RenderSetClipRect(p_.sdl(), nullptr);
 }
 
-void ArtPainter::effect(const EffectArt& art, float cx, float cy, float size, float age, float facing) {
-    const Color c = art.color;
+void ArtPainter::effect(const EffectArt& art, Color color, float cx, float cy, float size, float age, float facing) {
+    const Color c = color;
     const float pulse = 0.85f + 0.15f * std::sin(age * 18.f);
     const float r = size / 2;
     switch (art.shape) {
