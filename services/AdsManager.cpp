@@ -234,8 +234,11 @@ void AdsManager::nextFrame(void (AdsManager::*fn)()) {
 }
 
 void AdsManager::reportPaid(const char* adName, const plat::mobile::AdValue& value) {
-    if (!HandleFireBase::Instance()) return;
+    HandleFireBase* analytics = HandleFireBase::Instance();
+    if (!analytics) return;
     plat::Log::info("paid ", adName, ": ", value.valueMicros, " micros ", value.currencyCode);
+    analytics->sendRevAppFlyers(adName, value.valueMicros, value.currencyCode);
+    analytics->sendRevAdjust(adName, value.valueMicros, value.currencyCode);
 }
 
 void AdsManager::onInterstitial(const AdEventInfo& info) {
