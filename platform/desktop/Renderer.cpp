@@ -305,7 +305,7 @@ void Renderer::drawImage(const Item& item) {
         e.resolved = true;
         e.sprite = image->sprite();
         e.art = &art_.sprite(e.sprite, g.name());
-        e.family = e.art->shape == Shape::Avatar ? &art_.family(e.sprite.substr(e.sprite.find('_') + 1)) : nullptr;
+        e.family = e.art->shape == Shape::Avatar ? &art_.family(e.sprite) : nullptr;
     }
     const SDL_FRect r = canvasRect(g);
     SpriteDraw d;
