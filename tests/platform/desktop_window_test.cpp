@@ -2,8 +2,7 @@
 // loading bar's fill grows, the home scene, the tutorial fight with its health bars and both
 // combatants apart), a fight's HUD with its timer, a pushed mouse click pressing the button
 // under it (and not one that is covered), Tab and Enter pressing the focused button, Escape as
-// the back key, and pushed keys moving the player and starting a
-// combo in a running fight.
+// the back key, and pushed keys moving the player and starting a combo in a running fight.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
