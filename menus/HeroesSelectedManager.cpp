@@ -32,24 +32,16 @@ void HeroesSelectedManager::onCreate() {
     if (bound_) return;
     bound_ = true;
     plat::Ref<HeroesSelectedManager> self(this);
-    auto bind = [self](const plat::Ref<plat::ui::Button>& button, void (HeroesSelectedManager::*fn)()) {
-        if (auto* b = button.get())
-            b->onClick.connect([self, fn] {
-                if (HeroesSelectedManager* p = self.get()) (p->*fn)();
-            });
-    };
     if (HeroGrid* g = grid.get()) {
-        bind(g->btn_coin, &HeroesSelectedManager::ButtonPriceCoin);
-        bind(g->btn_Gems, &HeroesSelectedManager::ButtonGems);
-        bind(g->btn_watchVideo, &HeroesSelectedManager::WatchVideoUnlocked);
-        bind(g->btn_spineUnlocked, &HeroesSelectedManager::ButtonBuySpin);
+        g->bindUnlockArea(*this, &HeroesSelectedManager::ButtonPriceCoin, &HeroesSelectedManager::ButtonGems,
+                          &HeroesSelectedManager::WatchVideoUnlocked, &HeroesSelectedManager::ButtonBuySpin);
         g->fillRow = [self](HeroRow& row, int start) {
             HeroesSelectedManager* p = self.get();
             HeroGrid* owner = p ? p->grid.get() : nullptr;
             if (owner) static_cast<GroupHerosSelectedCell&>(row).SetData(owner->listHeros, start, p);
         };
     }
-    bind(btn_fight, &HeroesSelectedManager::ButtonFight);
+    HeroGrid::bindTo(btn_fight, *this, &HeroesSelectedManager::ButtonFight);
 }
 
 void HeroesSelectedManager::onStart() { Reload(false); }
