@@ -7,15 +7,18 @@
 #include <string>
 
 #include "app/BootRun.h"
+#include "app/ContentCheck.h"
 #include "app/DesktopRun.h"
 #include "app/GameScenes.h"
 #include "app/HeadlessFight.h"
+#include "app/ModeTour.h"
 #include "core/GameTables.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/camera/CameraSystem.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/store/DataFolder.h"
 #include "platform/time/Engine.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +27,8 @@ int main(int argc, char** argv) {
     std::string contentDir;
     uint64_t seed = 1;
     bool verbose = false;
-    app.add_option("--data-dir", dataDir, "folder for the stored progress (default: ~/.local/share/herofight)");
+    CLI::Option* dataDirOption =
+        app.add_option("--data-dir", dataDir, "folder for the stored progress (default: ~/.local/share/herofight)");
     app.add_option("--content-dir", contentDir, "folder of the authored tables (default: the build's data/)");
     app.add_option("--seed", seed, "seed of the game's random numbers");
     app.add_flag("-v,--verbose", verbose, "print the game's debug log");
@@ -49,17 +53,25 @@ int main(int argc, char** argv) {
     fight->add_option("--team", team, "heroes per side: 1, or 3 for a team fight")
         ->check(CLI::IsMember({1, 3}))
         ->capture_default_str();
+    // herofight modes: from the home screen, each mode tab and Next, printing what opens
+    CLI::App* modes = app.add_subcommand("modes", "walk mode selection from the home screen: each tab, then Next");
     CLI11_PARSE(app, argc, argv);
 
+    plat::Log::setVerbose(verbose);
+    if (dataDirOption->count() > 0 && dataDir.empty()) {
+        std::fprintf(stderr, "herofight: --data-dir is empty text; name a folder\n");
+        return 2;
+    }
     if (!dataDir.empty()) plat::Application::setDataPath(dataDir);
+    if (std::string error; !plat::DataFolder::claim(plat::Application::dataPathSetting(), &error)) {
+        std::fprintf(stderr, "herofight: %s\n", error.c_str());
+        return 2;
+    }
     if (!contentDir.empty()) plat::Application::setContentPath(contentDir);
-    plat::Log::setQuiet(!verbose);
     plat::Random::seed(seed);
 
-    try {
-        GameTables::current();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "herofight: the game's tables are broken: %s\n", e.what());
+    if (const std::optional<std::string> broken = ContentCheck::run()) {
+        std::fprintf(stderr, "herofight: the game's content is broken: %s\n", broken->c_str());
         return 2;
     }
     if (fight->parsed()) {
@@ -118,6 +130,20 @@ int main(int argc, char** argv) {
     plat::Engine engine;
     engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
     GameScenes::registerScenes(engine.scenes());
+    if (modes->parsed()) {
+        // In the window each opened screen stays up a second; --screenshot writes one frame.
+        ModeTour::Options options;
+        if (desktop) {
+            desktop->attach(engine);
+            if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
+            options.holdFrames = 60;
+        }
+        const int rc = ModeTour::run(options);
+        if (desktop && !screenshot.empty())
+            std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
+                        frames, screenshot.c_str());
+        return rc;
+    }
     if (desktop && !screenshot.empty()) return DesktopRun::screenshotFirstRun(engine, *desktop, frames, screenshot);
     if (desktop) return DesktopRun::play(engine, *desktop);
     return BootRun::run({});
