@@ -8,20 +8,9 @@ using K = HandlerKind;
 using D = DamageBase;
 using skilltest::DesignRow;
 
-DesignRow skill1(const char* player, const char* enemy) {
-    return {.event = "Skill1",
-            .kind = K::Bullet,
-            .pool = player,
-            .enemyPool = enemy,
-            .base = D::Bullet,
-            .share = 1,
-            .push = "collider",
-            .notice = AiNotice::Skill1};
-}
-
 TEST(HulkTable, FirstForm) {
     skilltest::expectDesign("HulkForm1Event",
-                            {skill1("skill1F1PlayerPooler", "skill1F1EnemyPooler"),
+                            {skilltest::skill1Row("skill1F1PlayerPooler", "skill1F1EnemyPooler"),
                              {.event = "Skill2TuLuc", .kind = K::Charge, .pool = "tuLucSkill2F1Pooler"},
                              {.event = "DamToTarget",
                               .kind = K::Hit,
@@ -41,7 +30,7 @@ TEST(HulkTable, FirstForm) {
 
 TEST(HulkTable, SecondForm) {
     skilltest::expectDesign("HulkForm2Event",
-                            {skill1("skill1F2PlayerPooler", "skill1F2EnemyPooler"),
+                            {skilltest::skill1Row("skill1F2PlayerPooler", "skill1F2EnemyPooler"),
                              {.event = "Skill2TuLuc", .kind = K::Charge, .pool = "tuLucSkill2F2Pooler"},
                              {.event = "DamToTarget",
                               .kind = K::Hit,
@@ -62,7 +51,7 @@ TEST(HulkTable, SecondForm) {
 
 TEST(HulkTable, ThirdForm) {
     skilltest::expectDesign("HulkForm3Event",
-                            {skill1("skill1F3PlayerPooler", "skill1F3EnemyPooler"),
+                            {skilltest::skill1Row("skill1F3PlayerPooler", "skill1F3EnemyPooler"),
                              {.event = "Skill2TuLuc", .kind = K::Charge, .pool = "tuLucSkill2F3Pooler"},
                              {.event = "DamToTarget",
                               .kind = K::Hit,

@@ -8,14 +8,7 @@ using K = HandlerKind;
 using D = DamageBase;
 using skilltest::DesignRow;
 
-const DesignRow kSkill1F1{.event = "Skill1",
-                          .kind = K::Bullet,
-                          .pool = "skill1F1PlayerPooler",
-                          .enemyPool = "skill1F1EnemyPooler",
-                          .base = D::Bullet,
-                          .share = 1,
-                          .push = "collider",
-                          .notice = AiNotice::Skill1};
+const DesignRow kSkill1F1 = skilltest::skill1Row("skill1F1PlayerPooler", "skill1F1EnemyPooler");
 
 TEST(ThanosTable, FirstForm) {
     skilltest::expectDesign("ThanosForm1Event",
@@ -62,14 +55,7 @@ TEST(ThanosTable, SecondForm) {
 
 TEST(ThanosTable, ThirdForm) {
     skilltest::expectDesign("ThanosForm3Event",
-                            {{.event = "Skill1",
-                              .kind = K::Bullet,
-                              .pool = "skill1F3PlayerPooler",
-                              .enemyPool = "skill1F3EnemyPooler",
-                              .base = D::Bullet,
-                              .share = 1,
-                              .push = "collider",
-                              .notice = AiNotice::Skill1},
+                            {skilltest::skill1Row("skill1F3PlayerPooler", "skill1F3EnemyPooler"),
                              {.event = "Skill2TuLuc", .kind = K::Charge, .pool = "tuLucSkill2F3Pooler"},
                              {.event = "DamToTarget",
                               .kind = K::Hit,
