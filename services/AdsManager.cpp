@@ -116,7 +116,7 @@ void AdsManager::showIntertital() {
 }
 
 void AdsManager::WatchVideoAds(std::function<void(bool)> answer) {
-    plat::Log::error("XEMVIDEO");
+    plat::Log::info("XEMVIDEO");
     onComplete = std::move(answer);
     if (testAds()) {
         auto callback = std::move(onComplete);
@@ -234,8 +234,11 @@ void AdsManager::nextFrame(void (AdsManager::*fn)()) {
 }
 
 void AdsManager::reportPaid(const char* adName, const plat::mobile::AdValue& value) {
-    if (!HandleFireBase::Instance()) return;
+    HandleFireBase* analytics = HandleFireBase::Instance();
+    if (!analytics) return;
     plat::Log::info("paid ", adName, ": ", value.valueMicros, " micros ", value.currencyCode);
+    analytics->sendRevAppFlyers(adName, value.valueMicros, value.currencyCode);
+    analytics->sendRevAdjust(adName, value.valueMicros, value.currencyCode);
 }
 
 void AdsManager::onInterstitial(const AdEventInfo& info) {

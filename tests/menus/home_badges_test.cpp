@@ -128,7 +128,9 @@ TEST_F(HomePacks, EachOfferFollowsItsPackAndTheAllHeroesPackLeavesOnlyTheGeneral
     EXPECT_EQ(shownOffers(), "megaheros_pack,convenit_pack,spooder_pack,steelman_pack");
     Utils::SetDataBool(RootManager::kPackHiddenKey, true, "spooder_pack");
     Utils::SetDataBool(RootManager::kPackTakenKey, true, "steelman_pack");
-    home()->LoadPackage();
+    // The home canvas coming back after a dialog brings the offers up to date.
+    home()->homeCanvas->gameObject().setActive(false);
+    home()->homeCanvas->gameObject().setActive(true);
     EXPECT_EQ(shownOffers(), "megaheros_pack,convenit_pack");
     Utils::SetDataBool(RootManager::kPackTakenKey, true, "megaheros_pack");
     home()->LoadPackage();

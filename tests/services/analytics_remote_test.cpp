@@ -12,9 +12,12 @@
 #include "core/DataUtils.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
+#include "core/game_state_fixture.h"
 #include "core/recording_analytics.h"
 #include "platform/app/Application.h"
+#include "platform/mobile/LocalAds.h"
 #include "platform/mobile/RemoteConfigFile.h"
+#include "services/AdsManager.h"
 #include "services/HandleFireBase.h"
 #include "support/GameFixture.h"
 
@@ -29,6 +32,12 @@ std::vector<nlohmann::json> readLines(const std::string& path) {
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
     return lines;
+}
+
+// The lines of the two attribution stand-ins' files.
+std::pair<std::vector<nlohmann::json>, std::vector<nlohmann::json>> reports(const std::string& folder) {
+    return {readLines(folder + "/" + HandleFireBase::kFirstAttributionFile),
+            readLines(folder + "/" + HandleFireBase::kSecondAttributionFile)};
 }
 
 // An analytics platform whose start-up check answers what the test says.
@@ -143,8 +152,7 @@ TEST_F(RemoteSwitches, APaidAdIsReportedToBothAttributionServicesInFullPrecision
     HandleFireBase& service = start("");
     service.sendRevAppFlyers("INTERSTITIAL_ADS", 1234567, "USD");
     service.sendRevAdjust("INTERSTITIAL_ADS", 1234567, "USD");
-    const auto first = readLines(folder + "/" + HandleFireBase::kFirstAttributionFile);
-    const auto second = readLines(folder + "/" + HandleFireBase::kSecondAttributionFile);
+    const auto [first, second] = reports(folder);
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(first[0]["revenue"].get<double>(), 1.234567);
@@ -158,9 +166,29 @@ TEST_F(RemoteSwitches, APaidAdIsReportedToBothAttributionServicesInFullPrecision
     EXPECT_EQ(first[0].dump().find("INTERSTITIAL_ADS"), std::string::npos) << "the ad's name is not sent";
     // A second paid ad is appended, not written over.
     service.sendRevAdjust("VIDEOREWARD_ADS", 2500, "EUR");
-    const auto more = readLines(folder + "/" + HandleFireBase::kSecondAttributionFile);
+    const auto more = reports(folder).second;
     ASSERT_EQ(more.size(), 2u);
     EXPECT_EQ(more[1]["revenue"].get<double>(), 0.0025);
+}
+
+// A paid interstitial reaches both attribution stand-ins through the ads service.
+class PaidAdReports : public gametest::GameState {};
+
+TEST_F(PaidAdReports, APaidInterstitialIsReportedOnceToEachService) {
+    bootServices();
+    stayInFirstScene();
+    auto local = std::dynamic_pointer_cast<plat::mobile::LocalAds>(AdsManager::Instance()->ads);
+    ASSERT_NE(local, nullptr);
+    local->script().paid = {1234567, "USD", 1};
+    driver().runFrames(local->script().loadFrames + 2);
+    AdsManager::Instance()->showIntertital();
+    driver().runFrames(local->script().watchFrames + 10);
+    ASSERT_EQ(local->interstitialShown(), 1);
+    const auto [first, second] = reports(folder);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(first[0]["revenue"].get<double>(), 1.234567);
+    EXPECT_EQ(second[0]["revenue"].get<double>(), 1.234567);
 }
 
 // --- The first run's analytics log -------------------------------------------------------
