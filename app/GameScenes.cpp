@@ -45,6 +45,9 @@
 #include "rewards/SpinManager.h"
 #include "services/AdsManager.h"
 #include "services/HandleFireBase.h"
+#include "services/PlayCloudDataManager.h"
+#include "services/RateDialog.h"
+#include "services/SettingDialog.h"
 #include "skills/CombatantBuilder.h"
 
 namespace GameScenes {
@@ -59,6 +62,8 @@ constexpr const char* kResultsPath = "DialogManager/ResutlsDialog";
 constexpr const char* kPackContentsPath = "DialogManager/RewardPackUnlock";
 constexpr const char* kHeroesPath = "DialogManager/HeroesManager";
 constexpr const char* kSpinPath = "DialogManager/SpinManager";
+constexpr const char* kSettingPath = "DialogManager/SettingDialog";
+constexpr const char* kRatePath = "DialogManager/RateDialog";
 constexpr const char* kUnlockCharacterPath = "DialogManager/DialogUnlockCharacter";
 constexpr const char* kCoinIconPath = "RoyalCollecting/CoinIcon";
 constexpr const char* kGemIconPath = "RoyalCollecting/GemIcon";
@@ -121,6 +126,8 @@ void buildDialogManager() {
     manager.rewardPackUnlock = plat::Resources::load(kPackContentsPath);
     manager.heroesManager = plat::Resources::load(kHeroesPath);
     manager.spinManager = plat::Resources::load(kSpinPath);
+    manager.settingDialog = plat::Resources::load(kSettingPath);
+    manager.rateDialog = plat::Resources::load(kRatePath);
 
     manager.posPostionCoin = &plat::GameObject::createUI("PopCoin", over)->transform();
     manager.posPostionGem = &plat::GameObject::createUI("PopGem", over)->transform();
@@ -167,6 +174,7 @@ void buildLoading() {
     root.royalCollectingGems = addFlyEffect(*rootObject, false);
     plat::GameObject::create("HandleFireBase")->addComponent<HandleFireBase>();
     plat::GameObject::create("AdsManager")->addComponent<AdsManager>();
+    plat::GameObject::create("PlayCloudDataManager")->addComponent<PlayCloudDataManager>();
     Information::InformationDictionary::Instance();
     copyOf(kTopMenuPath);
     if (TopMenu* top = TopMenu::Instance()) top->Hide();
@@ -200,6 +208,8 @@ void registerTemplates() {
     plat::Resources::add(kPackContentsPath, plat::Template::makeUi("RewardPackUnlock", RewardPackUnlock::Build));
     plat::Resources::add(kHeroesPath, plat::Template::makeUi("HeroesManager", HeroesManager::Build));
     plat::Resources::add(kSpinPath, plat::Template::makeUi("SpinManager", SpinManager::Build));
+    plat::Resources::add(kSettingPath, plat::Template::makeUi("SettingDialog", SettingDialog::Build));
+    plat::Resources::add(kRatePath, plat::Template::makeUi("RateDialog", RateDialog::Build));
     plat::Resources::add(kUnlockCharacterPath,
                          plat::Template::makeUi("DialogUnlockCharacter", DialogUnlockCharacter::Build));
     gFlySettings = FlyEffectSettings::fromContent();

@@ -8,7 +8,7 @@
 #include "platform/core/SceneManager.h"
 #include "services/AdsManager.h"
 #include "services/HandleFireBase.h"
-
+#include "services/SettingDialog.h"
 bool FightResults::HasRoot() { return RootManager::Instance() != nullptr; }
 
 const StoryEmpty* FightResults::GetStoryData(int indexLevel) {
@@ -54,6 +54,5 @@ void FightResults::ShowInterstitial() {
 }
 
 void FightResults::OpenSettings() {
-    // The settings dialog comes with the platform services' screens.
-    plat::Log::info("FightResults: no settings dialog in this build");
+    if (SettingDialog* settings = SettingDialog::Instance()) settings->Show();
 }

@@ -4,9 +4,15 @@
 #include "fight/PanelEndTutorial.h"
 #include "fight/PanelLoseGameController.h"
 #include "fight/PanelWinGameController.h"
+#include "services/RateDialog.h"
 
 void ResultPanels::Build(Base::IngameCanvasController& hub) {
-    if (plat::GameObject* win = hub.panelWinGame.get()) Base::PanelWinGameController::Build(*win);
+    if (plat::GameObject* win = hub.panelWinGame.get()) {
+        Base::PanelWinGameController& panel = Base::PanelWinGameController::Build(*win);
+        panel.rateRequested.connect([] {
+            if (RateDialog* rate = RateDialog::Instance()) rate->Show();
+        });
+    }
     if (plat::GameObject* lose = hub.panelLoseGame.get()) Base::PanelLoseGameController::Build(*lose);
     if (plat::GameObject* end = hub.panelEndTutorial.get()) Base::PanelEndTutorial::Build(*end);
 }

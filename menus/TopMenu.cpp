@@ -25,7 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/ShopManager.h"
-
+#include "services/SettingDialog.h"
 namespace {
 
 std::string upper(std::string s) {
@@ -69,8 +69,14 @@ void TopMenu::onStart() {
             click();
             if (TopMenu* t = self.get()) t->ShopTo(2);
         });
-    // The settings dialog opens from here once it is built.
-    if (auto* b = btn_setting.get()) b->onClick.connect([] { click(); });
+    if (auto* b = btn_setting.get())
+        b->onClick.connect([self] {
+            click();
+            SettingDialog* settings = SettingDialog::Instance();
+            if (!settings) return;
+            if (TopMenu* t = self.get()) t->SetDialog(settings, settings->title, DataUtils::TypeBack::DIALOG);
+            settings->Show();
+        });
     showBack(false);
 }
 
