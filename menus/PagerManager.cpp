@@ -37,7 +37,8 @@ void PagerManager::InitLevel(PagerController& pager, int levelUnlock, const std:
         data.isSelected = d == levelUnlock;
         if (data.isLocked) data.star = Utils::GetDataInt(RootManager::kLevelStarKey, -1, std::to_string(d));
         level->InitLevel(d, spritesStar, mater_saturation);
-        const size_t boss = d % kLevelsPerMap == 8 ? 0 : d % kLevelsPerMap == 0 ? 1 : 2;
+        // Buttons 8 and 17 (levels 9 and 18 of the map) show the map's two bosses.
+        const size_t boss = k == 8 ? 0 : k == 17 ? 1 : 2;
         const size_t sprite = 2 * static_cast<size_t>(pagerIndex) + boss;
         if (boss < 2 && level->iconBoss && sprite < pager._lstAvatarBoss.size())
             level->iconBoss->setSprite(pager._lstAvatarBoss[sprite]);

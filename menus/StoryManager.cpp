@@ -28,7 +28,21 @@ void StoryManager::onStart() {
     RootManager* root = RootManager::Instance();
     if (!homeMenu && root) homeMenu = root->GetHomeMenu();
     if (!modeManagerUI && homeMenu) modeManagerUI = homeMenu->modeManagerUI;
+    fillBossAvatars();
     InitMap();
+}
+
+// The boss portraits: the avatars of the opponents of levels 9 and 18 of each map.
+void StoryManager::fillBossAvatars() {
+    PagerController* pager = pagerController.get();
+    RootManager* root = RootManager::Instance();
+    Information::InformationDictionary* avatars = Information::InformationDictionary::Instance();
+    if (!pager || !pager->_lstAvatarBoss.empty() || !root || !root->storyData || !avatars) return;
+    const auto& rows = root->storyData->storyEmpties;
+    for (size_t m = 0; m < pagerManagers.size(); ++m)
+        for (size_t level : {18 * m + 9, 18 * m + 18})
+            pager->_lstAvatarBoss.push_back(
+                level <= rows.size() ? avatars->GetAvatarWithId(rows[level - 1].nameCharacter) : "avatar_boss");
 }
 
 void StoryManager::Show() { gameObject().setActive(true); }
@@ -171,8 +185,6 @@ StoryManager& StoryManager::Build(plat::GameObject& parent) {
     panel->setActive(false);
     auto& story = panel->addComponent<StoryManager>();
     RootManager* root = RootManager::Instance();
-    const DataStory* table = root ? root->storyData : nullptr;
-    Information::InformationDictionary* avatars = Information::InformationDictionary::Instance();
     const int maps = root && !root->nameStory.empty() ? static_cast<int>(root->nameStory.size()) : kMaps;
 
     // The pages: a background and 18 anchors each.
@@ -200,13 +212,6 @@ StoryManager& StoryManager::Build(plat::GameObject& parent) {
     cover->setActive(false);
     controller.rootLocked = cover;
     for (int k = 0; k < PagerManager::kLevelsPerMap; ++k) controller.levels.emplace_back(&levelButton(shared, k));
-    for (int m = 0; m < maps; ++m)
-        for (int level : {18 * m + 9, 18 * m + 18}) {
-            const size_t row = static_cast<size_t>(level - 1);
-            const bool known = table && row < table->storyEmpties.size() && avatars;
-            controller._lstAvatarBoss.push_back(known ? avatars->GetAvatarWithId(table->storyEmpties[row].nameCharacter)
-                                                      : "avatar_boss");
-        }
     story.pagerController = &controller;
 
     // The list of maps, four entries wide, scrolled to the open map.

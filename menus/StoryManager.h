@@ -60,4 +60,5 @@ protected:
 
 private:
     void layPage(int id);
+    void fillBossAvatars();
 };
