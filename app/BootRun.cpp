@@ -23,9 +23,7 @@
 #include "fight/StoryIntroController.h"
 #include "fight/TutorialController.h"
 #include "menus/HeroesSelectedManager.h"
-#include "menus/HomeMenu.h"
 #include "menus/Level.h"
-#include "menus/ModeManagerUI.h"
 #include "menus/PagerController.h"
 #include "menus/StoryManager.h"
 #include "menus/TopMenu.h"
@@ -223,31 +221,14 @@ private:
     // tutorial closed), the current level, the level dialog's Fight.
     void road() {
         if (++roadFrames_ % 20 != 0) return;
-        HomeMenu* home = RootManager::Instance() ? RootManager::Instance()->GetHomeMenu() : nullptr;
         switch (roadStep_++) {
             case 0:
                 std::fprintf(out_, "home: Play\n");
                 if (!press("HomeCanvas/btn_start")) phase_ = Phase::Failed;
                 return;
             case 1:
-                if (plat::ui::find("SelectModeCanvas/btn_Next")) {
-                    std::fprintf(out_, "mode selection: Story, Next\n");
-                    if (!press("SelectModeCanvas/tabStory") || !press("SelectModeCanvas/btn_Next"))
-                        phase_ = Phase::Failed;
-                } else if (home && home->modeManagerUI) {
-                    // Mode selection without its tabs yet: story, on to the map.
-                    std::fprintf(out_, "mode selection: Story\n");
-                    DataUtils::type_mode = DataUtils::TYPE_MODE::STORY;
-                    home->dimisHomeAndSelectMode();
-                    home->showMode();
-                    home->modeManagerUI->showMode();
-                    if (TopMenu* top = TopMenu::Instance()) {
-                        top->SetAbstractBehaviour(home, nullptr, TopMenu::INDEX_HOME);
-                        top->SetDialog(nullptr, TopMenu::key_Map, DataUtils::TypeBack::SCENE);
-                    }
-                } else {
-                    phase_ = Phase::Failed;
-                }
+                std::fprintf(out_, "mode selection: Story, Next\n");
+                if (!press("SelectModeCanvas/tabStory") || !press("SelectModeCanvas/btn_Next")) phase_ = Phase::Failed;
                 return;
             case 2:
                 pickHero();
