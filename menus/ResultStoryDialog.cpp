@@ -139,7 +139,8 @@ void ResultStoryDialog::watchBoost(int type) {
         }
         ResultStoryDialog* dialog = self.get();
         if (!dialog) {
-            if (plat::ProcessStatic<bool>* flag = flagOf(type)) *flag = true;  // the video was earned: the boost is kept even if the map went away
+            if (plat::ProcessStatic<bool>* flag = flagOf(type))
+                *flag = true;  // the video was earned: the boost is kept even if the map went away
             return;
         }
         dialog->PushFight(type);
