@@ -18,6 +18,8 @@
 #include "platform/loc/Localization.h"
 #include "rewards/QuestData.h"
 #include "services/AdsManager.h"
+#include "services/NotificationData.h"
+#include "services/OutsideLinks.h"
 #include "skills/CombatantClips.h"
 #include "skills/CombatantMap.h"
 #include "skills/SkillRows.h"
@@ -36,6 +38,8 @@ std::optional<std::string> ContentCheck::run() {
         EffectCatalogue::load(content + EffectCatalogue::kFileName);
         Base::SkillRows::load();  // current() keeps its first read for the process
         TableReader(content + AdsManager::kUnitsFile).top();
+        OutsideLinks::load(content + OutsideLinks::kFile);
+        NotificationData::fromContent();
         std::string error;
         if (!plat::AnimatorController::load(CombatantClips::kController, &error)) return error;
         // Every script's clips, merged over the shared ones as a fight builds them.

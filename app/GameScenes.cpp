@@ -47,6 +47,7 @@
 #include "services/HandleFireBase.h"
 #include "services/PlayCloudDataManager.h"
 #include "services/RateDialog.h"
+#include "services/SampleNotificationController.h"
 #include "services/SettingDialog.h"
 #include "skills/CombatantBuilder.h"
 
@@ -70,6 +71,8 @@ constexpr const char* kGemIconPath = "RoyalCollecting/GemIcon";
 
 // The fly-effect tunables, read with the templates (once per process).
 std::optional<FlyEffectSettings> gFlySettings;
+// The notification plan, read with the templates.
+std::optional<NotificationData> gNotificationPlan;
 
 // The looks of SelectedButton: 0 normal or claimable, 1 selected, 2 go to, 3 locked, 4 claim,
 // 5 done or dimmed.
@@ -175,6 +178,8 @@ void buildLoading() {
     plat::GameObject::create("HandleFireBase")->addComponent<HandleFireBase>();
     plat::GameObject::create("AdsManager")->addComponent<AdsManager>();
     plat::GameObject::create("PlayCloudDataManager")->addComponent<PlayCloudDataManager>();
+    plat::GameObject::create("Notifications")->addComponent<SampleNotificationController>().notificationData =
+        gNotificationPlan ? *gNotificationPlan : NotificationData{};
     Information::InformationDictionary::Instance();
     copyOf(kTopMenuPath);
     if (TopMenu* top = TopMenu::Instance()) top->Hide();
@@ -213,6 +218,7 @@ void registerTemplates() {
     plat::Resources::add(kUnlockCharacterPath,
                          plat::Template::makeUi("DialogUnlockCharacter", DialogUnlockCharacter::Build));
     gFlySettings = FlyEffectSettings::fromContent();
+    gNotificationPlan = NotificationData::fromContent();
     plat::Resources::add(kCoinIconPath, gFlySettings->iconTemplate(true));
     plat::Resources::add(kGemIconPath, gFlySettings->iconTemplate(false));
     // Every combatant with its own skill script.

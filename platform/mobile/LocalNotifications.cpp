@@ -1,0 +1,55 @@
+#include "platform/mobile/LocalNotifications.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Application.h"
+#include "platform/app/Clock.h"
+#include "platform/app/Log.h"
+#include "platform/app/Statics.h"
+
+namespace plat::mobile {
+namespace {
+ProcessStatic<std::vector<LocalNotifications::Scheduled>> gScheduled{};
+
+void writeAll() {
+    nlohmann::ordered_json all = nlohmann::ordered_json::array();
+    for (const auto& n : gScheduled.get())
+        all.push_back({{"id", n.id}, {"due", n.due}, {"delay", n.delaySeconds}, {"title", n.title}, {"text", n.text}});
+    const std::string text = all.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    const std::string path = Application::dataPath() + "/" + LocalNotifications::kFileName;
+    bool ok = false;
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::close(fd);
+    }
+    if (!ok) Log::warning("notifications: cannot write '", path, "'");
+}
+}  // namespace
+
+void LocalNotifications::schedule(int id, int64_t delaySeconds, const std::string& title, const std::string& text) {
+    auto& list = gScheduled.get();
+    std::erase_if(list, [id](const Scheduled& s) { return s.id == id; });
+    list.push_back({id, delaySeconds, Clock::now().addSeconds(delaySeconds).toIso(), title, text});
+    writeAll();
+}
+
+void LocalNotifications::cancelAll() {
+    gScheduled->clear();
+    writeAll();
+}
+
+void LocalNotifications::cancel(int id) {
+    std::erase_if(gScheduled.get(), [id](const Scheduled& s) { return s.id == id; });
+    writeAll();
+}
+
+const std::vector<LocalNotifications::Scheduled>& LocalNotifications::scheduled() { return gScheduled.get(); }
+
+}  // namespace plat::mobile
