@@ -18,10 +18,9 @@ namespace {
 
 class FirstRun : public gametest::GameFixture {
 protected:
-    static void SetUpTestSuite() { GameScenes::registerTemplates(); }
-    void SetUp() override {
-        GameFixture::SetUp();
-        GameScenes::registerScenes(engine().scenes());
+    void processStarted(plat::Engine& e) override {
+        GameScenes::registerTemplates();
+        GameScenes::registerScenes(e.scenes());
     }
     std::string play(PlayerBot::Policy bot = PlayerBot::Policy::Fighter) {
         std::FILE* out = std::tmpfile();
@@ -78,7 +77,6 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
     EXPECT_TRUE(has(first, "wallet: " + std::to_string(coins) + " coins"));
 
     restart();
-    GameScenes::registerScenes(engine().scenes());
     const std::string second = play();
     ASSERT_EQ(result, 0) << second;
     EXPECT_FALSE(has(second, "Tutorial\" entered")) << second;
