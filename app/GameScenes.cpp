@@ -25,6 +25,9 @@
 #include "fight/ObjectPoolerManager.h"
 #include "fight/ResultPanels.h"
 #include "fight/TutorialScene.h"
+#include "menus/AddAnimatorSpine.h"
+#include "menus/HeroesManager.h"
+#include "menus/HeroesSelectedManager.h"
 #include "menus/HomeScene.h"
 #include "menus/TopMenu.h"
 #include "platform/audio/AudioSource.h"
@@ -36,7 +39,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rewards/DialogUnlockCharacter.h"
 #include "rewards/QuestData.h"
+#include "rewards/ResutlsDialog.h"
+#include "rewards/RewardPackUnlock.h"
+#include "rewards/SpinManager.h"
 #include "services/AdsManager.h"
 #include "services/HandleFireBase.h"
 #include "skills/CombatantBuilder.h"
@@ -49,6 +56,11 @@ constexpr const char* kAudioManagerPath = "AudioManager/AudioManager";
 constexpr const char* kMessengePath = "DialogManager/MessengeDialog";
 constexpr const char* kInternetPath = "DialogManager/InternetDialog";
 constexpr const char* kControlPath = "DialogManager/DialogControl";
+constexpr const char* kResultsPath = "DialogManager/ResutlsDialog";
+constexpr const char* kPackContentsPath = "DialogManager/RewardPackUnlock";
+constexpr const char* kHeroesPath = "DialogManager/HeroesManager";
+constexpr const char* kSpinPath = "DialogManager/SpinManager";
+constexpr const char* kUnlockCharacterPath = "DialogManager/DialogUnlockCharacter";
 constexpr const char* kCoinIconPath = "RoyalCollecting/CoinIcon";
 constexpr const char* kGemIconPath = "RoyalCollecting/GemIcon";
 
@@ -109,6 +121,10 @@ void buildDialogManager() {
     manager.noInternet = plat::Resources::load(kInternetPath);
     manager.dialogControl = plat::Resources::load(kControlPath);
     manager.dialogMessenger = plat::Resources::load(kMessengePath);
+    manager.resutlsDialog = plat::Resources::load(kResultsPath);
+    manager.rewardPackUnlock = plat::Resources::load(kPackContentsPath);
+    manager.heroesManager = plat::Resources::load(kHeroesPath);
+    manager.spinManager = plat::Resources::load(kSpinPath);
 
     manager.posPostionCoin = &plat::GameObject::createUI("PopCoin", over)->transform();
     manager.posPostionGem = &plat::GameObject::createUI("PopGem", over)->transform();
@@ -128,6 +144,10 @@ void buildDialogManager() {
     manager.adLoading = overlay;
 
     object->setActive(true);
+    // The celebration goes over every dialog, on a layer of its own.
+    if (const plat::Template* tpl = plat::Resources::load(kUnlockCharacterPath))
+        if (plat::GameObject* celebration = plat::instantiate(*tpl, canvasLayer("Celebration", object, 160)))
+            manager.unlockCharacter = celebration->getComponent<DialogUnlockCharacter>();
 }
 
 // The first scene: the persistent services, then the loading bar.
@@ -142,6 +162,7 @@ void buildLoading() {
     root.nameStory = tables.nameStory;
     root.questData = QuestData::current().get();
     root.sprButton = kButtonLooks;
+    if (tables.charactor) AddAnimatorSpine::RegisterFigures(*tables.charactor);
     rootObject->setActive(true);
 
     plat::GameObject::create("LanguageManager")->addComponent<LanguageManager>();
@@ -177,6 +198,14 @@ void registerTemplates() {
     plat::Resources::add(kMessengePath, plat::Template::makeUi("MessengeDialog", MessengeDialog::Build));
     plat::Resources::add(kInternetPath, plat::Template::makeUi("InternetDialog", InternetDialog::Build));
     plat::Resources::add(kControlPath, plat::Template::makeUi("DialogControl", DialogControl::Build));
+    HeroesManager::registerTemplates();
+    HeroesSelectedManager::registerTemplates();
+    plat::Resources::add(kResultsPath, plat::Template::makeUi("ResutlsDialog", ResutlsDialog::Build));
+    plat::Resources::add(kPackContentsPath, plat::Template::makeUi("RewardPackUnlock", RewardPackUnlock::Build));
+    plat::Resources::add(kHeroesPath, plat::Template::makeUi("HeroesManager", HeroesManager::Build));
+    plat::Resources::add(kSpinPath, plat::Template::makeUi("SpinManager", SpinManager::Build));
+    plat::Resources::add(kUnlockCharacterPath,
+                         plat::Template::makeUi("DialogUnlockCharacter", DialogUnlockCharacter::Build));
     gFlySettings = FlyEffectSettings::fromContent();
     plat::Resources::add(kCoinIconPath, gFlySettings->iconTemplate(true));
     plat::Resources::add(kGemIconPath, gFlySettings->iconTemplate(false));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/BootRun.h"
+#include "app/DesktopRun.h"
 #include "app/GameScenes.h"
 #include "app/HeadlessFight.h"
 #include "core/GameTables.h"
@@ -14,6 +15,7 @@
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/camera/CameraSystem.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/time/Engine.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +28,14 @@ int main(int argc, char** argv) {
     app.add_option("--content-dir", contentDir, "folder of the authored tables (default: the build's data/)");
     app.add_option("--seed", seed, "seed of the game's random numbers");
     app.add_flag("-v,--verbose", verbose, "print the game's debug log");
+    // The window: opened when a display is there, unless --headless.
+    bool headless = false;
+    std::string screenshot;
+    int frames = 120;
+    app.add_flag("--headless", headless, "print the run as text, without a window");
+    app.add_option("--screenshot", screenshot, "draw the run in the window and write its last frame to this PNG file");
+    app.add_option("--frames", frames, "frames to run before the screenshot")->check(CLI::PositiveNumber);
+    app.fallthrough();
 
     // herofight fight --player ThorForm1 --enemy WolverineForm1 --ai HARD --seed 7 [--team 3]
     std::string player = "ThorForm1", enemy = "WolverineForm1", ai = "HARD";
@@ -81,16 +91,34 @@ int main(int argc, char** argv) {
         options.seed = seed;
         options.team = team;
         HeadlessFight::prepare();
+        std::unique_ptr<plat::desktop::Desktop> desktop;
+        if (!screenshot.empty() && !headless) desktop = DesktopRun::open({.vsync = false, .sound = false});
         plat::Engine engine;
         engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
-        const HeadlessFight::Report report = HeadlessFight::run(engine, options);
+        if (desktop) {
+            desktop->attach(engine);
+            desktop->captureAt(frames, screenshot);
+        }
+        // Once the screenshot is written the fight goes on to its end undrawn.
+        plat::desktop::Desktop* window = desktop.get();
+        const auto afterFrame = [window] {
+            if (window && window->captured()) window->setDrawing(false);
+        };
+        const HeadlessFight::Report report = HeadlessFight::run(engine, options, afterFrame);
         std::fputs(HeadlessFight::format(options, report).c_str(), stdout);
+        if (desktop && !desktop->captured()) std::fprintf(stderr, "herofight: no screenshot was written\n");
+        if (desktop && desktop->captured())
+            std::printf("screenshot: frame %d written to %s\n", frames, screenshot.c_str());
         return report.ended ? 0 : 3;
     }
+    std::unique_ptr<plat::desktop::Desktop> desktop;
+    if (!headless) desktop = DesktopRun::open({.vsync = screenshot.empty(), .sound = screenshot.empty()});
     std::printf("data folder: %s\n", plat::Application::dataPath().c_str());
     GameScenes::registerTemplates();
     plat::Engine engine;
     engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
     GameScenes::registerScenes(engine.scenes());
+    if (desktop && !screenshot.empty()) return DesktopRun::screenshotFirstRun(engine, *desktop, frames, screenshot);
+    if (desktop) return DesktopRun::play(engine, *desktop);
     return BootRun::run({});
 }

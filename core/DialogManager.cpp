@@ -68,6 +68,9 @@ void DialogManager::OpenDialog(Dialog<>* dialog) {
     if (dialog->showAlone)
         for (auto it = dialogStacks.rbegin(); it != dialogStacks.rend(); ++it)
             if (Dialog<>* below = it->get()) below->Close();
+    // The dialog opened last is drawn over the others of its layer.
+    if (plat::GameObject* layer = dialog->gameObject().parent())
+        dialog->gameObject().setSiblingIndex(layer->childCount() - 1);
     dialog->Open();
     dialogStacks.emplace_back(dialog);
 }

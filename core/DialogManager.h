@@ -8,6 +8,7 @@
 #include "core/Dialog.h"
 #include "core/Singleton.h"
 #include "platform/core/Ref.h"
+#include "rewards/DialogUnlockCharacter.h"
 
 namespace plat {
 class Template;
@@ -36,6 +37,9 @@ public:
     const plat::Template* rewardPackUnlock = nullptr;
     const plat::Template* dialogMessenger = nullptr;
     const plat::Template* removeAdsDialog = nullptr;
+
+    // The hero-unlocked celebration: one persistent overlay, outside the stack.
+    plat::Ref<DialogUnlockCharacter> unlockCharacter;
 
     // The counters the coin and gem icons fly to, and the points they start from.
     plat::Ref<plat::Transform> itemDisplayerCoin;

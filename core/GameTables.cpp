@@ -74,7 +74,10 @@ std::shared_ptr<Charactor> readHeroes(const std::string& folder) {
         r.tranformState = e.enumeration("tranformState", kTranformStateNames, "TranformState");
         r.isTrialAds = e.boolean("isTrialAds", false);
         r.unlockType = e.enumeration("unlockType", kUnlockTypeNames, "UnlockType");
-        r.valueUnlock = e.number("valueUnlock", 0.f);
+        // Prices and counts are whole numbers: the hero screens check and charge this integer.
+        const int valueUnlock = e.integer("valueUnlock", 0);
+        if (valueUnlock < 0) e.fail("valueUnlock", "must not be negative, found " + std::to_string(valueUnlock));
+        r.valueUnlock = static_cast<float>(valueUnlock);
         r.assetReferenceUI = e.text("assetReferenceUI", "");
         e.finish();
         out->indexInformation.push_back(std::move(r));

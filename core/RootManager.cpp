@@ -667,6 +667,22 @@ bool RootManager::isCompleteQuest() const {
     return true;
 }
 
+bool RootManager::isAchievementClaimable(QuestEmpty::TYPE_QUEST kind) const {
+    const QuestEmpty* row = questData ? questData->findAchievement(kind) : nullptr;
+    if (!row) return false;
+    const int tier = Utils::GetDataInt(kQuestTierKey, 1, questTypeName(kind));
+    // The login achievement has two tiers only.
+    if (kind == Quest::ACHI_LOGIN_7DAYS && tier >= 3) return false;
+    return counterOf(kind) >= row->maxQuest * tier;
+}
+
+bool RootManager::isCompleteAllClaimable() const {
+    if (isClaimed(Quest::QUEST_COMPLETE_ALL_DAILY)) return false;
+    for (Quest kind : kClaimOrder)
+        if (!isClaimed(kind)) return false;
+    return true;
+}
+
 void RootManager::ClearQuestComplete() {
     for (Quest kind : kClaimOrder) Utils::DeleteKeyData(questTypeName(kind), kClaimedChild);
 }
@@ -690,19 +706,20 @@ void RootManager::NotificationChecked() {
             ui->NotifilecationQuest(true);
         }
     }
-    if (isCompleteQuest()) ui->NotifilecationQuest(true);
+    if (isCompleteAllClaimable()) ui->NotifilecationQuest(true);
 
     ui->NotifilecationAchivement(false);
     for (Quest kind : kAchievementCheckOrder) {
-        const int counter = counterOf(kind);
-        const int tier = Utils::GetDataInt(kQuestTierKey, 1, questTypeName(kind));
-        const QuestEmpty* row = questData ? questData->findAchievement(kind) : nullptr;
-        if (kind == Quest::ACHI_SPEND_10000GOLD)
-            plat::Log::info("VALUE:  ", counter, "  ------ ", row ? row->maxQuest * (tier + 1) : 0);
-        if (row && counter >= row->maxQuest * (tier + 1)) ui->NotifilecationAchivement(true);
+        if (kind == Quest::ACHI_SPEND_10000GOLD) {
+            const QuestEmpty* row = questData ? questData->findAchievement(kind) : nullptr;
+            const int tier = Utils::GetDataInt(kQuestTierKey, 1, questTypeName(kind));
+            plat::Log::info("VALUE:  ", counterOf(kind), "  ------ ", row ? row->maxQuest * tier : 0);
+        }
+        if (isAchievementClaimable(kind)) ui->NotifilecationAchivement(true);
     }
 
-    if (Utils::isHashkey("KEY_GRAVENDOR_CLAIM_GEMS") || Utils::isHashkey("KEY_GRAVENDOR_CLAIM_COIN"))
+    // A free coin or gem claim is available while its cooldown key is absent.
+    if (!Utils::isHashkey("KEY_GRAVENDOR_CLAIM_GEMS") || !Utils::isHashkey("KEY_GRAVENDOR_CLAIM_COIN"))
         ui->NotifilecationShop(true);
     const bool dealLeft = !Utils::GetDataBool("KEY_GRAVENDOR_TABFREE_CLAIM_DAILY001_1") ||
                           !Utils::GetDataBool("KEY_GRAVENDOR_TABFREE_CLAIM_DAILY001_2") ||

@@ -155,6 +155,13 @@ public:
     bool isCompleteQuest() const;
     bool isCheckedQuestComplete(QuestEmpty::TYPE_QUEST type_quest) const;
     void ClearQuestComplete();
+    // An achievement's claim is open: its counter has reached the target of its stored tier t
+    // (t x the row's step, t = 1 when none is stored); the login achievement stops after its
+    // second tier. The red dots and the quest dialog share this rule.
+    bool isAchievementClaimable(QuestEmpty::TYPE_QUEST kind) const;
+    // The complete-all reward can be claimed: all eight daily quests claimed today, and the
+    // complete-all row itself not yet.
+    bool isCompleteAllClaimable() const;
     void NotificationChecked();
 
 protected:

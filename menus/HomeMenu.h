@@ -75,6 +75,10 @@ public:
     // The remove-ads button and its dot follow whether ad removal is owned.
     void UpdateRemoveAds();
 
+    // The top bar's home look over the bare home canvas: shown, title "HOME", no back button.
+    // The start uses it when no panel is reopened; the login calendar, when it closes unclaimed.
+    void restoreHomeLook();
+
     // Whether this start sent the player to the tutorial fight instead of the menus.
     bool wentToTutorial() const { return wentToTutorial_; }
     SelectModeUI* selectModeUI() const;
@@ -89,7 +93,6 @@ private:
     void bindButtons();
     void routeBack();
     void showDialyReward();
-    void restoreHomeLook();
 
     bool wentToTutorial_ = false;
 };

@@ -6,6 +6,7 @@
 #include "core/ExitGameDialog.h"
 #include "menus/HomeMenu.h"
 #include "menus/ModeManagerUI.h"
+#include "menus/ReloadUtils.h"
 #include "menus/SelectModeUI.h"
 #include "menus/TopMenu.h"
 #include "menus/TopMenuEmpty.h"
@@ -103,6 +104,9 @@ void HomeScene::buildHomeCanvas() {
         h.packOffers.push_back({pack, &cell.gameObject(), &cell});
         x += 310;
     }
+
+    // The offers are brought up to date whenever the home canvas comes back.
+    homeCanvas->addComponent<ReloadUtils>().homeMenu = &h;
 
     // Select mode keeps its back button under a dialog.
     auto& marker = selectModeCanvas->addComponent<TopMenuEmpty>();

@@ -212,8 +212,11 @@ void TopMenu::ToHome() {
 }
 
 void TopMenu::ShopTo(int toTabCoin) {
-    if (toTabCoin == indexTabShop) return;
     ShopManager* shop = ShopManager::Instance();
+    // Nothing to do only while the shop is really open on that tab (however it was closed).
+    const bool alreadyThere =
+        shop ? shop->gameObject().activeInHierarchy() && shop->currentTab == toTabCoin : toTabCoin == indexTabShop;
+    if (alreadyThere) return;
     SetDialog(shop, key_SHOP, DataUtils::TypeBack::DIALOG);
     indexTabShop = toTabCoin;
     if (!shop) return;

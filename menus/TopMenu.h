@@ -91,8 +91,8 @@ public:
     void setTitleTournament(const std::string& tile, bool showBack);
     // The home look (unless a mode screen is up), then the home red dots are recomputed.
     void ToHome();
-    // Opens the shop on a tab (0 packs, 1 coins, 2 gems, 3 free rewards) unless that tab was
-    // the last one opened through here.
+    // Opens the shop on a tab (0 packs, 1 coins, 2 gems, 3 free rewards) unless the shop is
+    // open on that tab already.
     void ShopTo(int toTabCoin);
     // One step back.
     void BackTo();

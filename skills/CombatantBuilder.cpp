@@ -3,6 +3,7 @@
 #include "core/CharacterPrefabInGame.h"
 #include "core/GameTables.h"
 #include "platform/anim/Animator.h"
+#include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Resources.h"
@@ -150,7 +151,15 @@ int CombatantBuilder::registerTemplates() {
     auto side = [&registered](const std::vector<std::string>& paths, ClanSkill clan) {
         for (size_t slot = 1; slot < paths.size(); ++slot) {
             const auto id = static_cast<CharacterState>(slot);
-            if (paths[slot].empty() || !canBuild(id)) continue;
+            if (paths[slot].empty()) continue;
+            std::string why;
+            if (!canBuild(id, &why)) {
+                // No stand-in fights in its place: setting up a fight with it is an error.
+                plat::Resources::add(paths[slot], plat::Template(characterStateName(id), [why](GameObject&) {
+                                         plat::Log::error(why, "; it cannot fight");
+                                     }));
+                continue;
+            }
             plat::Resources::add(paths[slot], makeTemplate(id, clan));
             ++registered;
         }

@@ -39,8 +39,9 @@ public:
     // The combatant's template, authored inactive: the fight activates the copy it plays.
     static plat::Template makeTemplate(CharacterState id, ClanSkill side);
     // Registers, at the combatant table's resource paths, the template of every combatant
-    // whose scripts are built (in place of the generic one registered there before); returns
-    // how many it registered.
+    // whose scripts are built; at the path of one that cannot be built, a template that only
+    // reports why, so that no fight ever puts anything else in its place. Returns how many
+    // real templates it registered.
     static int registerTemplates();
     // The skill script of a built combatant: the active form's.
     static SkillScript* activeScript(plat::GameObject& root);

@@ -6,6 +6,7 @@
 #include "fight/BallAuto.h"
 #include "fight/BulletAuto.h"
 #include "fight/physics/BasePhysicCollider.h"
+#include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -225,6 +226,8 @@ void SkillHandlers::Charge(SkillScript& s, const SkillHandler& row) {
 
 void SkillHandlers::Hit(SkillScript& s, const SkillHandler& row, int stt) {
     Damage(s, row, stt);
+    // A damage-only hit (no effect, nothing beside it) leaves Pos where it was.
+    if (row.effect.empty() && row.effectZero.empty() && row.extra == Extra::None) return;
     s.Pos = SpotPoint(s, row.effectSpot, row.offset);
     if (row.extra == Extra::Aim) {
         if (plat::GameObject* aimed = s.poolsOf(row).object.GetPooledObject().get()) {
@@ -352,6 +355,11 @@ void SkillHandlers::MakeOrbs(SkillScript& s, const SkillHandler& row) {
     for (int i = 0; i < row.orbCount; ++i) {
         plat::GameObject* orb = pool.GetPooledObject().get();
         if (!orb) return;
+        // A waiting orb hurts nobody: it carries no damage and no push until it is launched.
+        if (auto* collider = orb->getComponent<BasePhysicCollider>()) {
+            collider->Damage(0);
+            collider->SetPush(SpeciesPush::UnPush);
+        }
         place(*orb, anchorPoint(s, row.anchor, i));
         orb->transform().setLocalScale(s.casterScale());
         s.SkillObject.push_back(KeptCopy::show(*orb));
@@ -359,15 +367,25 @@ void SkillHandlers::MakeOrbs(SkillScript& s, const SkillHandler& row) {
 }
 
 void SkillHandlers::LaunchOrb(SkillScript& s, const SkillHandler& row, int stt) {
-    if (s.SkillObject.empty()) return;
-    const KeptCopy oldest = s.SkillObject.front();
-    s.SkillObject.erase(s.SkillObject.begin());
-    plat::GameObject* projectile = nullptr;
-    if (row.orbSend) {
-        projectile = oldest.get();  // an orb that is no longer ours has nothing left to send
-        if (!projectile) return;
-    } else {
-        oldest.hide();
+    plat::Transform* anchor = anchorOf(s, row.anchor);
+    if (!row.orbSend && (!anchor || stt < 0 || stt >= anchor->childCount())) {
+        plat::Log::error(row.event, "(", stt, "): the anchor has no orb point ", stt, "; the launch is ignored");
+        return;
+    }
+    // The oldest kept orb that is still shown and still ours; the ones that ended by themselves
+    // (or were taken by someone else since) are dropped on the way.
+    plat::GameObject* oldest = nullptr;
+    KeptCopy kept;
+    while (!s.SkillObject.empty() && !oldest) {
+        kept = s.SkillObject.front();
+        s.SkillObject.erase(s.SkillObject.begin());
+        plat::GameObject* orb = kept.get();
+        if (orb && orb->activeSelf()) oldest = orb;
+    }
+    if (!oldest) return;
+    plat::GameObject* projectile = oldest;
+    if (!row.orbSend) {
+        kept.hide();
         projectile = s.poolsOf(row).object.GetPooledObject().get();
         if (!projectile) return;
     }

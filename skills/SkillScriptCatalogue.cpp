@@ -18,6 +18,11 @@
 #include "skills/CaptainAmericaCreepEvent.h"
 #include "skills/CaptainAmericaEliteEvent.h"
 #include "skills/CaptainAmericaForm1Event.h"
+#include "skills/CaptainAmericaForm2Event.h"
+#include "skills/CaptainAmericaForm3Event.h"
+#include "skills/CaptainMarvelForm1Event.h"
+#include "skills/CaptainMarvelForm2Event.h"
+#include "skills/CaptainMarvelForm3Event.h"
 #include "skills/ClassName.h"
 #include "skills/DeadPoolCreepEvent.h"
 #include "skills/DeadPoolEliteEvent.h"
@@ -26,8 +31,14 @@
 #include "skills/DeadPoolForm3Event.h"
 #include "skills/DoctorStrangeCreepEvent.h"
 #include "skills/DoctorStrangeEliteEvent.h"
+#include "skills/DoctorStrangeForm1Event.h"
+#include "skills/DoctorStrangeForm2Event.h"
+#include "skills/DoctorStrangeForm3Event.h"
 #include "skills/HawkEyeCreepEvent.h"
 #include "skills/HawkEyeEliteEvent.h"
+#include "skills/HawkEyeForm1Event.h"
+#include "skills/HawkEyeForm2Event.h"
+#include "skills/HawkEyeForm3Event.h"
 #include "skills/HulkCreepEvent.h"
 #include "skills/HulkEliteEvent.h"
 #include "skills/IronManCreepEvent.h"
@@ -91,9 +102,20 @@ constexpr SkillScriptCatalogue::Entry kScripts[] = {
     entry<BlackWidowForm2Event>(),
     entry<BlackWidowForm3Event>(),
     entry<CaptainAmericaForm1Event>(),
+    entry<CaptainAmericaForm2Event>(),
+    entry<CaptainAmericaForm3Event>(),
     entry<BlackPantherForm1Event>(),
     entry<BlackPantherForm2Event>(),
     entry<BlackPantherForm3Event>(),
+    entry<CaptainMarvelForm1Event>(),
+    entry<CaptainMarvelForm2Event>(),
+    entry<CaptainMarvelForm3Event>(),
+    entry<DoctorStrangeForm1Event>(),
+    entry<DoctorStrangeForm2Event>(),
+    entry<DoctorStrangeForm3Event>(),
+    entry<HawkEyeForm1Event>(),
+    entry<HawkEyeForm2Event>(),
+    entry<HawkEyeForm3Event>(),
     entry<Creeps::BlackPantherCreepEvent>(),
     entry<Creeps::CaptainAmericaCreepEvent>(),
     entry<Creeps::DeadPoolCreepEvent>(),

@@ -140,55 +140,21 @@ def pending(name, base, owner, handlers, skill2, skill3=None, close2=False, clos
 
 
 # CaptainAmerica awakened forms
-pending("CaptainAmericaForm2Event", "BaseAwakenSkill", "CaptainAmericaPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("throw", 2, 0.5, "never"),
-    "DamToTarget": H("hit", 2, 0.5, "always"), "Skill3TuLuc": CHARGE, "Skill3": H("hit", 3, 1.0, "always")},
-    ["Skill2", "DamToTarget"], ["Skill3"], close3=True)
-pending("CaptainAmericaForm3Event", "BaseAwakenSkill", "CaptainAmericaPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.125, "never"),
-    "Skill2": H("hit", 2, 0.5, "always"), "Skill3ToTarget": H("sweep"), "Skill3": H("hit", 3, 0.2, "never"),
-    "Skill3Instance": H("throw", 3, 0.2, "never"), "DamToTarget3": H("hit", 3, 0.2, "always")},
-    ["DamToTarget", "DamToTarget", "DamToTarget", "DamToTarget", "Skill2"],
-    ["Skill3ToTarget", "Skill3Instance", "Skill3", "Skill3", "Skill3", "DamToTarget3"], close2=True)
+script("CaptainAmericaForm2Event", ["Skill2", "DamToTarget"], ["Skill3"], close3=True)
+script("CaptainAmericaForm3Event", ["DamToTarget"] * 4 + ["Skill2"],
+       ["Skill3ToTarget", "Skill3Instance", "Skill3", "Skill3", "Skill3", "DamToTarget3"], close2=True)
 # CaptainMarvel
-pending("CaptainMarvelForm1Event", "BaseForm1Skill", "CaptainMarvelPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": AIM, "Skill2": H("hit", 2, 1.0, "always"),
-    "Skill3TuLuc": CHARGE, "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 1.0, "always")},
-    ["Skill2Instance", "Skill2"], ["Skill3Instance", "Skill3"])
-pending("CaptainMarvelForm2Event", "BaseAwakenSkill", "CaptainMarvelPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
-    "DamToTarget3": H("hit", 3, 0.2, "stt")},
-    ["Skill2"], ["ticks:DamToTarget3:5"], close3=True)
-pending("CaptainMarvelForm3Event", "BaseAwakenSkill", "CaptainMarvelPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.25, "stt"), "Skill3TuLuc": CHARGE,
-    "DamToTarget3": H("hit", 3, 1 / 11, "stt")},
-    ["ticks:DamToTarget:4"], ["ticks:DamToTarget3:11"], close2=True, close3=True)
-# DoctorStrange
-pending("DoctorStrangeForm1Event", "BaseForm1Skill", "DoctorStrangePooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": AIM, "Skill2": H("hit", 2, 0.5, "stt"),
-    "Skill3TuLuc": CHARGE, "Skill3Instance": VISUAL, "Skill3Effect": VISUAL, "Skill3": H("hit", 3, 1.0, "always")},
-    ["Skill2Instance", "ticks:Skill2:2"], ["Skill3Instance", "Skill3Effect", "Skill3"])
-pending("DoctorStrangeForm2Event", "BaseAwakenSkill", "DoctorStrangePooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": H("orb-make"), "Skill2": H("orb", 2, 1 / 3, "stt>=2"),
-    "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 0.5, "stt")},
-    ["orbs:Skill2:3"], ["Skill3Instance", "ticks:Skill3:2"])
-pending("DoctorStrangeForm3Event", "BaseAwakenSkill", "DoctorStrangePooler", {
-    "Skill1": BULLET1, "Skill2Instance": AIM, "Skill2": H("hit", 2, 1.0, "always"),
-    "Skill3TuLuc": H("orb-make"), "Skill3": H("orb", 3, 1 / 6, "stt>=5")},
-    ["Skill2Instance", "Skill2"], ["orbs:Skill3:6"])
+script("CaptainMarvelForm1Event", ["Skill2Instance", "Skill2"], ["Skill3Instance", "Skill3"])
+script("CaptainMarvelForm2Event", ["Skill2"], ["ticks:DamToTarget3:5"], close3=True)
+script("CaptainMarvelForm3Event", ["ticks:DamToTarget:4"], ["ticks:DamToTarget3:11"], close2=True, close3=True)
+# DoctorStrange: the orbs launch in the order of their points, each after its skill's making event
+script("DoctorStrangeForm1Event", ["Skill2Instance", "ticks:Skill2:2"], ["Skill3Instance", "Skill3Effect", "Skill3"])
+script("DoctorStrangeForm2Event", ["orbs:Skill2:3"], ["Skill3Instance", "ticks:Skill3:2"])
+script("DoctorStrangeForm3Event", ["Skill2Instance", "Skill2"], ["orbs:Skill3:6"])
 # HawkEye
-pending("HawkEyeForm1Event", "BaseForm1Skill", "HawkEyePooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
-    "Skill3": H("bullet", 3, 0.1, "stt")},
-    ["Skill2"], ["ticks:Skill3:10"])
-pending("HawkEyeForm2Event", "BaseAwakenSkill", "HawkEyePooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("spread", 2, 1.0, "collider"), "Skill3Instance": DROP,
-    "Skill3": H("hit", 3, 1.0, "always")},
-    ["Skill2"], ["Skill3Instance", "Skill3"])
-pending("HawkEyeForm3Event", "BaseAwakenSkill", "HawkEyePooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("bullet", 2, 1.0, "collider"), "Skill3TuLuc": CHARGE,
-    "Skill3": H("throw", 3, 0.1, "never"), "DamToTarget3": H("hit", 3, 0.1, "stt")},
-    ["Skill2"], ["Skill3"] * 5 + ["ticks:DamToTarget3:5"])
+script("HawkEyeForm1Event", ["Skill2"], ["ticks:Skill3:10"])
+script("HawkEyeForm2Event", ["Skill2"], ["Skill3Instance", "Skill3"])
+script("HawkEyeForm3Event", ["Skill2"], ["Skill3"] * 5 + ["ticks:DamToTarget3:5"])
 # Hulk
 pending("HulkForm1Event", "BaseForm1Skill", "HulkPooler", {
     "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1.0, "always"),
@@ -442,7 +408,7 @@ def fraction_of(h, stt):
     if isinstance(f, tuple):
         return f[1] if stt else f[0]
     if h["kind"] == "spread":
-        return f  # three bullets of a third each
+        return 3 * f  # three balls an event, each with the row's share
     return f
 
 

@@ -111,6 +111,8 @@ STRAIGHT_SHOTS = {
     "BlackWidowPooler": {"skill2F1Player", "skill2F1Enemy", "skill2F2Player", "skill2F2Enemy"},
     "BlackPantherPooler": {"skill2F1Player", "skill2F1Enemy", "skill2F2Player", "skill2F2Enemy"},
     "DeadPoolPooler": {"skill2F1Player", "skill2F1Enemy", "skill2F3Player", "skill2F3Enemy"},
+    "CaptainMarvelPooler": {"skill2F2Player", "skill2F2Enemy"},
+    "HawkEyePooler": {"skillF1Player", "skillF1Enemy", "skill2F3Player", "skill2F3Enemy"},
     "DeadPoolCreepPooler": {"skill2Creep", "skill2Elite"},
     "DoctorStrangeCreepPooler": {"skill2Creep"},
     "HawkEyeCreepPooler": {"skill2Creep", "skill2Elite", "skill3Elite"},

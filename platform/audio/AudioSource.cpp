@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/app/Log.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
 
@@ -36,6 +37,7 @@ bool AudioSource::canPlay(const AudioClip* clip) const {
 void AudioSource::log(const AudioClip* clip, AudioAction action, float volume) const {
     AudioLog::record(gameObject().name(), clip ? std::string_view(clip->name()) : std::string_view(), action, volume,
                      loop_);
+    if (AudioOutput* out = AudioOutput::installed()) out->sourceAction(*this, clip, action, volume, loop_);
 }
 
 void AudioSource::play() {

@@ -1,31 +1,37 @@
 #pragma once
-// The ads facility as the game sees it: one rewarded video and one interstitial, each loaded
-// and then shown. Every event reaches its listener on the main thread, never inside the call
-// that caused it.
+// The mobile-ads facility as the game sees it: the consent switches, a start-up, and the ads
+// it makes (platform/mobile/Ad.h).
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+
+#include "platform/mobile/Ad.h"
 
 namespace plat::mobile {
 
-enum class AdEvent { Loaded, FailedToLoad, Opening, Earned, Closed };
+// The consent switches handed to the mediation networks before the facility starts.
+struct AdConsent {
+    bool firstNetworkConsent = false;
+    bool firstNetworkAgeRestricted = true;
+    bool secondNetworkDataProtection = false;
+    bool thirdNetworkConsent = false;
+    bool iosPauseOnBackground = true;
+};
 
-// The event and, for a failure, why.
-using AdListener = std::function<void(AdEvent event, const std::string& detail)>;
+enum class AdapterState { NotReady = 0, Ready = 1 };
+using AdapterStatusMap = std::map<std::string, AdapterState>;
 
 class AdService {
 public:
     virtual ~AdService() = default;
 
-    // Starts loading a new rewarded video in place of the one held; its events go to listener.
-    virtual void loadRewarded(AdListener listener) = 0;
-    virtual bool isRewardedLoaded() const = 0;
-    // Shows the loaded video (Opening, then its ending events); false when none is loaded.
-    virtual bool showRewarded() = 0;
-
-    virtual void loadInterstitial(AdListener listener) = 0;
-    virtual bool isInterstitialLoaded() const = 0;
-    // Shows the loaded interstitial (Opening, then Closed); false when none is loaded.
-    virtual bool showInterstitial() = 0;
+    // Applies the consent switches; called before initialize, and again when the player
+    // changes the consent.
+    virtual void setConsent(const AdConsent& consent) = 0;
+    // Starts the facility; done receives every adapter's state on the main thread.
+    virtual void initialize(std::function<void(const AdapterStatusMap&)> done) = 0;
+    virtual std::unique_ptr<Ad> createAd(Ad::Kind kind, const std::string& unitId) = 0;
 };
 
 }  // namespace plat::mobile

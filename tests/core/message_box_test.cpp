@@ -31,23 +31,15 @@ protected:
         auto result = plat::ui::press(path);
         ASSERT_TRUE(result) << result;
     }
-    HeroesManager& heroCollection() {
-        plat::GameObject* object =
-            plat::GameObject::createUI("HeroesManager", DialogManager::Instance()->parentHaveTopbar.get());
-        auto& group = object->addComponent<plat::ui::CanvasGroup>();
-        object->addComponent<AnimationDialogEffector>().canvasGroup = &group;
-        auto& heroes = object->addComponent<HeroesManager>();
-        heroes.usingAddStack = true;
-        heroes.Close();
-        return heroes;
-    }
+    // The collection the dialog manager made at start-up.
+    static HeroesManager& heroCollection() { return *HeroesManager::Instance(); }
     MessengeDialog* box = nullptr;
 };
 
 TEST_F(MessageBox, APlainMessageHasOneCloseButtonThatOnlyCloses) {
     box->SetMessenge("first", 1, false, false, true);  // an earlier box with a close button
     box->Show();
-    press("Confim/btn_confirm");
+    press("Confim/btn_close");
     box->SetMessenge("Not enough coins", -1, false, false, false);
     box->Show();
     EXPECT_EQ(plat::ui::shownText("Confim/txt_infor"), "Not enough coins");

@@ -328,7 +328,7 @@ TEST_F(Colliders, CatalogueTemplatesCarryTheirCollidersMoversAndSounds) {
     EXPECT_EQ(hawkCollider->clanSkill, ClanSkill::Enemy);
     EXPECT_EQ(hawkCollider->effectSpecies, HawkEyePhysic::EffectSpecies::Form1);
     EXPECT_NE(arrow->getComponent<plat::CircleCollider2D>(), nullptr);
-    EXPECT_NE(arrow->getComponent<Base::SkillCharacter::BallAuto>(), nullptr);
+    EXPECT_NE(arrow->getComponent<BulletAuto>(), nullptr) << "the first form fires it straight ahead";
 
     plat::GameObject* wave = jotun->skill3Elite3Pooler.GetPooledObject().get();
     ASSERT_NE(wave, nullptr);

@@ -23,8 +23,11 @@ protected:
     static void setCounter(Q kind, int v) { Utils::SetDataInt(RootManager::kQuestCounterKey, v, questTypeName(kind)); }
     static void claim(Q kind) { Utils::SetDataBool(questTypeName(kind), true, RootManager::kClaimedChild); }
     static bool claimed(Q kind) { return Utils::isHashkeyData(questTypeName(kind), RootManager::kClaimedChild); }
-    // Every daily quest but the shop's offers takes no part: all deals and free claims taken.
+    // The shop's offers take no part: all deals and free claims taken (both free claims on
+    // their cooldown).
     static void shopAllTaken() {
+        Utils::SetInt("KEY_GRAVENDOR_CLAIM_COIN", 1);
+        Utils::SetInt("KEY_GRAVENDOR_CLAIM_GEMS", 1);
         Utils::SetDataInt("KEY_GRAVENDOR_TABFREE_CLAIM_GEMS001", 3);
         for (const char* deal : {"KEY_GRAVENDOR_TABFREE_CLAIM_DAILY001_1", "KEY_GRAVENDOR_TABFREE_CLAIM_DAILY001_2",
                                  "KEY_GRAVENDOR_TABFREE_CLAIM_DAILY001_3"})
@@ -47,9 +50,9 @@ TEST_F(QuestCounters, TheFirstCheckStoresTheDateAndLightsOnlyTheShop) {
     ui->NotifilecationShop(false);
     r->NotificationChecked();
     EXPECT_FALSE(ui->isShopShown());
-    Utils::SetInt("KEY_GRAVENDOR_CLAIM_COIN", 1);
+    Utils::DeleteKey("KEY_GRAVENDOR_CLAIM_COIN");
     r->NotificationChecked();
-    EXPECT_TRUE(ui->isShopShown()) << "a free claim's cooldown is running";
+    EXPECT_TRUE(ui->isShopShown()) << "the free coin claim is available again";
 }
 
 TEST_F(QuestCounters, SpinsLightTheQuestDotFromTheFourthAndTheAchievementAtThirty) {
@@ -95,18 +98,21 @@ TEST_F(QuestCounters, CountersGrowWithoutBadgesAndTheTournamentQuestIsSetNotAdde
     EXPECT_EQ(Utils::GetString(RootManager::kQuestDateKey, "unset"), "unset") << "no badges: no check at all";
 }
 
-TEST_F(QuestCounters, AnAchievementLightsAtTheTargetOfTheTierAfterItsStoredOne) {
+TEST_F(QuestCounters, AnAchievementLightsAtTheTargetOfItsStoredTier) {
     shopAllTaken();
     const int step = r->questData->findAchievement(Q::ACHI_VERSUS_25TIME)->maxQuest;
+    setCounter(Q::ACHI_VERSUS_25TIME, step - 1);
+    r->NotificationChecked();
+    EXPECT_FALSE(ui->isAchivementShown());
     setCounter(Q::ACHI_VERSUS_25TIME, step);
     r->NotificationChecked();
-    EXPECT_FALSE(ui->isAchivementShown()) << "tier 1 (no tier stored) needs twice the step";
+    EXPECT_TRUE(ui->isAchivementShown()) << "tier 1 (no tier stored): one step";
+    Utils::SetDataInt(RootManager::kQuestTierKey, 2, questTypeName(Q::ACHI_VERSUS_25TIME));
+    r->NotificationChecked();
+    EXPECT_FALSE(ui->isAchivementShown()) << "tier 2 needs two steps";
     setCounter(Q::ACHI_VERSUS_25TIME, 2 * step);
     r->NotificationChecked();
     EXPECT_TRUE(ui->isAchivementShown());
-    Utils::SetDataInt(RootManager::kQuestTierKey, 2, questTypeName(Q::ACHI_VERSUS_25TIME));
-    r->NotificationChecked();
-    EXPECT_FALSE(ui->isAchivementShown());
 }
 
 TEST_F(QuestCounters, AReachedQuestLightsUntilClaimedAndANewDayClearsTheDailyOnes) {

@@ -86,6 +86,14 @@ protected:
         }
         return false;
     }
+    bool clipFires(int skill, HandlerKind kind) const {
+        for (const auto& clip : controller->clips()) {
+            if (clip.name != kSkills[skill]) continue;
+            for (const auto& ev : clip.events)
+                if (const SkillHandler* r = handlerOf(ev.name); r && r->kind == kind) return true;
+        }
+        return false;
+    }
     const SkillHandler* handlerOf(std::string_view event) const {
         for (const SkillHandler& r : entry->handlers())
             if (r.event == event) return &r;
@@ -117,6 +125,10 @@ protected:
             if (auto* m = ObjectPoolerManager::Instance()) n += activeCopies(m->skill1CreepPooler);
         return n;
     }
+    // Shots, launched (or waiting) orbs and fanned balls.
+    int projectiles(const SkillScript& s) const {
+        return inFlight(s, HandlerKind::Bullet) + inFlight(s, HandlerKind::Orb) + inFlight(s, HandlerKind::Spread);
+    }
 
     std::vector<ClanSkill> sides() const {
         if (entry->base == "BaseCreepSkill") return {ClanSkill::Enemy};
@@ -147,17 +159,20 @@ TEST_P(SkillSweep, EverySkillSpendsItsBudgetEndsAndLeavesNothingShown) {
 
             float dealt = 0;
             int pushes = 0;
-            bool lastPushes = false;
+            bool lastPushes = false, pushedEarly = false;
             for (const auto& l : sweep().landed) {
                 EXPECT_EQ(l.victim, victim);
                 dealt += l.damage;
+                pushedEarly = pushedEarly || (lastPushes && !l.push);
                 pushes += l.push ? 1 : 0;
                 lastPushes = l.push;
             }
             EXPECT_NEAR(dealt, expected, 1e-3f * std::max(1.f, expected)) << "the skill's budget";
-            EXPECT_LE(pushes, 1);
-            if (pushes == 1) {
-                EXPECT_TRUE(lastPushes) << "only the last hit knocks back";
+            // One knock-back, the last hit's; a fan's three balls each knock back as they land.
+            EXPECT_LE(pushes, clipFires(skill, HandlerKind::Spread) ? 3 : 1);
+            EXPECT_FALSE(pushedEarly) << "only the last hits knock back";
+            if (pushes > 0) {
+                EXPECT_TRUE(lastPushes) << "the last hit knocks back";
             }
             bool zoomedOut = false;
             for (const auto& c : fake->calls) zoomedOut = zoomedOut || c.rfind("ZoomOut", 0) == 0;
@@ -179,13 +194,13 @@ TEST_P(SkillSweep, AnInterruptedSkillDealsNoFurtherGuardedDamage) {
             // Knocked out of SKILL as its first hit lands (or its first projectile is on its way).
             driver().runUntil(
                 [&] {
-                    return !sweep().landed.empty() || inFlight(s, HandlerKind::Bullet) > 0 ||
-                           inFlight(s, HandlerKind::Throw) > 0 || skillEnded(side);
+                    return !sweep().landed.empty() || projectiles(s) > 0 || inFlight(s, HandlerKind::Throw) > 0 ||
+                           skillEnded(side);
                 },
                 kMaxSkillFrames);
             fight().side(side).state = PlayerState::HIT;
             const size_t before = sweep().landed.size();
-            const int bullets = inFlight(s, HandlerKind::Bullet);
+            const int bullets = projectiles(s);
             const int throws = inFlight(s, HandlerKind::Throw);
             driver().runFrames(kMaxSkillFrames);
             int direct = 0, projectiles = 0;

@@ -1,0 +1,68 @@
+#pragma once
+// Flat shapes on the window's canvas (1920x1080, origin top-left, y down) through SDL's
+// geometry calls: rectangles, rounded rectangles, ellipses, rings and arcs, convex polygons,
+// stars, thick lines and capsules, vertical gradients. Every colour is multiplied by the
+// current opacity and, when the grey look is on, turned to grey.
+#include <vector>
+
+#include "platform/core/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace plat::desktop {
+
+struct Point {
+    float x = 0, y = 0;
+};
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    // Multiplies the alpha of everything drawn after (canvas groups, fades).
+    void setOpacity(float opacity) { opacity_ = opacity; }
+    float opacity() const { return opacity_; }
+    void setGrey(bool grey) { grey_ = grey; }
+    bool grey() const { return grey_; }
+
+    void rect(float x, float y, float w, float h, Color c);
+    void gradient(float x, float y, float w, float h, Color top, Color bottom);
+    void roundRect(float x, float y, float w, float h, float radius, Color c);
+    // A rounded rectangle's border of the given width.
+    void roundFrame(float x, float y, float w, float h, float radius, float width, Color c);
+    void ellipse(float cx, float cy, float rx, float ry, Color c);
+    void circle(float cx, float cy, float r, Color c) { ellipse(cx, cy, r, r, c); }
+    // A ring between two radii over an arc (degrees, clockwise from the top).
+    void ring(float cx, float cy, float inner, float outer, Color c, float fromDeg = 0, float sweepDeg = 360);
+    // A filled pie slice (a radial fill), clockwise from the top.
+    void pie(float cx, float cy, float r, float fromDeg, float sweepDeg, Color c);
+    // A polygon that is star-shaped around its first point's centroid (convex ones, stars).
+    void polygon(const Point* points, int count, Color c);
+    void star(float cx, float cy, float outer, float inner, Color c, int points = 5);
+    void line(float x0, float y0, float x1, float y1, float width, Color c);
+    void capsule(float x0, float y0, float x1, float y1, float radius, Color c);
+    // A soft glow: concentric ellipses fading out.
+    void glow(float cx, float cy, float rx, float ry, Color c);
+
+    Color shade(Color c) const;
+
+private:
+    void vertex(float x, float y, Color c);
+    void flush();
+
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Vertex> vertices_;
+    float opacity_ = 1;
+    bool grey_ = false;
+};
+
+// Lighter (amount > 0) or darker (amount < 0) by a fraction, alpha kept.
+Color tone(Color c, float amount);
+// Component-wise product (a tint over an art colour).
+inline Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace plat::desktop

@@ -1,0 +1,397 @@
+#include "platform/desktop/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/Animator.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/World.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonGhost.h"
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/time/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Text.h"
+
+namespace plat::desktop {
+namespace {
+constexpr float kW = 1920, kH = 1080;
+
+uint64_t keyOf(const Object& o) { return (static_cast<uint64_t>(o.handleIndex()) << 32) | o.handleGeneration(); }
+
+uint32_t seedOf(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    return h;
+}
+
+// The rect of a UI node in canvas pixels (top-left origin).
+SDL_FRect canvasRect(const GameObject& g) {
+    const RectTransform* rt = g.rectTransform();
+    if (!rt) return {0, 0, 0, 0};
+    const auto r = rt->worldRect();
+    return {r.x + kW / 2, kH / 2 - (r.y + r.height), r.width, r.height};
+}
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, ArtTable& art)
+    : sdl_(sdl),
+      art_(art),
+      painter_(sdl),
+      text_(sdl, art.regularFont(), art.boldFont()),
+      artPainter_(painter_, text_),
+      figures_(painter_) {
+    items_.reserve(512);
+    world_.reserve(128);
+    kinds_.reserve(64);
+}
+
+Renderer::Kind Renderer::kindOf(const Component& c) {
+    const std::type_info* t = &typeid(c);
+    for (const auto& [type, kind] : kinds_)
+        if (type == t) return kind;
+    Kind k = Kind::Other;
+    if (dynamic_cast<const ui::Canvas*>(&c))
+        k = Kind::Canvas;
+    else if (dynamic_cast<const ui::CanvasGroup*>(&c))
+        k = Kind::Group;
+    else if (dynamic_cast<const ui::Image*>(&c))
+        k = Kind::Image;
+    else if (dynamic_cast<const ui::Text*>(&c))
+        k = Kind::Text;
+    else if (dynamic_cast<const ui::Button*>(&c))
+        k = Kind::Button;
+    else if (dynamic_cast<const ui::Joystick*>(&c))
+        k = Kind::Joystick;
+    else if (dynamic_cast<const SkeletonGraphic*>(&c))
+        k = Kind::UiFigure;
+    else if (dynamic_cast<const SkeletonFigure*>(&c))
+        k = Kind::WorldFigure;
+    else if (dynamic_cast<const SkeletonGhost*>(&c))
+        k = Kind::Ghost;
+    else if (dynamic_cast<const Animator*>(&c))
+        k = Kind::Animator;
+    else if (dynamic_cast<const BoxCollider2D*>(&c))
+        k = Kind::Box;
+    else if (dynamic_cast<const ParticleSystem*>(&c))
+        k = Kind::Particles;
+    else if (dynamic_cast<const Transform*>(&c))
+        k = Kind::Transform;
+    kinds_.emplace_back(t, k);
+    return k;
+}
+
+void Renderer::visit(GameObject& g, bool inCanvas, int order, float alpha, bool inPool, GameObject* poolRoot) {
+    if (!g.activeInHierarchy() || g.destroying()) return;
+    const int n = g.componentCount();
+    for (int i = 0; i < n; ++i) {
+        Component* c = g.componentAt(i);
+        if (!c->enabled() || c->destroying()) continue;
+        const Kind k = kindOf(*c);
+        if (k == Kind::Canvas) {
+            inCanvas = true;
+            order = static_cast<ui::Canvas*>(c)->sortingOrder();
+        } else if (k == Kind::Group) {
+            alpha *= static_cast<ui::CanvasGroup*>(c)->alpha();
+        }
+    }
+    if (alpha <= 0.003f) return;
+    for (int i = 0; i < n; ++i) {
+        Component* c = g.componentAt(i);
+        if (!c->enabled() || c->destroying()) continue;
+        const Kind k = kindOf(*c);
+        if (inCanvas) {
+            if (k == Kind::Image || k == Kind::Text || k == Kind::UiFigure)
+                items_.push_back({order, seq_++, c, k, alpha});
+        } else if (k == Kind::WorldFigure || k == Kind::Particles) {
+            world_.push_back({&g, c, k, poolRoot});
+        }
+    }
+    // Pool copies with no drawable component of their own are drawn as effects.
+    if (!inCanvas && inPool && g.parent() && g.parent()->parent())
+        world_.push_back({&g, nullptr, Kind::Other, poolRoot});
+    for (int i = 0; i < g.childCount(); ++i) visit(*g.child(i), inCanvas, order, alpha, inPool, poolRoot);
+}
+
+void Renderer::draw(double time) {
+    ++frame_;
+    items_.clear();
+    world_.clear();
+    seq_ = 0;
+    SDL_SetRenderDrawColor(sdl_, 12, 14, 24, 255);
+    SDL_RenderClear(sdl_);
+    if (World* w = World::currentOrNull())
+        for (GameObject* root : w->roots()) {
+            const bool pool = root->name().find("Pooler") != std::string::npos;
+            visit(*root, false, 0, 1.f, pool, pool ? root : nullptr);
+        }
+    drawWorld(time);
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    for (const Item& item : items_) drawItem(item, time);
+    painter_.setOpacity(1);
+    painter_.setGrey(false);
+    text_.endFrame();
+    if (frame_ % 600 == 0) sweep();
+}
+
+Renderer::WorldEntry& Renderer::entryOf(GameObject& g, GameObject* poolRoot) {
+    WorldEntry& e = worldCache_[keyOf(g)];
+    if (!e.resolved) {
+        e.resolved = true;
+        e.effect = art_.effect(g.name());
+        e.family = &art_.family(poolRoot ? poolRoot->name() : g.name());
+        e.rank = rankOf(g.name());
+        e.form = formOf(g.name());
+    }
+    if (e.lastFrame + 1 != frame_) e.since = 0;
+    e.lastFrame = frame_;
+    return e;
+}
+
+void Renderer::drawWorld(double time) {
+    Camera* cam = nullptr;
+    if (Engine* engine = Engine::currentOrNull())
+        if (auto* cameras = engine->findSystem<CameraSystem>()) cam = cameras->mainCamera();
+    if (!cam) return;
+    const Vector3 p = cam->transform().position();
+    ppu_ = kH / (2 * std::max(0.5f, cam->orthographicSize()));
+    camX_ = p.x;
+    camY_ = p.y;
+    const float groundY = kH / 2 + camY_ * ppu_;
+
+    layers_.clear();
+    if (backdrop_) backdrop_(layers_);
+    painter_.setOpacity(1);
+    painter_.setGrey(false);
+    for (size_t i = 0; i < layers_.size(); ++i) {
+        const BackdropLayer& l = layers_[i];
+        const ArenaArt& arena = art_.arena(l.arena);
+        artPainter_.layer(art_.layer(l.material), arena, l.offsetX * 1000.f * ppu_, groundY, seedOf(l.material),
+                          static_cast<float>(i));
+    }
+    if (layers_.empty()) painter_.gradient(0, 0, kW, kH, Color(0.12f, 0.14f, 0.25f, 1), Color(0.3f, 0.3f, 0.38f, 1));
+
+    const float dt = 1.f / 60.f;
+    auto toCanvas = [&](Vector3 w) { return Point{kW / 2 + (w.x - camX_) * ppu_, kH / 2 - (w.y - camY_) * ppu_}; };
+    // Figures first, then effects and particles over them.
+    for (const WorldItem& it : world_) {
+        if (it.kind != Kind::WorldFigure) continue;
+        WorldEntry& e = entryOf(*it.object, nullptr);
+        drawFigure(*it.object, *it.component, e, time);
+    }
+    for (const WorldItem& it : world_) {
+        if (it.kind == Kind::WorldFigure) continue;
+        if (it.kind == Kind::Particles) {
+            auto* ps = static_cast<ParticleSystem*>(it.component);
+            if (!ps->isPlaying()) continue;
+            const Point c = toCanvas(it.object->transform().position());
+            const FamilyArt& fam = art_.family(it.object->root()->name());
+            artPainter_.particles(c.x, c.y, ppu_ * 0.8f, time, static_cast<uint32_t>(it.object->handleIndex()),
+                                  fam.aura);
+            continue;
+        }
+        WorldEntry& e = entryOf(*it.object, it.poolRoot);
+        if (!e.effect) continue;
+        e.since += dt;
+        float size = e.effect->size;
+        for (int i = 0; i < it.object->componentCount(); ++i) {
+            Component* c = it.object->componentAt(i);
+            if (kindOf(*c) == Kind::Box) size = std::max(size, static_cast<BoxCollider2D*>(c)->size().y);
+        }
+        const Point c = toCanvas(it.object->transform().position());
+        EffectArt art = *e.effect;
+        if (it.poolRoot && it.poolRoot->name() != "ObjectPoolerManager" && e.family) art.color = e.family->aura;
+        artPainter_.effect(art, c.x, c.y, size * ppu_, static_cast<float>(e.since), it.object->transform().facing());
+    }
+}
+
+void Renderer::drawFigure(GameObject& g, Component& figure, WorldEntry& e, double time) {
+    auto& f = static_cast<SkeletonFigure&>(figure);
+    FigureDraw d;
+    const Vector3 pos = g.transform().position();
+    d.feetX = kW / 2 + (pos.x - camX_) * ppu_;
+    d.feetY = kH / 2 - (pos.y - camY_) * ppu_;
+    d.facing = g.transform().facing();
+    d.height = 2.6f * ppu_;
+    d.time = time;
+    d.family = e.family;
+    d.rank = e.rank;
+    d.awakened = e.form;
+    d.tint = f.color();
+    const std::string* state = nullptr;
+    float phase = 0;
+    for (int i = 0; i < g.componentCount(); ++i) {
+        Component* c = g.componentAt(i);
+        switch (kindOf(*c)) {
+            case Kind::Box:
+                d.height = static_cast<BoxCollider2D*>(c)->size().y * std::fabs(g.transform().lossyScale().y) * ppu_;
+                break;
+            case Kind::Ghost:
+                d.ghost = static_cast<SkeletonGhost*>(c)->ghostingEnabled();
+                break;
+            case Kind::Animator: {
+                auto* a = static_cast<Animator*>(c);
+                if (a->controller()) {
+                    state = &a->currentStateName();
+                    phase = a->normalizedTime();
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    if (!state) {
+        const TrackEntry track = f.animationState().getCurrent(0);
+        if (track) {
+            state = &track.animationName();
+            phase = track.duration() > 0 ? track.trackTime() / track.duration() : 0;
+        }
+    }
+    if (state != e.state) {
+        e.state = state;
+        e.pose = state ? poseOf(*state) : Pose::Idle;
+    }
+    d.pose = e.pose;
+    const bool loops = d.pose == Pose::Idle || d.pose == Pose::WalkFront || d.pose == Pose::WalkBack ||
+                       d.pose == Pose::Charge || d.pose == Pose::Guard || d.pose == Pose::Win;
+    d.phase = loops ? phase - std::floor(phase) : std::clamp(phase, 0.f, 1.f);
+    if (d.rank == Rank::Creep) d.height *= 0.95f;
+    if (d.rank == Rank::Boss) d.height *= 1.1f;
+    painter_.setOpacity(1);
+    painter_.setGrey(false);
+    figures_.draw(d);
+}
+
+bool Renderer::isPressed(const GameObject* g) const {
+    if (!pressed_ || !g) return false;
+    for (const auto& r : *pressed_)
+        if (r.get() == g) return true;
+    return false;
+}
+
+bool Renderer::hasTextChild(const GameObject& g) {
+    for (int i = 0; i < g.childCount(); ++i) {
+        const GameObject* ch = g.child(i);
+        if (!ch->activeInHierarchy()) continue;
+        for (int k = 0; k < ch->componentCount(); ++k)
+            if (kindOf(*ch->componentAt(k)) == Kind::Text) return true;
+    }
+    return false;
+}
+
+void Renderer::drawImage(const Item& item) {
+    auto* image = static_cast<ui::Image*>(item.component);
+    GameObject& g = image->gameObject();
+    ImageEntry& e = imageCache_[keyOf(*image)];
+    e.lastFrame = frame_;
+    if (!e.resolved || e.sprite != image->sprite()) {
+        e.resolved = true;
+        e.sprite = image->sprite();
+        e.art = &art_.sprite(e.sprite, g.name());
+        e.family = e.art->shape == Shape::Avatar ? &art_.family(e.sprite.substr(e.sprite.find('_') + 1)) : nullptr;
+    }
+    const SDL_FRect r = canvasRect(g);
+    SpriteDraw d;
+    d.x = r.x;
+    d.y = r.y;
+    d.w = r.w;
+    d.h = r.h;
+    d.tint = image->color();
+    d.fill = image->fillAmount();
+    d.family = e.family;
+    d.key = keyOf(*image);
+    bool button = false;
+    for (int i = 0; i < g.componentCount(); ++i) {
+        Component* c = g.componentAt(i);
+        const Kind k = kindOf(*c);
+        if (k == Kind::Button) {
+            button = true;
+            auto* b = static_cast<ui::Button*>(c);
+            if (!b->isInteractable()) d.tint = multiply(d.tint, Color(0.55f, 0.55f, 0.6f, 1));
+        } else if (k == Kind::Joystick) {
+            auto* j = static_cast<ui::Joystick*>(c);
+            d.knobX = j->axisX();
+            d.knobY = j->axisY();
+        }
+    }
+    d.pressed = isPressed(&g);
+    d.focused = button && focused_ == &g;
+    if (!e.art->label.empty() && !hasTextChild(g)) d.label = &e.art->label;
+    painter_.setOpacity(item.alpha);
+    painter_.setGrey(art_.greyMaterial(image->material()));
+    artPainter_.sprite(*e.art, d);
+}
+
+void Renderer::drawItem(const Item& item, double time) {
+    switch (item.kind) {
+        case Kind::Image:
+            drawImage(item);
+            break;
+        case Kind::Text: {
+            auto* t = static_cast<ui::Text*>(item.component);
+            const SDL_FRect r = canvasRect(t->gameObject());
+            text_.draw(keyOf(*t), t->text(), t->richText(), r.x, r.y, r.w, r.h, t->color(), item.alpha, false);
+            break;
+        }
+        case Kind::UiFigure: {
+            auto* f = static_cast<SkeletonFigure*>(item.component);
+            GameObject& g = f->gameObject();
+            const SDL_FRect r = canvasRect(g);
+            WorldEntry& e = worldCache_[keyOf(g)];
+            if (!e.resolved) {
+                e.resolved = true;
+                const std::string& name = f->skeletonData() ? f->skeletonData()->name() : g.name();
+                e.family = &art_.family(name);
+                e.rank = rankOf(name);
+                e.form = formOf(name);
+            }
+            e.lastFrame = frame_;
+            FigureDraw d;
+            d.feetX = r.x + r.w / 2;
+            d.feetY = r.y + r.h * 0.95f;
+            d.height = r.h * 0.85f;
+            d.facing = g.transform().facing();
+            d.time = time;
+            d.family = e.family;
+            d.rank = e.rank;
+            d.awakened = e.form;
+            d.tint = f->color().withAlpha(f->color().a * item.alpha);
+            const TrackEntry track = f->animationState().getCurrent(0);
+            const std::string* state = track ? &track.animationName() : nullptr;
+            if (state != e.state) {
+                e.state = state;
+                e.pose = state ? poseOf(*state) : Pose::Idle;
+            }
+            d.pose = e.pose;
+            d.phase = track && track.duration() > 0 ? std::fmod(track.trackTime() / track.duration(), 1.f) : 0;
+            painter_.setOpacity(1);
+            painter_.setGrey(false);
+            figures_.draw(d);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Renderer::sweep() {
+    for (auto it = worldCache_.begin(); it != worldCache_.end();)
+        it = it->second.lastFrame + 600 < frame_ ? worldCache_.erase(it) : std::next(it);
+    for (auto it = imageCache_.begin(); it != imageCache_.end();)
+        it = it->second.lastFrame + 600 < frame_ ? imageCache_.erase(it) : std::next(it);
+}
+
+}  // namespace plat::desktop

@@ -1,0 +1,138 @@
+#pragma once
+// Draws what the engine holds, generically, onto the 1920x1080 canvas: first the world under
+// the main camera (orthographic size, position with its shake: backgrounds by layer with
+// parallax, skeleton figures, pooled effects and projectiles, playing particles), then every
+// canvas in sort order (equal orders in tree order, later siblings over earlier ones, as touches
+// see them): images by the art table with tint, fill and material, texts, buttons with their
+// pressed and disabled looks, canvas-group alpha, UI figures.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/desktop/ArtPainter.h"
+#include "platform/desktop/ArtTable.h"
+#include "platform/desktop/FigurePainter.h"
+#include "platform/desktop/Painter.h"
+#include "platform/desktop/TextPainter.h"
+
+struct SDL_Renderer;
+
+namespace plat {
+class Component;
+class GameObject;
+}  // namespace plat
+
+namespace plat::desktop {
+
+// One layer of the fight's background, as the game holds it: its material and the texture
+// offset its parallax gives it.
+struct BackdropLayer {
+    std::string_view arena;
+    std::string_view material;
+    float offsetX = 0;
+    float speed = 0;
+};
+// Fills the layers of the background shown now (none when no background is shown).
+using BackdropSource = std::function<void(std::vector<BackdropLayer>&)>;
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* sdl, ArtTable& art);
+
+    void setBackdropSource(BackdropSource source) { backdrop_ = std::move(source); }
+    // Objects drawn pressed (held by a pointer or key) and the focused button.
+    void setPressed(const std::vector<Ref<GameObject>>* pressed) { pressed_ = pressed; }
+    void setFocused(GameObject* focused) { focused_ = focused; }
+
+    void draw(double time);
+    TextPainter& text() { return text_; }
+
+    enum class Kind : uint8_t {
+        Other,
+        Canvas,
+        Group,
+        Image,
+        Text,
+        Button,
+        Joystick,
+        WorldFigure,
+        UiFigure,
+        Ghost,
+        Animator,
+        Box,
+        Particles,
+        Transform
+    };
+    // The kind of a component, by its exact type (resolved once per type).
+    Kind kindOf(const Component& c);
+
+private:
+    struct Item {
+        int order;
+        int seq;
+        Component* component;
+        Kind kind;
+        float alpha;
+    };
+    struct WorldEntry {
+        uint64_t lastFrame = 0;
+        double since = 0;
+        const EffectArt* effect = nullptr;
+        const FamilyArt* family = nullptr;
+        Rank rank = Rank::Hero;
+        int form = 0;
+        bool resolved = false;
+        const std::string* state = nullptr;
+        Pose pose = Pose::Idle;
+    };
+    struct ImageEntry {
+        std::string sprite;
+        const SpriteArt* art = nullptr;
+        const FamilyArt* family = nullptr;
+        bool resolved = false;
+        uint64_t lastFrame = 0;
+    };
+
+    void visit(GameObject& g, bool inCanvas, int order, float alpha, bool inPool, GameObject* poolRoot);
+    void drawWorld(double time);
+    void drawItem(const Item& item, double time);
+    void drawImage(const Item& item);
+    void drawFigure(GameObject& g, Component& figure, WorldEntry& e, double time);
+    WorldEntry& entryOf(GameObject& g, GameObject* poolRoot);
+    bool isPressed(const GameObject* g) const;
+    bool hasTextChild(const GameObject& g);
+    void sweep();
+
+    SDL_Renderer* sdl_;
+    ArtTable& art_;
+    Painter painter_;
+    TextPainter text_;
+    ArtPainter artPainter_;
+    FigurePainter figures_;
+    BackdropSource backdrop_;
+    std::vector<BackdropLayer> layers_;
+    const std::vector<Ref<GameObject>>* pressed_ = nullptr;
+    GameObject* focused_ = nullptr;
+
+    std::vector<std::pair<const std::type_info*, Kind>> kinds_;
+    std::vector<Item> items_;
+    struct WorldItem {
+        GameObject* object;
+        Component* component;
+        Kind kind;
+        GameObject* poolRoot;
+    };
+    std::vector<WorldItem> world_;
+    std::unordered_map<uint64_t, WorldEntry> worldCache_;
+    std::unordered_map<uint64_t, ImageEntry> imageCache_;
+    uint64_t frame_ = 0;
+    int seq_ = 0;
+    // World to canvas.
+    float ppu_ = 108, camX_ = 0, camY_ = 0;
+};
+
+}  // namespace plat::desktop

@@ -1,0 +1,263 @@
+#include "platform/desktop/TextPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/desktop/Notice.h"
+#include "platform/ui/HtmlColor.h"
+#include "platform/ui/RichText.h"
+
+namespace plat::desktop {
+namespace {
+constexpr uint64_t kKeepFrames = 180;
+constexpr int kMinPx = 12;
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, const std::string& regularFont, const std::string& boldFont)
+    : renderer_(renderer), regular_(regularFont), bold_(boldFont) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        notice(std::string("the font library cannot start (") + TTF_GetError() + "); texts are not drawn");
+        return;
+    }
+    TTF_Font* probe = TTF_OpenFont(regular_.c_str(), 24);
+    if (!probe) {
+        notice("the font " + regular_ + " cannot be opened; texts are not drawn");
+        return;
+    }
+    TTF_CloseFont(probe);
+    if (TTF_Font* b = TTF_OpenFont(bold_.c_str(), 24)) {
+        TTF_CloseFont(b);
+    } else {
+        bold_ = regular_;
+    }
+    ok_ = true;
+}
+
+TextPainter::~TextPainter() {
+    for (auto& [k, l] : layouts_) release(l);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+void TextPainter::release(Layout& l) {
+    for (auto& r : l.runs)
+        if (r.texture) SDL_DestroyTexture(r.texture);
+    l.runs.clear();
+}
+
+TTF_Font* TextPainter::font(int px, bool bold) {
+    px = std::clamp(px, kMinPx, 160);
+    const int key = px * 2 + (bold ? 1 : 0);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont((bold ? bold_ : regular_).c_str(), px);
+    fonts_[key] = f;
+    return f;
+}
+
+void TextPainter::parse(const std::string& text, bool rich, std::vector<Span>& out) const {
+    std::vector<Color> colors;
+    std::vector<float> sizes;
+    int bold = 0;
+    Span cur;
+    auto flush = [&] {
+        if (!cur.text.empty()) out.push_back(cur);
+        cur.text.clear();
+        cur.ownColor = !colors.empty();
+        if (cur.ownColor) cur.color = colors.back();
+        cur.scale = sizes.empty() ? 1.f : sizes.back();
+        cur.bold = bold > 0;
+    };
+    flush();
+    for (size_t i = 0; i < text.size();) {
+        const size_t tag = rich ? ui::RichText::tagLength(text, i) : 0;
+        if (tag == 0) {
+            cur.text += text[i++];
+            continue;
+        }
+        const std::string_view t(text.data() + i + 1, tag - 2);
+        i += tag;
+        flush();
+        if (t.starts_with("color=")) {
+            std::string_view v = t.substr(6);
+            if (!v.empty() && v.front() == '"') v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
+            colors.push_back(ui::HtmlColor::parse(v).value_or(Color::white()));
+        } else if (t == "/color") {
+            if (!colors.empty()) colors.pop_back();
+        } else if (t.starts_with("size=")) {
+            std::string v(t.substr(5));
+            const float n = std::strtof(v.c_str(), nullptr);
+            sizes.push_back(v.ends_with("%") ? n / 100.f : (n > 0 ? n / 36.f : 1.f));
+        } else if (t == "/size") {
+            if (!sizes.empty()) sizes.pop_back();
+        } else if (t == "b") {
+            ++bold;
+        } else if (t == "/b") {
+            bold = std::max(0, bold - 1);
+        }
+        flush();
+    }
+    flush();
+}
+
+void TextPainter::build(Layout& l) {
+    release(l);
+    std::vector<Span> spans;
+    parse(l.text, l.rich, spans);
+    // Words: pieces of spans split at spaces and line breaks.
+    struct Piece {
+        const Span* span;
+        std::string text;
+        bool breakAfter;
+        bool spaceAfter;
+    };
+    std::vector<Piece> pieces;
+    for (const Span& s : spans) {
+        std::string word;
+        for (char c : s.text) {
+            if (c == ' ' || c == '\n') {
+                pieces.push_back({&s, word, c == '\n', c == ' '});
+                word.clear();
+            } else {
+                word += c;
+            }
+        }
+        if (!word.empty()) pieces.push_back({&s, word, false, false});
+    }
+    if (pieces.empty()) return;
+
+    const float w = static_cast<float>(l.w), h = static_cast<float>(l.h);
+    float px = std::clamp(h * 0.62f, static_cast<float>(kMinPx), 72.f);
+    struct Placed {
+        size_t piece;
+        float x, width, height;
+        int line;
+    };
+    std::vector<Placed> placed;
+    std::vector<float> lineWidths;
+    float lineHeight = 0;
+    for (;;) {
+        placed.clear();
+        lineWidths.assign(1, 0.f);
+        float x = 0;
+        int line = 0;
+        bool pendingSpace = false;
+        lineHeight = 0;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const Piece& p = pieces[i];
+            TTF_Font* f = font(static_cast<int>(px * p.span->scale), p.span->bold);
+            if (!f) return;
+            int tw = 0, th = 0, sw = 0;
+            TTF_SizeUTF8(f, p.text.c_str(), &tw, &th);
+            TTF_SizeUTF8(f, " ", &sw, nullptr);
+            lineHeight = std::max(lineHeight, static_cast<float>(TTF_FontLineSkip(f)));
+            const float gap = pendingSpace ? static_cast<float>(sw) : 0.f;
+            if (x > 0 && x + gap + static_cast<float>(tw) > w) {
+                ++line;
+                lineWidths.push_back(0);
+                x = 0;
+            } else {
+                x += gap;
+            }
+            placed.push_back({i, x, static_cast<float>(tw), static_cast<float>(th), line});
+            x += static_cast<float>(tw);
+            lineWidths.back() = x;
+            pendingSpace = p.spaceAfter;
+            if (p.breakAfter) {
+                ++line;
+                lineWidths.push_back(0);
+                x = 0;
+                pendingSpace = false;
+            }
+        }
+        const float widest = *std::max_element(lineWidths.begin(), lineWidths.end());
+        const float total = lineHeight * static_cast<float>(lineWidths.size());
+        if ((widest <= w + 1 && total <= h * 1.15f) || px <= kMinPx) break;
+        px = std::max(static_cast<float>(kMinPx), px * 0.88f);
+    }
+    const float total = lineHeight * static_cast<float>(lineWidths.size());
+    const float top = (h - total) / 2;
+    for (const Placed& pl : placed) {
+        const Piece& p = pieces[pl.piece];
+        if (p.text.empty()) continue;
+        TTF_Font* f = font(static_cast<int>(px * p.span->scale), p.span->bold);
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, p.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) continue;
+        Run r;
+        r.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        r.w = static_cast<float>(s->w);
+        r.h = static_cast<float>(s->h);
+        SDL_FreeSurface(s);
+        if (!r.texture) continue;
+        SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+        const float lw = lineWidths[static_cast<size_t>(pl.line)];
+        r.x = (w - lw) / 2 + pl.x;
+        r.y = top + lineHeight * static_cast<float>(pl.line) + (lineHeight - r.h) / 2;
+        r.ownColor = p.span->ownColor;
+        r.color = p.span->color;
+        l.runs.push_back(r);
+    }
+}
+
+void TextPainter::draw(uint64_t key, const std::string& text, bool rich, float x, float y, float w, float h, Color base,
+                       float opacity, bool grey) {
+    if (!ok_ || text.empty()) return;
+    const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+    if (iw <= 0 || ih <= 0) return;
+    Layout& l = layouts_[key];
+    if (l.text != text || l.rich != rich || l.w != iw || l.h != ih || (l.runs.empty() && l.used == 0)) {
+        l.text = text;
+        l.rich = rich;
+        l.w = iw;
+        l.h = ih;
+        build(l);
+    }
+    l.used = frame_ + 1;
+    const float shadow = std::max(1.5f, h * 0.03f);
+    for (const Run& r : l.runs) {
+        Color c = r.ownColor ? r.color : base;
+        if (grey) {
+            const float g = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+            c = {g, g, g, c.a};
+        }
+        const float a = c.a * (r.ownColor ? base.a : 1.f) * opacity;
+        if (a <= 0.004f) continue;
+        SDL_FRect dst{x + r.x, y + r.y, r.w, r.h};
+        // A dark outline and drop shadow keep texts readable over any art.
+        SDL_SetTextureColorMod(r.texture, 10, 12, 24);
+        SDL_SetTextureAlphaMod(r.texture, byte(a * 0.6f));
+        const float o = std::max(1.f, shadow * 0.6f);
+        const float offsets[][2] = {{-o, 0}, {o, 0}, {0, -o}, {0, o}, {shadow * 0.6f, shadow * 1.4f}};
+        for (const auto& off : offsets) {
+            SDL_FRect under{dst.x + off[0], dst.y + off[1], dst.w, dst.h};
+            SDL_RenderCopyF(renderer_, r.texture, nullptr, &under);
+        }
+        SDL_SetTextureColorMod(r.texture, byte(c.r), byte(c.g), byte(c.b));
+        SDL_SetTextureAlphaMod(r.texture, byte(a));
+        SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
+    }
+}
+
+void TextPainter::label(uint64_t key, const std::string& text, float x, float y, float w, float h, Color color,
+                        float opacity) {
+    draw(key, text, false, x, y, w, h, color, opacity, false);
+}
+
+void TextPainter::endFrame() {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+        if (it->second.used + kKeepFrames < frame_) {
+            release(it->second);
+            it = layouts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace plat::desktop

@@ -1,0 +1,75 @@
+#pragma once
+// Texts on the canvas through SDL2_ttf: the rich-text colours (<color=..>), sizes (<size=..>)
+// and bold (<b>) of a text, other tags hidden; UTF-8 throughout (Vietnamese diacritics). A
+// text is centred in its rect and sized to fit it: as large as the rect's height allows,
+// wrapped at word breaks, smaller until it fits. Laid-out texts are kept per text object and
+// redone only when the text or its rect changes; colours and fades apply at draw time.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace plat::desktop {
+
+class TextPainter {
+public:
+    TextPainter(SDL_Renderer* renderer, const std::string& regularFont, const std::string& boldFont);
+    ~TextPainter();
+    TextPainter(const TextPainter&) = delete;
+    TextPainter& operator=(const TextPainter&) = delete;
+
+    // The fonts opened; without them texts are not drawn.
+    bool ok() const { return ok_; }
+
+    // Draws text centred in the rect (canvas pixels, top-left origin). key identifies the
+    // text object across frames.
+    void draw(uint64_t key, const std::string& text, bool rich, float x, float y, float w, float h, Color base,
+              float opacity, bool grey);
+    // A one-off label (button captions drawn from sprite ids), kept under its own key.
+    void label(uint64_t key, const std::string& text, float x, float y, float w, float h, Color color, float opacity);
+
+    // Frees the layouts not drawn for a while.
+    void endFrame();
+
+private:
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        float x = 0, y = 0, w = 0, h = 0;
+        bool ownColor = false;
+        Color color;
+    };
+    struct Layout {
+        std::string text;
+        bool rich = true;
+        int w = 0, h = 0;
+        std::vector<Run> runs;
+        uint64_t used = 0;
+    };
+    struct Span {
+        std::string text;
+        bool ownColor = false;
+        Color color;
+        float scale = 1;
+        bool bold = false;
+    };
+
+    TTF_Font* font(int px, bool bold);
+    void build(Layout& l);
+    void parse(const std::string& text, bool rich, std::vector<Span>& out) const;
+    static void release(Layout& l);
+
+    SDL_Renderer* renderer_;
+    std::string regular_, bold_;
+    bool ok_ = false;
+    std::unordered_map<int, TTF_Font*> fonts_;
+    std::unordered_map<uint64_t, Layout> layouts_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace plat::desktop

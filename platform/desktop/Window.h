@@ -1,0 +1,68 @@
+#pragma once
+// The SDL2 window: the 1920x1080 reference canvas drawn into a texture and scaled into the
+// resizable window with letterboxing; full screen on and off (F11); vsync when the display
+// offers it. Window pixels map back to reference-canvas points for the pointer.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vector2.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace plat::desktop {
+
+class Window {
+public:
+    static constexpr int kCanvasWidth = 1920;
+    static constexpr int kCanvasHeight = 1080;
+
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        bool vsync = true;
+        std::string title = "herofight";
+    };
+
+    // Null, with a one-line reason in *why, when there is no display to open it on.
+    static std::unique_ptr<Window> open(const Options& options, std::string* why);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* sdl() const { return window_; }
+    // Whether presenting waits for the display's frame.
+    bool vsync() const { return vsync_; }
+
+    // Drawing goes to the canvas from here on.
+    void beginFrame();
+    // Shows the canvas, scaled and letterboxed.
+    void present();
+    // The canvas as drawn so far this frame (RGB rows, top to bottom).
+    bool readCanvas(std::vector<uint8_t>& rgb);
+
+    // A window point (as SDL reports mouse positions) on the reference canvas: centred
+    // coordinates, y up, as rects use.
+    Vector2 toCanvas(float windowX, float windowY) const;
+    void toggleFullscreen();
+    bool fullscreen() const { return fullscreen_; }
+
+private:
+    Window() = default;
+    struct Box {
+        float x, y, w, h;
+    };
+    Box letterbox() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* canvas_ = nullptr;
+    bool vsync_ = false;
+    bool fullscreen_ = false;
+};
+
+}  // namespace plat::desktop

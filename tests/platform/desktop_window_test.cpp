@@ -1,0 +1,327 @@
+// The real window under an X server (a private Xvfb): the first run's screens drawn (the
+// loading bar's fill grows, the home scene, the tutorial fight with its health bars and both
+// combatants apart), a fight's HUD with its timer, a pushed mouse click pressing the button
+// under it (and not one that is covered), and pushed keys moving the player and starting a
+// combo in a running fight.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/BootRun.h"
+#include "app/DesktopRun.h"
+#include "app/GameScenes.h"
+#include "app/HeadlessFight.h"
+#include "core/DataUtils.h"
+#include "core/LoadingDialog.h"
+#include "desktop_support.h"
+#include "fight/EnemyIngameController.h"
+#include "fight/IngameCanvasController.h"
+#include "fight/PlayerIngameController.h"
+#include "platform/anim/Animator.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/SceneManager.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/time/Engine.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
+#include "skills/CombatantBuilder.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using plat::desktop::Desktop;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Runs after the window's draw in every frame (systems run in the order they were made).
+class Probe : public plat::EngineSystem {
+public:
+    std::function<void()> onDraw;
+    void draw() override {
+        if (onDraw) onDraw();
+    }
+};
+
+class Window : public gametest::GameFixture {
+protected:
+    static void SetUpTestSuite() { HeadlessFight::prepare(); }
+    void SetUp() override {
+        std::string why;
+        if (!desktoptest::haveDisplay(&why)) GTEST_SKIP() << "no X server can start here: " << why;
+        GameFixture::SetUp();
+        engine().system<plat::CameraSystem>().setRecording(false);
+        desktop = DesktopRun::open({.vsync = false, .sound = false, .width = 1280, .height = 720});
+        ASSERT_TRUE(desktop) << "the window did not open";
+        desktop->attach(engine());
+        probe = &engine().system<Probe>();
+    }
+    void TearDown() override {
+        if (probe) probe->onDraw = nullptr;
+        desktop.reset();
+        GameFixture::TearDown();
+    }
+
+    // The canvas as last drawn.
+    void grab() { ASSERT_TRUE(desktop->window().readCanvas(pixels)); }
+    Rgb at(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * 1920 + static_cast<size_t>(x)) * 3;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    static bool near(Rgb a, Rgb b, int tolerance = 40) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+    // The share of a node's centre row that shows the colour.
+    double rowShare(const plat::GameObject& g, Rgb colour) const {
+        const auto r = g.rectTransform()->worldRect();
+        const int y = static_cast<int>(540 - (r.y + r.height / 2));
+        int hits = 0, all = 0;
+        for (int x = static_cast<int>(r.x + 960); x < static_cast<int>(r.x + 960 + r.width); ++x, ++all)
+            if (near(at(x, y), colour)) ++hits;
+        return all ? static_cast<double>(hits) / all : 0;
+    }
+    // Pixels of a colour in a box of the canvas.
+    int count(int x0, int y0, int x1, int y1, Rgb colour, int tolerance = 40) const {
+        int n = 0;
+        for (int y = std::max(0, y0); y < std::min(1080, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(1920, x1); ++x)
+                if (near(at(x, y), colour, tolerance)) ++n;
+        return n;
+    }
+    int bright(const plat::GameObject& g) const {
+        const auto r = g.rectTransform()->worldRect();
+        return count(static_cast<int>(r.x + 960), static_cast<int>(540 - r.y - r.height),
+                     static_cast<int>(r.x + 960 + r.width), static_cast<int>(540 - r.y), {245, 245, 245}, 20);
+    }
+    // A world point on the canvas, through the main camera.
+    static plat::Vector2 project(plat::Vector3 w) {
+        plat::Camera* cam = plat::Engine::current().system<plat::CameraSystem>().mainCamera();
+        const plat::Vector3 c = cam->transform().position();
+        const float ppu = 1080.f / (2 * cam->orthographicSize());
+        return {960 + (w.x - c.x) * ppu, 540 - (w.y - c.y) * ppu};
+    }
+    // Both fighters show their family's body colour about their torsos, well apart.
+    void expectBothFighters(const plat::Transform& a, Rgb aColour, const plat::Transform& b, Rgb bColour) {
+        const plat::Vector2 pa = project(a.position() + plat::Vector3{0, 1.3f, 0});
+        const plat::Vector2 pb = project(b.position() + plat::Vector3{0, 1.3f, 0});
+        EXPECT_GT(std::fabs(pa.x - pb.x), 120.f) << "the fighters overlap";
+        for (const auto& [p, colour] : {std::pair{pa, aColour}, std::pair{pb, bColour}}) {
+            const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+            EXPECT_GT(count(x - 60, y - 140, x + 60, y + 140, colour, 30), 400)
+                << "no fighter drawn at " << x << "," << y;
+        }
+    }
+
+    std::unique_ptr<Desktop> desktop;
+    Probe* probe = nullptr;
+    std::vector<uint8_t> pixels;
+};
+
+constexpr Rgb kLoadingFill{255, 176, 32};
+constexpr Rgb kHealth{232, 65, 60};
+
+TEST_F(Window, TheFirstRunsScreensAreDrawn) {
+    GameScenes::registerScenes(engine().scenes());
+    struct Sample {
+        float fill;
+        double shown;
+    };
+    std::vector<Sample> loading;
+    bool homeDrawn = false, fightChecked = false;
+    int tutorialFrames = 0;
+    // The window draws the frames looked at (drawing all of them under the sanitizers is slow).
+    const auto wanted = [&](int scene) {
+        if (scene == GameScenes::kLoading) return plat::Time::frameCount() % 3 == 2;
+        if (scene == GameScenes::kHome) return !homeDrawn;
+        return scene == GameScenes::kTutorial && tutorialFrames == 149;
+    };
+    bool drawNext = true;
+    probe->onDraw = [&] {
+        const int scene = engine().scenes().activeScene().buildIndex;
+        const bool drawn = drawNext;
+        if (scene == GameScenes::kTutorial) ++tutorialFrames;
+        drawNext = wanted(scene);
+        desktop->setDrawing(drawNext);
+        if (!drawn) return;
+        if (LoadingDialog* d = LoadingDialog::Instance(); d && d->isShowing() && scene == GameScenes::kLoading) {
+            plat::ui::Image* bar = d->sliderLoading.get();
+            if (!bar) return;
+            grab();
+            loading.push_back({bar->fillAmount(), rowShare(bar->gameObject(), kLoadingFill)});
+        }
+        if (scene == GameScenes::kHome && !homeDrawn) {
+            grab();
+            // Something of the home scene is on the canvas, not the empty clear colour.
+            homeDrawn = count(0, 0, 1920, 1080, {12, 14, 24}, 6) < 1920 * 1080 - 5000;
+        }
+        if (scene == GameScenes::kTutorial && tutorialFrames == 150 && !fightChecked) {
+            auto* hub = Base::IngameCanvasController::Instance();
+            ASSERT_TRUE(hub);
+            grab();
+            EXPECT_GT(rowShare(hub->playerHp->gameObject(), kHealth), 0.75);
+            EXPECT_GT(rowShare(hub->enemyHp->gameObject(), kHealth), 0.75);
+            expectBothFighters(*hub->playerController->GetPlayerTransform(), {179, 32, 42},
+                               *hub->enemyController->GetEnemyTransform(), {165, 29, 36});
+            fightChecked = true;
+        }
+    };
+    BootRun::Options options;
+    options.maxFrames = 1000;
+    options.out = std::tmpfile();
+    BootRun::run(options);
+    std::fclose(options.out);
+
+    ASSERT_GE(loading.size(), 3u);
+    for (const Sample& s : loading) EXPECT_NEAR(s.shown, s.fill, 0.08) << "the bar shows another fill than it holds";
+    EXPECT_GT(loading.back().shown, loading.front().shown + 0.2) << "the loading bar did not grow";
+    EXPECT_TRUE(homeDrawn);
+    EXPECT_TRUE(fightChecked) << "the tutorial fight was not reached";
+}
+
+TEST_F(Window, AFightsHudAndFightersAreDrawnWhereTheHudPutsThem) {
+    HeadlessFight::Options o;
+    o.seed = 3;
+    struct Context {
+        Desktop* desktop;
+        bool checked = false;
+    } context{desktop.get()};
+    probe->onDraw = [&] {
+        auto* hub = Base::IngameCanvasController::Instance();
+        if (!hub || context.checked || hub->gameState != Base::GameState::Playing) return;
+        if (plat::Time::frameCount() < 90) return;
+        const float a = project(hub->playerController->GetPlayerTransform()->position()).x;
+        const float b = project(hub->enemyController->GetEnemyTransform()->position()).x;
+        if (a < 80 || a > 1840 || b < 80 || b > 1840 || std::fabs(a - b) < 200) return;
+        context.checked = true;
+        grab();
+        EXPECT_GT(rowShare(hub->playerHp->gameObject(), kHealth), 0.5);
+        EXPECT_GT(rowShare(hub->enemyHp->gameObject(), kHealth), 0.5);
+        ASSERT_TRUE(hub->timeText && hub->timeText->gameObject().activeInHierarchy());
+        EXPECT_GT(bright(hub->timeText->gameObject()), 150) << "the timer " << hub->timeText->text() << " is not drawn";
+        expectBothFighters(*hub->playerController->GetPlayerTransform(), {58, 74, 106},
+                           *hub->enemyController->GetEnemyTransform(), {242, 193, 46});
+    };
+    HeadlessFight::run(engine(), o, [&context] {
+        if (context.checked || plat::Time::frameCount() > 1500) context.desktop->setDrawing(false);
+    });
+    EXPECT_TRUE(context.checked);
+}
+
+// A mouse event as the window would get it, at a point of the reference canvas.
+void pushMouse(Uint32 type, plat::Vector2 canvas) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = static_cast<Sint32>((canvas.x + 960) * 1280 / 1920);
+    e.button.y = static_cast<Sint32>((540 - canvas.y) * 720 / 1080);
+    SDL_PushEvent(&e);
+}
+
+TEST_F(Window, AMouseClickPressesTheButtonUnderItAndNotACoveredOne) {
+    plat::GameObject* canvas = plat::GameObject::createUI("Canvas");
+    canvas->addComponent<plat::ui::Canvas>();
+    canvas->rectTransform()->setSizeDelta({1920, 1080});
+    auto button = [&](const char* name, plat::Vector2 at) {
+        plat::GameObject* g = plat::GameObject::createUI(name, canvas);
+        g->rectTransform()->setAnchoredPosition(at);
+        g->rectTransform()->setSizeDelta({300, 120});
+        g->addComponent<plat::ui::Image>("btn_play");
+        return &g->addComponent<plat::ui::Button>();
+    };
+    int play = 0, quit = 0;
+    button("btn_play", {-400, 100})->onClick.connect([&] { ++play; });
+    button("btn_quit", {400, 100})->onClick.connect([&] { ++quit; });
+    // A dialog over the quit button.
+    plat::GameObject* cover = plat::GameObject::createUI("Dialog", canvas);
+    cover->rectTransform()->setAnchoredPosition({400, 100});
+    cover->rectTransform()->setSizeDelta({600, 400});
+    cover->addComponent<plat::ui::Image>("panel_sure");
+    driver().runFrames(2);
+
+    const auto centre = [](const char* path) {
+        const auto r = plat::ui::find(path)->rectTransform()->worldRect();
+        return plat::Vector2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    pushMouse(SDL_MOUSEBUTTONDOWN, centre("Canvas/btn_play"));
+    driver().runFrames(1);
+    EXPECT_EQ(desktop->input().pressed().size(), 1u) << "the held button is drawn pressed";
+    pushMouse(SDL_MOUSEBUTTONUP, centre("Canvas/btn_play"));
+    driver().runFrames(1);
+    EXPECT_EQ(play, 1);
+    EXPECT_TRUE(desktop->input().pressed().empty());
+
+    pushMouse(SDL_MOUSEBUTTONDOWN, centre("Canvas/btn_quit"));
+    pushMouse(SDL_MOUSEBUTTONUP, centre("Canvas/btn_quit"));
+    driver().runFrames(1);
+    EXPECT_EQ(quit, 0) << "a covered button was pressed";
+    EXPECT_FALSE(plat::ui::press("Canvas/btn_quit")) << "ui::press and the mouse disagree";
+}
+
+void pushKey(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&e);
+}
+
+TEST_F(Window, KeysMoveThePlayerAndStartACombo) {
+    GameScenes::registerScenes(engine().scenes());
+    Base::CombatantBuilder::registerTemplates();
+    DataUtils::characterStates = std::vector<CharacterState>{CharacterState::ThorForm1};
+    DataUtils::enemyStates = std::vector<CharacterState>{CharacterState::WolverineForm1};
+    DataUtils::type_mode = DataUtils::TYPE_MODE::VERSUS;
+    DataUtils::type_AI = DataUtils::TYPE_AI::EASY;
+    DataUtils::type_character_mode = DataUtils::TYPE_CHARACTER_MODE::ONEVSONE;
+    engine().scenes().load(GameScenes::kInGameName);
+    ASSERT_TRUE(driver().runUntil(
+        [] {
+            auto* hub = Base::IngameCanvasController::Instance();
+            return hub && hub->gameState == Base::GameState::Playing;
+        },
+        1200));
+    auto* hub = Base::IngameCanvasController::Instance();
+    Base::PlayerIngameController* p = hub->playerController.get();
+    const float start = p->GetPlayerTransform()->position().x;
+
+    pushKey(SDL_KEYDOWN, SDLK_RIGHT);
+    driver().runFrames(40);
+    pushKey(SDL_KEYUP, SDLK_RIGHT);
+    driver().runFrames(2);
+    EXPECT_GT(p->GetPlayerTransform()->position().x, start + 0.5f) << "Right did not walk the player";
+
+    plat::Animator* animator = p->GetPlayerTransform()->gameObject().getComponent<plat::Animator>();
+    ASSERT_TRUE(animator);
+    std::vector<std::string> states;
+    for (int i = 0; i < 8; ++i) {
+        pushKey(SDL_KEYDOWN, SDLK_j);
+        driver().runFrames(1);
+        pushKey(SDL_KEYUP, SDLK_j);
+        for (int f = 0; f < 9; ++f) {
+            driver().runFrames(1);
+            const std::string& s = animator->currentStateName();
+            if (states.empty() || states.back() != s) states.push_back(s);
+        }
+    }
+    const auto seen = [&](const char* s) { return std::find(states.begin(), states.end(), s) != states.end(); };
+    EXPECT_TRUE(seen("attack1")) << "J started no attack";
+    EXPECT_TRUE(seen("attack2")) << "J did not go on to the combo's second step";
+}
+
+}  // namespace
