@@ -59,7 +59,7 @@ public:
 
 class Window : public gametest::GameFixture {
 protected:
-    static void SetUpTestSuite() { HeadlessFight::prepare(); }
+    void processStarted(plat::Engine&) override { HeadlessFight::prepare(); }
     void SetUp() override {
         std::string why;
         if (!desktoptest::haveDisplay(&why)) GTEST_SKIP() << "no X server can start here: " << why;
