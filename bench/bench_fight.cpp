@@ -1,6 +1,8 @@
 // Whole fights, the enemy played by its AI and the player's side by the headless fight's bot:
 // realtime_factor is game seconds of fight simulated per wall second; allocs_per_frame counts
-// the heap allocations of a frame once the fight is under way (after its first two seconds).
+// the heap allocations of a frame once the fight is under way (after its first two seconds),
+// instructions_per_frame the instructions of those frames where the machine has a hardware
+// counter (see instruction_counter.h).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +13,7 @@
 #include "alloc_counter.h"
 #include "app/HeadlessFight.h"
 #include "core/GameTables.h"
+#include "instruction_counter.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/camera/CameraSystem.h"
@@ -24,12 +27,16 @@ constexpr int kWarmFrames = 120;
 struct Counting {
     int frames = 0;
     uint64_t allocsAtWarm = 0;
+    uint64_t instructionsAtWarm = 0;
     int steadyFrames = 0;
 };
 
 void countFrame(void* context) {
     auto* c = static_cast<Counting*>(context);
-    if (++c->frames == kWarmFrames) c->allocsAtWarm = benchAllocCount();
+    if (++c->frames == kWarmFrames) {
+        c->allocsAtWarm = benchAllocCount();
+        c->instructionsAtWarm = benchInstructionCount();
+    }
     if (c->frames > kWarmFrames) ++c->steadyFrames;
 }
 
@@ -50,7 +57,7 @@ void BM_Fight(benchmark::State& state) {
     options.team = static_cast<int>(state.range(2));
 
     double gameSeconds = 0, wallSeconds = 0;
-    uint64_t steadyAllocs = 0, steadyFrames = 0, fights = 0;
+    uint64_t steadyAllocs = 0, steadyInstructions = 0, steadyFrames = 0, fights = 0;
     for (auto _ : state) {
         plat::testing::resetProcessStatics();
         GameTables::current();
@@ -63,8 +70,12 @@ void BM_Fight(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             report = HeadlessFight::run(engine, options, [&counting] { countFrame(&counting); });
             const uint64_t end = benchAllocCount();
+            const uint64_t endInstructions = benchInstructionCount();
             wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (counting.frames > kWarmFrames) steadyAllocs += end - counting.allocsAtWarm;
+            if (counting.frames > kWarmFrames) {
+                steadyAllocs += end - counting.allocsAtWarm;
+                steadyInstructions += endInstructions - counting.instructionsAtWarm;
+            }
         }
         gameSeconds += report.gameSeconds;
         steadyFrames += static_cast<uint64_t>(counting.steadyFrames);
@@ -74,6 +85,9 @@ void BM_Fight(benchmark::State& state) {
     state.counters["realtime_factor"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["allocs_per_frame"] =
         steadyFrames ? static_cast<double>(steadyAllocs) / static_cast<double>(steadyFrames) : 0;
+    if (benchInstructionsAvailable() && steadyFrames)
+        state.counters["instructions_per_frame"] =
+            static_cast<double>(steadyInstructions) / static_cast<double>(steadyFrames);
     state.counters["fight_seconds"] = fights ? gameSeconds / static_cast<double>(fights) : 0;
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

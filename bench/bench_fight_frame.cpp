@@ -1,7 +1,10 @@
 // One frame of a running 1v1 fight: the "InGame" scene, the enemy played by its AI, both
 // combatants kept standing (the player takes no damage, the enemy's bar is refilled, the timer
 // is held) and bullets from both sides in flight at every moment. frame_us is the cost of one
-// frame; allocs_per_frame counts the heap allocations of the timed frames (0 in steady state).
+// frame; allocs_per_frame counts the heap allocations of the timed frames (0 in steady state);
+// instructions_per_frame their instructions where the machine has a hardware counter.
+// The argument is a number of extra bullet copies taken from the pool once and put back
+// (inactive copies, as after a long fight's bursts): the frame cost must not grow with it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,6 +24,7 @@
 #include "fight/ObjectPoolerManager.h"
 #include "fight/PlayerIngameController.h"
 #include "fight/physics/BasePhysicCollider.h"
+#include "instruction_counter.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
@@ -111,10 +115,24 @@ void BM_FightFrame(benchmark::State& state) {
         };
         for (int i = 0; i < kWarmFrames; ++i)
             if (!one()) break;
+        std::vector<plat::Ref<plat::GameObject>> burst;
+        if (ObjectPoolerManager* pools = ObjectPoolerManager::Instance())
+            for (int64_t i = 0; i < state.range(0); ++i) {
+                plat::GameObject* copy = pools->skill1CreepPooler.GetPooledObject().get();
+                if (!copy) break;
+                copy->transform().setPosition({0, 1000.f, 0});  // far from everything
+                copy->setActive(true);
+                burst.emplace_back(copy);
+            }
+        one();
+        for (auto& ref : burst)
+            if (plat::GameObject* copy = ref.get()) copy->setActive(false);
+        for (int i = 0; i < 60; ++i) one();
 
         uint64_t frames = 0;
         double seconds = 0;
         const uint64_t allocsBefore = benchAllocCount();
+        const uint64_t instructionsBefore = benchInstructionCount();
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             if (!one()) {
@@ -125,8 +143,13 @@ void BM_FightFrame(benchmark::State& state) {
             ++frames;
         }
         const uint64_t allocs = benchAllocCount() - allocsBefore;
+        const uint64_t instructions = benchInstructionCount() - instructionsBefore;
+        if (benchInstructionsAvailable() && frames)
+            state.counters["instructions_per_frame"] = static_cast<double>(instructions) / static_cast<double>(frames);
         state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
         state.counters["frame_us"] = frames ? seconds * 1e6 / static_cast<double>(frames) : 0;
+        state.counters["behaviours"] = static_cast<double>(engine.world().behaviourCount());
+        state.counters["updating"] = static_cast<double>(engine.world().hookListSize(plat::World::kUpdate));
         const IngameCanvasController* hub = fight.get();
         state.counters["playing"] = hub && hub->GameState() != Base::GameState::After ? 1 : 0;
     }
@@ -134,7 +157,7 @@ void BM_FightFrame(benchmark::State& state) {
     std::filesystem::remove_all(folder, ec);
 }
 
-BENCHMARK(BM_FightFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrame)->Arg(0)->Arg(1000)->Arg(4000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

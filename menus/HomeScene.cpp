@@ -82,7 +82,7 @@ void HomeScene::buildHomeCanvas() {
 
     // Left column: heroes, shop, spin, free rewards; right column: quests, achievements, gift,
     // ad removal; the play button at the bottom centre; the pack offers across the middle.
-    h.btn_heros = homeButton(homeCanvas, "btn_heros", {-760, 260}, "BTNHEROS", "button_heroes");
+    h.btn_heros = homeButton(homeCanvas, "btn_heros", {-760, 260}, "BTNHEROS", "button_collection");
     h.btn_shop = homeButton(homeCanvas, "btn_shop", {-760, 100}, "BTNSHOP", "button_shop");
     h.btn_spin = homeButton(homeCanvas, "btn_spin", {-760, -60}, "BTNSPIN", "button_spin");
     h.btn_reward = homeButton(homeCanvas, "btn_reward", {-760, -220}, "BTNFREEREWARD", "button_reward");
@@ -92,16 +92,29 @@ void HomeScene::buildHomeCanvas() {
     h.btn_removeads = homeButton(homeCanvas, "btn_removeads", {760, -220}, "BTNREMOVEADS", "button_removeads");
     h.btn_start = homeButton(homeCanvas, "btn_start", {0, -380}, "BTNPLAY", "button_play", {480, 160});
 
+    // Each offer: a frame, the picture of what it holds and the pack's name.
     using Pack = LocalPriceInapp::KEY_INAPP;
-    const Pack offers[] = {Pack::Megaheros_pack, Pack::convenit_pack, Pack::Spooder_pack, Pack::Steelman_pack};
+    struct Offer {
+        Pack pack;
+        const char* term;
+        const char* picture;
+    };
+    const Offer offers[] = {{Pack::Megaheros_pack, "PACK_MEGAHEROS", "pack_hero_avatar"},
+                            {Pack::convenit_pack, "PACK_CONVENIT", "pack_coin_icon"},
+                            {Pack::Spooder_pack, "PACK_SPOODER", "pack_hero_avatar"},
+                            {Pack::Steelman_pack, "PACK_STEELMAN", "pack_hero_avatar"}};
     float x = -465;
-    for (Pack pack : offers) {
-        const std::string child = LocalPriceInapp::child(pack);
-        plat::ui::Button& cell = DialogLayout::button(homeCanvas, "pack_" + child, {x, 120}, "PACKOFFER", {280, 300});
-        cell.gameObject().getComponent<plat::ui::Image>()->setSprite("pack_" + child);
+    for (const Offer& offer : offers) {
+        const std::string child = LocalPriceInapp::child(offer.pack);
+        plat::ui::Button& cell = DialogLayout::button(homeCanvas, "pack_" + child, {x, 120}, offer.term, {280, 300});
+        cell.gameObject().getComponent<plat::ui::Image>()->setSprite("pack_offer_frame");
         cell.gameObject().child(0)->rectTransform()->setAnchoredPosition({0, -110});
-        cell.gameObject().child(0)->rectTransform()->setSizeDelta({280, 70});
-        h.packOffers.push_back({pack, &cell.gameObject(), &cell});
+        cell.gameObject().child(0)->rectTransform()->setSizeDelta({260, 60});
+        plat::GameObject* picture = plat::GameObject::createUI("picture", &cell.gameObject());
+        picture->rectTransform()->setAnchoredPosition({0, 30});
+        picture->rectTransform()->setSizeDelta({180, 180});
+        picture->addComponent<plat::ui::Image>(offer.picture).setRaycastTarget(false);
+        h.packOffers.push_back({offer.pack, &cell.gameObject(), &cell});
         x += 310;
     }
 

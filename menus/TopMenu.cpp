@@ -363,16 +363,16 @@ void TopMenu::Build(plat::GameObject& root) {
     menu.canvasGroup = &group;
 
     // A strip along the top edge; it takes no touches, so the screen below stays pressable.
-    plat::GameObject* bar = DialogLayout::panel(&root, "Bar", "topbar_strip", {1920, 120});
+    plat::GameObject* bar = DialogLayout::panel(&root, "Bar", "top_strip_panel", {1920, 120});
     bar->rectTransform()->setAnchoredPosition({0, 480});
     bar->getComponent<plat::ui::Image>()->setRaycastTarget(false);
 
-    plat::ui::Button& back = DialogLayout::button(bar, "btn_back", {-890, 0}, "", {110, 100});
+    plat::ui::Button& back = DialogLayout::button(bar, "btn_back", {-850, 0}, "BACK", {180, 90});
     back.gameObject().getComponent<plat::ui::Image>()->setSprite("button_back");
     menu.btn_back = &back;
 
     plat::GameObject* titleRoot = plat::GameObject::createUI("RootTitle", bar);
-    titleRoot->rectTransform()->setAnchoredPosition({-560, 0});
+    titleRoot->rectTransform()->setAnchoredPosition({-480, 0});
     titleRoot->rectTransform()->setSizeDelta({520, 100});
     menu.RootTitle = titleRoot;
     plat::LocalizedLabel& titleLabel = DialogLayout::label(titleRoot, "txt_title", {0, 0}, "");
@@ -393,10 +393,10 @@ void TopMenu::Build(plat::GameObject& root) {
         text = &shown;
         return &button;
     };
-    menu.btn_Coin = counter("btn_Coin", "icon_coin", 300, menu.txt_Coin);
-    menu.btn_Gem = counter("btn_Gem", "icon_gem", 640, menu.txt_Gem);
+    menu.btn_Coin = counter("btn_Coin", "icon_coin", 190, menu.txt_Coin);
+    menu.btn_Gem = counter("btn_Gem", "icon_gem", 520, menu.txt_Gem);
 
-    plat::ui::Button& setting = DialogLayout::button(bar, "btn_setting", {890, 0}, "", {100, 100});
+    plat::ui::Button& setting = DialogLayout::button(bar, "btn_setting", {845, 0}, "BTNSETTINGS", {190, 90});
     setting.gameObject().getComponent<plat::ui::Image>()->setSprite("button_setting");
     menu.btn_setting = &setting;
 

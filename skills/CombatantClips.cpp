@@ -14,6 +14,9 @@ namespace {
 
 using Cache = std::map<std::string, std::shared_ptr<const plat::AnimatorController>, std::less<>>;
 plat::ProcessStatic<Cache> gControllers{};
+// The controller and the shared clips every script's document starts from, parsed once.
+using Documents = std::map<std::string, nlohmann::json, std::less<>>;
+plat::ProcessStatic<Documents> gShared{};
 
 nlohmann::json read(const std::string& relative) {
     const std::filesystem::path file = std::filesystem::path(plat::Application::contentPath()) / relative;
@@ -24,6 +27,13 @@ nlohmann::json read(const std::string& relative) {
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
     }
+}
+
+const nlohmann::json& readShared(const std::string& relative) {
+    Documents& docs = gShared.get();
+    const std::string key = plat::Application::contentPath() + "/" + relative;
+    if (auto it = docs.find(key); it != docs.end()) return it->second;
+    return docs.emplace(key, read(relative)).first->second;
 }
 
 void overlay(nlohmann::json& clips, const nlohmann::json& from, const std::string& file) {
@@ -40,10 +50,10 @@ std::string CombatantClips::scriptClipsPath(std::string_view script) {
 }
 
 nlohmann::json CombatantClips::document(std::string_view script) {
-    nlohmann::json doc = read(kController);
+    nlohmann::json doc = readShared(kController);
     nlohmann::json& clips = doc["clips"];
     if (!clips.is_object()) clips = nlohmann::json::object();
-    overlay(clips, read(kShared), kShared);
+    overlay(clips, readShared(kShared), kShared);
     const std::string own = scriptClipsPath(script);
     overlay(clips, read(own), own);
     return doc;

@@ -60,6 +60,7 @@ void Animator::onDisable() {
 
 void Animator::restart() {
     ++epoch_;
+    ++valuesVersion_;
     inTransition_ = false;
     next_ = {};
     transitionElapsed_ = 0;
@@ -119,6 +120,7 @@ Animator::Value* Animator::findValue(std::string_view name, AnimatorParameterTyp
                      ", not a ", kindName(type));
         return nullptr;
     }
+    if (forWrite) ++valuesVersion_;
     return v;
 }
 
@@ -247,13 +249,13 @@ void Animator::setScriptedTransition(std::string_view nextState) {
 // ---- events ----
 
 void Animator::fireEvent(std::string_view name, int value) {
-    EventTable* table = gameObject().getComponent<EventTable>();
+    EventTable* table = gameObject().getComponent(events_);
     if ((table ? table->dispatch(name, value) : 0) == 0)
         Log::warning("animation event '", name, "' on '", gameObject().name(), "' has no receiver");
 }
 
 void Animator::dispatch(const AnimationClip::Event& event, const AnimationClip& clip) {
-    EventTable* table = gameObject().getComponent<EventTable>();
+    EventTable* table = gameObject().getComponent(events_);
     if ((table ? table->dispatch(event.name, event.intParameter) : 0) == 0)
         Log::warning("animation event '", event.name, "' of clip '", clip.name, "' on '", gameObject().name(),
                      "' has no receiver");
@@ -333,6 +335,7 @@ bool Animator::conditionsHold(const AnimatorController::Transition& t) const {
 
 void Animator::startTransition(int index) {
     const auto& t = controller_->transitions()[static_cast<size_t>(index)];
+    ++valuesVersion_;
     for (const auto& c : t.conditions)
         if (c.op == AnimatorController::ConditionOp::Trigger) values_[static_cast<size_t>(c.parameter)].b = false;
     if (t.duration <= 0) {
@@ -352,10 +355,12 @@ void Animator::startTransition(int index) {
 bool Animator::tryTransitionNow() {
     const auto& all = controller_->transitions();
     const double n = current_.time / clipOf(current_.state).length;
+    const bool quiet = quietState_ == current_.state && quietVersion_ == valuesVersion_;
     auto consider = [&](int index) {
         const auto& t = all[static_cast<size_t>(index)];
         if (t.from == AnimatorController::kAnyState && t.to == current_.state) return false;
         if (t.hasExitTime && (t.exitTime < 1 || n + kEps < t.exitTime)) return false;
+        if (quiet && !t.hasExitTime) return false;  // failed before on the same parameters
         if (!conditionsHold(t)) return false;
         startTransition(index);
         return true;
@@ -364,6 +369,8 @@ bool Animator::tryTransitionNow() {
         if (consider(i)) return true;
     for (int i : controller_->states()[static_cast<size_t>(current_.state)].transitions)
         if (consider(i)) return true;
+    quietState_ = current_.state;
+    quietVersion_ = valuesVersion_;
     return false;
 }
 

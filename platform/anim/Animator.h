@@ -15,8 +15,11 @@
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace plat {
+
+class EventTable;
 
 class Animator : public Component {
 public:
@@ -119,6 +122,12 @@ private:
     float transitionElapsed_ = 0;
     float transitionDuration_ = 0;
     uint32_t epoch_ = 0;  // bumped by anything that invalidates an advance under way
+    // Bumped by every write of a parameter: while it and the state stay as they were when no
+    // transition without an exit time could be taken, none can be (their conditions read
+    // only the parameters).
+    uint32_t valuesVersion_ = 0;
+    uint32_t quietVersion_ = 0;
+    int quietState_ = -1;
 
     bool scripted_ = false;
     std::vector<ParameterWrite> writes_;
@@ -127,6 +136,7 @@ private:
 
     size_t slot_ = 0;
     bool registered_ = false;
+    GameObject::ComponentCache<EventTable> events_;  // where clip events go
 };
 
 }  // namespace plat

@@ -5,9 +5,14 @@
 #include <cstddef>
 
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Vector2.h"
 
 namespace plat {
+
+class CameraCinematics;
+class CameraFollow;
+class CameraShake;
 
 class Camera : public Component {
 public:
@@ -36,6 +41,10 @@ private:
     bool placed_ = false;
     size_t slot_ = 0;
     bool registered_ = false;
+    // The rig components the system steps every frame.
+    GameObject::ComponentCache<CameraFollow> follow_;
+    GameObject::ComponentCache<CameraCinematics> cinematics_;
+    GameObject::ComponentCache<CameraShake> shake_;
 };
 
 }  // namespace plat

@@ -13,14 +13,21 @@ namespace plat {
 
 Camera* CameraCinematics::camera() const { return gameObject().getComponent<Camera>(); }
 
-void CameraCinematics::log(std::string line) const { Engine::current().system<CameraSystem>().record(std::move(line)); }
+CameraSystem* CameraCinematics::recordingLog() const {
+    CameraSystem& system = Engine::current().system<CameraSystem>();
+    return system.recording() ? &system : nullptr;
+}
+
+void CameraCinematics::record(CameraSystem& system, std::string line) { system.record(std::move(line)); }
 
 void CameraCinematics::addTarget(Transform& target, float easeInDuration, float holdDuration, float zoom,
                                  CameraEase ease) {
-    std::ostringstream s;
-    s << "cinematic.add " << target.gameObject().name() << " in=" << easeInDuration << " hold=" << holdDuration
-      << " zoom=" << zoom << " ease=" << easeName(ease);
-    log(s.str());
+    log([&] {
+        std::ostringstream s;
+        s << "cinematic.add " << target.gameObject().name() << " in=" << easeInDuration << " hold=" << holdDuration
+          << " zoom=" << zoom << " ease=" << easeName(ease);
+        return s.str();
+    });
     if (!(zoom > 0)) {
         Log::warning("cinematic target '", target.gameObject().name(), "': zoom ", zoom, " is not above 0; using 1");
         zoom = 1;
@@ -29,7 +36,7 @@ void CameraCinematics::addTarget(Transform& target, float easeInDuration, float 
 }
 
 bool CameraCinematics::removeTarget(const Transform& target) {
-    log("cinematic.remove " + target.gameObject().name());
+    log([&] { return "cinematic.remove " + target.gameObject().name(); });
     auto it = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) { return t.target == &target; });
     if (it == targets_.end()) return false;
     const int removed = static_cast<int>(it - targets_.begin());
@@ -47,7 +54,7 @@ bool CameraCinematics::removeTarget(const Transform& target) {
 }
 
 void CameraCinematics::clearTargets() {
-    log("cinematic.clear");
+    log([] { return std::string("cinematic.clear"); });
     targets_.clear();
     if (isPlaying()) beginReturn();
     index_ = 0;
@@ -58,15 +65,17 @@ bool CameraCinematics::containsTarget(const Transform& target) const {
 }
 
 void CameraCinematics::setReturn(float duration, CameraEase ease) {
-    std::ostringstream s;
-    s << "cinematic.return duration=" << duration << " ease=" << easeName(ease);
-    log(s.str());
+    log([&] {
+        std::ostringstream s;
+        s << "cinematic.return duration=" << duration << " ease=" << easeName(ease);
+        return s.str();
+    });
     returnDuration_ = duration;
     returnEase_ = ease;
 }
 
 void CameraCinematics::play() {
-    log("cinematic.play");
+    log([] { return std::string("cinematic.play"); });
     if (isPlaying() || targets_.empty()) return;
     if (phase_ == Phase::Idle) {
         const Camera* cam = camera();
@@ -77,12 +86,12 @@ void CameraCinematics::play() {
 }
 
 void CameraCinematics::stop() {
-    log("cinematic.stop");
+    log([] { return std::string("cinematic.stop"); });
     if (isPlaying()) beginReturn();
 }
 
 void CameraCinematics::next() {
-    log("cinematic.next");
+    log([] { return std::string("cinematic.next"); });
     if (isPlaying())
         advanceTarget();
     else if (index_ + 1 < count())

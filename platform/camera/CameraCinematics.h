@@ -16,6 +16,8 @@
 
 namespace plat {
 
+class CameraSystem;
+
 class Camera;
 
 class CameraCinematics : public Component {
@@ -63,7 +65,13 @@ protected:
 private:
     enum class Phase { Idle, Glide, Hold, Return };
     Camera* camera() const;
-    void log(std::string line) const;
+    // Records a call in the camera's call log; the line is only built while the log is on.
+    template <class Build>
+    void log(Build build) const {
+        if (CameraSystem* system = recordingLog()) record(*system, build());
+    }
+    CameraSystem* recordingLog() const;
+    static void record(CameraSystem& system, std::string line);
     void beginGlide(int index);
     void beginReturn();
     void advanceTarget();

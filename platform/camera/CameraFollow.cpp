@@ -10,14 +10,21 @@
 
 namespace plat {
 
-void CameraFollow::log(std::string line) const { Engine::current().system<CameraSystem>().record(std::move(line)); }
+CameraSystem* CameraFollow::recordingLog() const {
+    CameraSystem& system = Engine::current().system<CameraSystem>();
+    return system.recording() ? &system : nullptr;
+}
+
+void CameraFollow::record(CameraSystem& system, std::string line) { system.record(std::move(line)); }
 
 void CameraFollow::addTarget(Transform& target, float horizontalInfluence, float verticalInfluence, float blendDuration,
                              Vector2 offset) {
-    std::ostringstream s;
-    s << "follow.add " << target.gameObject().name() << " h=" << horizontalInfluence << " v=" << verticalInfluence
-      << " blend=" << blendDuration << " offset=(" << offset.x << ", " << offset.y << ")";
-    log(s.str());
+    log([&] {
+        std::ostringstream s;
+        s << "follow.add " << target.gameObject().name() << " h=" << horizontalInfluence << " v=" << verticalInfluence
+          << " blend=" << blendDuration << " offset=(" << offset.x << ", " << offset.y << ")";
+        return s.str();
+    });
     CameraTarget settings{&target, horizontalInfluence, verticalInfluence, blendDuration, offset};
     for (auto& e : entries_)
         if (e.settings.target == &target) {
@@ -28,14 +35,14 @@ void CameraFollow::addTarget(Transform& target, float horizontalInfluence, float
 }
 
 bool CameraFollow::removeTarget(const Transform& target) {
-    log("follow.remove " + target.gameObject().name());
+    log([&] { return "follow.remove " + target.gameObject().name(); });
     const size_t before = entries_.size();
     std::erase_if(entries_, [&](const Entry& e) { return e.settings.target == &target; });
     return entries_.size() != before;
 }
 
 void CameraFollow::replaceTargets(std::vector<CameraTarget> targets) {
-    log("follow.replace " + std::to_string(targets.size()));
+    log([&] { return "follow.replace " + std::to_string(targets.size()); });
     entries_.clear();
     for (auto& t : targets)
         if (t.target) entries_.push_back({std::move(t), 0});

@@ -11,6 +11,8 @@
 
 namespace plat {
 
+class CameraSystem;
+
 class CameraFollow : public Component {
 public:
     // Adds a target, or changes the settings of one already listed.
@@ -40,7 +42,13 @@ private:
         CameraTarget settings;
         float elapsed = 0;
     };
-    void log(std::string line) const;
+    // Records a call in the camera's call log; the line is only built while the log is on.
+    template <class Build>
+    void log(Build build) const {
+        if (CameraSystem* system = recordingLog()) record(*system, build());
+    }
+    CameraSystem* recordingLog() const;
+    static void record(CameraSystem& system, std::string line);
 
     std::vector<Entry> entries_;
     float smoothness_ = 0.15f;

@@ -60,15 +60,15 @@ void CameraSystem::step(Camera& camera, float dt) {
     GameObject& g = camera.gameObject();
     const Vector2 current = camera.basePosition();
     Vector2 followed = current;
-    if (auto* f = g.getComponent<CameraFollow>(); f && f->isActiveAndEnabled()) followed = f->step(dt, current);
+    if (auto* f = g.getComponent(camera.follow_); f && f->isActiveAndEnabled()) followed = f->step(dt, current);
     Vector2 position = followed;
     float size = camera.orthographicSize();
-    if (auto* cin = g.getComponent<CameraCinematics>(); cin && cin->isActiveAndEnabled()) {
+    if (auto* cin = g.getComponent(camera.cinematics_); cin && cin->isActiveAndEnabled()) {
         Vector2 shown = current;
         if (cin->step(dt, followed, shown, size)) position = shown;
     }
     Vector2 shake{};
-    if (auto* s = g.getComponent<CameraShake>(); s && s->isActiveAndEnabled()) shake = s->step(dt);
+    if (auto* s = g.getComponent(camera.shake_); s && s->isActiveAndEnabled()) shake = s->step(dt);
     camera.place(position, shake);
     camera.size_ = size;
 }

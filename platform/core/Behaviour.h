@@ -44,8 +44,9 @@ public:
     virtual void onPointerEnter(const PointerEvent& /*e*/) {}
     virtual void onPointerExit(const PointerEvent& /*e*/) {}
 
-protected:
     bool isBehaviour() const override { return true; }
+
+protected:
     void engineDeactivated() override;
     void engineDestroyed() override;
 

@@ -24,6 +24,9 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool destroying() const;
+    // True for components that take part in the frame's update phases (Behaviour and its
+    // subclasses): a cheap test before a static_cast.
+    virtual bool isBehaviour() const { return false; }
 
 protected:
     Component() = default;
@@ -34,8 +37,6 @@ protected:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-    // True for components that take part in the frame's update phases.
-    virtual bool isBehaviour() const { return false; }
     // The object stopped being active (routines end) or is being destroyed (routines and
     // delayed calls end).
     virtual void engineDeactivated() {}

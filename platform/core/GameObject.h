@@ -1,6 +1,7 @@
 #pragma once
 // A named node of the scene tree: tag, layer, active flag, parent and ordered children, and
 // the components that give it behaviour. Every object has a Transform (a RectTransform for UI).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,21 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
         return nullptr;
     }
+    // A getComponent<T>() result kept by a caller that asks every frame: looked up again only
+    // after the object's components changed (one added, destroyed or removed).
+    template <class T>
+    struct ComponentCache {
+        uint32_t version = 0;
+        T* component = nullptr;
+    };
+    template <class T>
+    T* getComponent(ComponentCache<T>& cache) const {
+        if (cache.version != componentsVersion_) {
+            cache.component = getComponent<T>();
+            cache.version = componentsVersion_;
+        }
+        return cache.component;
+    }
     template <class T>
     void getComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
@@ -128,6 +144,8 @@ private:
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
+    // Changes whenever the set of live components changes (see ComponentCache).
+    uint32_t componentsVersion_ = 1;
 };
 
 // Destroys an object at the end of the frame (or after a delay in game seconds).

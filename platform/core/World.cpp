@@ -248,6 +248,7 @@ void World::destroy(Component& c) {
         return;
     }
     c.destroying_ = true;
+    ++c.gameObject_->componentsVersion_;
     c.engineDestroyed();
     pendingComponentDestroy_.emplace_back(&c);
 }
@@ -290,6 +291,7 @@ void World::processDestroys(double gameTime) {
             auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                                    [c](const auto& p) { return p.get() == c; });
             if (it != owner.components_.end()) owner.components_.erase(it);
+            ++owner.componentsVersion_;
         }
         destroyBatch_.swap(pendingDestroy_);
         for (auto& ref : destroyBatch_)

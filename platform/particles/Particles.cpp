@@ -85,8 +85,10 @@ void Particles::tick(ParticleSystem& s) {
 void Particles::send(GameObject& receiver, GameObject& other) {
     for (int i = 0, n = receiver.componentCount(); i < n && i < receiver.componentCount(); ++i) {
         if (!receiver.activeInHierarchy() || receiver.destroying()) return;
-        auto* b = dynamic_cast<Behaviour*>(receiver.componentAt(i));
-        if (b && b->isActiveAndEnabled()) b->onParticleCollision(other);
+        Component* c = receiver.componentAt(i);
+        if (!c->isBehaviour()) continue;
+        auto* b = static_cast<Behaviour*>(c);
+        if (b->isActiveAndEnabled()) b->onParticleCollision(other);
     }
 }
 

@@ -165,8 +165,10 @@ void Physics2D::deliver(Collider2D& self, Collider2D& other) {
     GameObject& g = self.gameObject();
     for (int i = 0, n = g.componentCount(); i < n && i < g.componentCount(); ++i) {
         if (!self.isActiveAndEnabled()) return;
-        auto* b = dynamic_cast<Behaviour*>(g.componentAt(i));
-        if (b && b->isActiveAndEnabled()) b->onTriggerEnter2D(other);
+        Component* c = g.componentAt(i);
+        if (!c->isBehaviour()) continue;
+        auto* b = static_cast<Behaviour*>(c);
+        if (b->isActiveAndEnabled()) b->onTriggerEnter2D(other);
     }
 }
 

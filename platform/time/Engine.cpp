@@ -21,8 +21,17 @@ Engine::Engine() {
     gEngine = this;
 }
 
+void EngineSystem::fixedStep() { unused(kFixedStep); }
+void EngineSystem::input() { unused(kInput); }
+void EngineSystem::tweens() { unused(kTweens); }
+void EngineSystem::animate() { unused(kAnimate); }
+void EngineSystem::lateUpdate() { unused(kLateUpdate); }
+void EngineSystem::draw() { unused(kDraw); }
+void EngineSystem::frameEnd() { unused(kFrameEnd); }
+
 Engine::~Engine() {
     // Facilities first (they may hold refs), then routines, then objects.
+    for (auto& phase : phases_) phase.clear();
     systems_.clear();
     scenes_.reset();
     scheduler_.reset();
@@ -50,7 +59,7 @@ void Engine::frame(float dt) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         Time::beginFixedStep();
         world_->runFixedUpdate();
-        eachSystem([](EngineSystem& s) { s.fixedStep(); });
+        eachSystem(EngineSystem::kFixedStep, [](EngineSystem& s) { s.fixedStep(); });
         Time::countFixedStep();
         scheduler_->runFixedStepWaits();
         Time::endFixedStep();
@@ -59,26 +68,26 @@ void Engine::frame(float dt) {
     // 3. Start hooks due.
     world_->runStarts();
     // 4. Input.
-    eachSystem([](EngineSystem& s) { s.input(); });
+    eachSystem(EngineSystem::kInput, [](EngineSystem& s) { s.input(); });
     // 5. Update.
     world_->runUpdate();
     // 6. Routines and delayed calls due.
     scheduler_->runDue();
     // 7. Tweens.
-    eachSystem([](EngineSystem& s) { s.tweens(); });
+    eachSystem(EngineSystem::kTweens, [](EngineSystem& s) { s.tweens(); });
     // 8. Animators and skeleton figures.
-    eachSystem([](EngineSystem& s) { s.animate(); });
+    eachSystem(EngineSystem::kAnimate, [](EngineSystem& s) { s.animate(); });
     // 9. Late update (camera).
     world_->runLateUpdate();
-    eachSystem([](EngineSystem& s) { s.lateUpdate(); });
+    eachSystem(EngineSystem::kLateUpdate, [](EngineSystem& s) { s.lateUpdate(); });
     // 10. Draw.
-    eachSystem([](EngineSystem& s) { s.draw(); });
+    eachSystem(EngineSystem::kDraw, [](EngineSystem& s) { s.draw(); });
     // 11. End-of-frame waits.
     scheduler_->runEndOfFrame();
     // 12. Deferred destroys, then scene loading and activation.
     world_->processDestroys(Time::time());
     scenes_->advance();
-    eachSystem([](EngineSystem& s) { s.frameEnd(); });
+    eachSystem(EngineSystem::kFrameEnd, [](EngineSystem& s) { s.frameEnd(); });
 }
 
 }  // namespace plat

@@ -38,6 +38,7 @@ public:
         auto owned = std::make_unique<S>();
         S& ref = *owned;
         systems_.push_back({typeid(S), std::move(owned)});
+        for (auto& phase : phases_) phase.push_back(&ref);
         return ref;
     }
     template <class S>
@@ -55,15 +56,25 @@ private:
         std::type_index type;
         std::unique_ptr<EngineSystem> system;
     };
+    // Runs one phase hook of the systems that use it, in creation order; a system made
+    // during the phase runs in it too.
     template <class F>
-    void eachSystem(F f) {
-        for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i].system);
+    void eachSystem(EngineSystem::Phase phase, F f) {
+        auto& list = phases_[phase];
+        for (size_t i = 0; i < list.size(); ++i) f(*list[i]);
+        const auto bit = static_cast<uint8_t>(1u << phase);
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i]->unused_ & bit) {
+                std::erase_if(list, [bit](const EngineSystem* s) { return (s->unused_ & bit) != 0; });
+                break;
+            }
     }
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<SystemEntry> systems_;
+    std::vector<EngineSystem*> phases_[EngineSystem::kPhaseCount];
     double fixedAccumulator_ = 0;
 };
 

@@ -29,7 +29,7 @@ Sequence& Sequence::appendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::appendCallback(std::function<void()> fn) {
+Sequence& Sequence::appendCallback(Callback fn) {
     if (!Engine::currentOrNull()) return *this;
     TweenSystem& sys = TweenSystem::current();
     auto* s = sys.findOpen(*this);

@@ -16,7 +16,7 @@ public:
     Sequence& append(Tween tween);
     Sequence& join(Tween tween);
     Sequence& appendInterval(float seconds);
-    Sequence& appendCallback(std::function<void()> fn);
+    Sequence& appendCallback(Callback fn);
 
 private:
     friend class TweenSystem;

@@ -97,13 +97,13 @@ Tween& Tween::setTarget(TweenTarget target) {
     return *this;
 }
 
-Tween& Tween::onUpdate(std::function<void()> fn) {
+Tween& Tween::onUpdate(Callback fn) {
     TweenSystem* sys = tweenSystem();
     if (auto* s = sys ? sys->findOpen(*this) : nullptr) s->onUpdate = std::move(fn);
     return *this;
 }
 
-Tween& Tween::onComplete(std::function<void()> fn) {
+Tween& Tween::onComplete(Callback fn) {
     TweenSystem* sys = tweenSystem();
     if (auto* s = sys ? sys->findOpen(*this) : nullptr) s->onComplete = std::move(fn);
     return *this;

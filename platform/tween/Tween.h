@@ -7,8 +7,8 @@
 // Setters return the handle so they chain. Timing (delay, loops) is fixed once the tween has
 // started or has been placed in a sequence.
 #include <cstdint>
-#include <functional>
 
+#include "platform/core/Callback.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenTarget.h"
 
@@ -42,9 +42,9 @@ public:
     Tween& setAutoKill(bool autoKill);
     Tween& setTarget(TweenTarget target);
     // Called after each value write.
-    Tween& onUpdate(std::function<void()> fn);
+    Tween& onUpdate(Callback fn);
     // Called once, after the final value is written.
-    Tween& onComplete(std::function<void()> fn);
+    Tween& onComplete(Callback fn);
 
     void pause();
     void play();

@@ -48,9 +48,13 @@ uint32_t TweenSystem::allocate(Kind kind) {
 }
 
 Tween TweenSystem::create(std::unique_ptr<TweenDriver> driver, float duration, TweenTarget target) {
-    uint32_t index = allocate(Kind::Property);
+    const uint32_t index = allocate(Kind::Property);
+    slots_[index].driver.adopt(std::move(driver));
+    return open(index, duration, target);
+}
+
+Tween TweenSystem::open(uint32_t index, float duration, TweenTarget target) {
     Slot& s = slots_[index];
-    s.driver = std::move(driver);
     s.duration = std::max(0.f, duration);
     s.target = target;
     order_.push_back({index, s.serial});
@@ -89,13 +93,13 @@ bool TweenSystem::timingLocked(const Slot& s) const { return s.started || s.posi
 
 void TweenSystem::fire(uint32_t index, bool complete) {
     Slot& s = slots_[index];
-    std::function<void()>& slotFn = complete ? s.onComplete : s.onUpdate;
+    Callback& slotFn = complete ? s.onComplete : s.onUpdate;
     if (!slotFn) return;
     // Moved out while it runs, so the callback may replace it (or kill its own tween) safely.
-    std::function<void()> fn = std::move(slotFn);
+    Callback fn = std::move(slotFn);
     slotFn = nullptr;
     fn();
-    std::function<void()>& after = complete ? slots_[index].onComplete : slots_[index].onUpdate;
+    Callback& after = complete ? slots_[index].onComplete : slots_[index].onUpdate;
     if (!after) after = std::move(fn);
 }
 

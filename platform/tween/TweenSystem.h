@@ -12,8 +12,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/time/EngineSystem.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
@@ -32,6 +35,14 @@ public:
     static TweenSystem& current();
 
     Tween create(std::unique_ptr<TweenDriver> driver, float duration, TweenTarget target);
+    // The same with the driver built in the tween's own slot (no allocation for the drivers
+    // of the tween makers).
+    template <class D, class... A>
+    Tween create(float duration, TweenTarget target, A&&... args) {
+        const uint32_t index = allocate(Kind::Property);
+        slots_[index].driver.emplace<D>(std::forward<A>(args)...);
+        return open(index, duration, target);
+    }
     Sequence createSequence();
 
     // Per target; each returns how many tweens it acted on. Tweens inside a sequence count
@@ -54,6 +65,49 @@ private:
     static constexpr uint32_t kNoParent = 0xffffffffu;
     enum class Kind : uint8_t { Property, Sequence, Callback };
 
+    // Owns a slot's driver: in the slot when it fits, else on the heap. Slots never move
+    // (they live in a deque), so a driver built in one stays where it is.
+    class DriverBox {
+    public:
+        static constexpr size_t kInlineBytes = 96;
+        DriverBox() = default;
+        DriverBox(const DriverBox&) = delete;
+        DriverBox& operator=(const DriverBox&) = delete;
+        ~DriverBox() { reset(); }
+        template <class D, class... A>
+        void emplace(A&&... args) {
+            reset();
+            if constexpr (sizeof(D) <= kInlineBytes && alignof(D) <= alignof(std::max_align_t)) {
+                driver_ = ::new (static_cast<void*>(storage_)) D(std::forward<A>(args)...);
+                inline_ = true;
+            } else {
+                driver_ = new D(std::forward<A>(args)...);
+            }
+        }
+        void adopt(std::unique_ptr<TweenDriver> d) {
+            reset();
+            driver_ = d.release();
+        }
+        void reset() {
+            TweenDriver* d = driver_;
+            driver_ = nullptr;
+            if (!d) return;
+            if (inline_) {
+                d->~TweenDriver();
+            } else {
+                delete d;
+            }
+            inline_ = false;
+        }
+        TweenDriver* operator->() const { return driver_; }
+        explicit operator bool() const { return driver_ != nullptr; }
+
+    private:
+        alignas(std::max_align_t) unsigned char storage_[kInlineBytes];
+        TweenDriver* driver_ = nullptr;
+        bool inline_ = false;
+    };
+
     struct Child {
         uint32_t index;
         double start;
@@ -63,9 +117,9 @@ private:
         uint32_t serial = 0;  // 0: free
         Kind kind = Kind::Property;
         TweenTarget target;
-        std::unique_ptr<TweenDriver> driver;
-        std::function<void()> onUpdate;
-        std::function<void()> onComplete;
+        DriverBox driver;
+        Callback onUpdate;
+        Callback onComplete;
         double duration = 0;
         double delay = 0;
         Ease ease = kDefaultEase;
@@ -88,6 +142,7 @@ private:
     };
 
     uint32_t allocate(Kind kind);
+    Tween open(uint32_t index, float duration, TweenTarget target);
     Slot* find(uint32_t index, uint32_t serial);
     const Slot* find(uint32_t index, uint32_t serial) const;
     Slot* findOpen(const Tween& t);  // valid and not killed

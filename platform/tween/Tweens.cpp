@@ -185,63 +185,58 @@ private:
     float from_ = 0, to_;
 };
 
-Tween make(std::unique_ptr<TweenDriver> d, float duration, TweenTarget target) {
-    return TweenSystem::current().create(std::move(d), duration, target);
+template <class D, class... A>
+Tween make(float duration, TweenTarget target, A&&... args) {
+    return TweenSystem::current().create<D>(duration, target, std::forward<A>(args)...);
 }
 
 }  // namespace
 
-Tween move(Transform& t, Vector3 to, float duration) {
-    return make(std::make_unique<MoveDriver>(t, to, XYZ, false), duration, t);
-}
+Tween move(Transform& t, Vector3 to, float duration) { return make<MoveDriver>(duration, t, t, to, XYZ, false); }
 Tween moveX(Transform& t, float x, float duration) {
-    return make(std::make_unique<MoveDriver>(t, Vector3{x, 0, 0}, X, false), duration, t);
+    return make<MoveDriver>(duration, t, t, Vector3{x, 0, 0}, X, false);
 }
 Tween moveY(Transform& t, float y, float duration) {
-    return make(std::make_unique<MoveDriver>(t, Vector3{0, y, 0}, Y, false), duration, t);
+    return make<MoveDriver>(duration, t, t, Vector3{0, y, 0}, Y, false);
 }
-Tween localMove(Transform& t, Vector3 to, float duration) {
-    return make(std::make_unique<MoveDriver>(t, to, XYZ, true), duration, t);
-}
+Tween localMove(Transform& t, Vector3 to, float duration) { return make<MoveDriver>(duration, t, t, to, XYZ, true); }
 Tween localMoveX(Transform& t, float x, float duration) {
-    return make(std::make_unique<MoveDriver>(t, Vector3{x, 0, 0}, X, true), duration, t);
+    return make<MoveDriver>(duration, t, t, Vector3{x, 0, 0}, X, true);
 }
 Tween localMoveY(Transform& t, float y, float duration) {
-    return make(std::make_unique<MoveDriver>(t, Vector3{0, y, 0}, Y, true), duration, t);
+    return make<MoveDriver>(duration, t, t, Vector3{0, y, 0}, Y, true);
 }
 
 Tween jump(Transform& t, Vector3 to, float jumpPower, int numJumps, float duration) {
-    return make(std::make_unique<JumpDriver>(t, to, jumpPower, numJumps), duration, t);
+    return make<JumpDriver>(duration, t, t, to, jumpPower, numJumps);
 }
 
-Tween scale(Transform& t, Vector3 to, float duration) {
-    return make(std::make_unique<ScaleDriver>(t, to), duration, t);
-}
+Tween scale(Transform& t, Vector3 to, float duration) { return make<ScaleDriver>(duration, t, t, to); }
 Tween scale(Transform& t, float to, float duration) { return scale(t, Vector3{to, to, to}, duration); }
 
 Tween fade(ui::CanvasGroup& group, float alpha, float duration) {
-    return make(std::make_unique<GroupFadeDriver>(group, alpha), duration, group);
+    return make<GroupFadeDriver>(duration, group, group, alpha);
 }
 
 Tween fade(ui::Graphic& graphic, float alpha, float duration) {
-    return make(std::make_unique<ColorDriver>(graphic, Color{0, 0, 0, alpha}, true), duration, graphic);
+    return make<ColorDriver>(duration, graphic, graphic, Color{0, 0, 0, alpha}, true);
 }
 
 Tween color(ui::Graphic& graphic, Color to, float duration) {
-    return make(std::make_unique<ColorDriver>(graphic, to, false), duration, graphic);
+    return make<ColorDriver>(duration, graphic, graphic, to, false);
 }
 
 Tween fillAmount(ui::Image& image, float fill, float duration) {
-    return make(std::make_unique<FillDriver>(image, fill), duration, image);
+    return make<FillDriver>(duration, image, image, fill);
 }
 
 Tween text(ui::Text& text, std::string to, float duration, bool richText) {
-    return make(std::make_unique<TypeDriver>(text, std::move(to), richText), duration, text);
+    return make<TypeDriver>(duration, text, text, std::move(to), richText);
 }
 
 Tween to(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
          TweenTarget target) {
-    return make(std::make_unique<FloatDriver>(std::move(getter), std::move(setter), to), duration, target);
+    return make<FloatDriver>(duration, target, std::move(getter), std::move(setter), to);
 }
 
 Sequence sequence() { return TweenSystem::current().createSequence(); }
