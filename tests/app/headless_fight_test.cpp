@@ -41,7 +41,9 @@ TEST_F(HeadlessFightTest, FightsOfTheTableEndAndRepeatExactly) {
         const HeadlessFight::Report a = play(o);
         EXPECT_TRUE(a.ended) << HeadlessFight::format(o, a);
         EXPECT_GT(a.frames, 60);
-        EXPECT_GT(a.playerHits + a.enemyHits, 0) << "the fight was fought";
+        // Both sides fought: an AI that never attacks fails here.
+        EXPECT_GT(a.playerHits, 0) << "the bot landed nothing";
+        EXPECT_GT(a.enemyHits, 0) << "the enemy's AI landed nothing";
         if (a.winner == HeadlessFight::Winner::Player) {
             EXPECT_FLOAT_EQ(a.enemyHp, 0.f);
         }
