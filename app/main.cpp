@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/BootRun.h"
+#include "app/ContentCheck.h"
 #include "app/DesktopRun.h"
 #include "app/GameScenes.h"
 #include "app/HeadlessFight.h"
@@ -16,6 +17,7 @@
 #include "platform/app/Random.h"
 #include "platform/camera/CameraSystem.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/store/DataFolder.h"
 #include "platform/time/Engine.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +26,8 @@ int main(int argc, char** argv) {
     std::string contentDir;
     uint64_t seed = 1;
     bool verbose = false;
-    app.add_option("--data-dir", dataDir, "folder for the stored progress (default: ~/.local/share/herofight)");
+    CLI::Option* dataDirOption =
+        app.add_option("--data-dir", dataDir, "folder for the stored progress (default: ~/.local/share/herofight)");
     app.add_option("--content-dir", contentDir, "folder of the authored tables (default: the build's data/)");
     app.add_option("--seed", seed, "seed of the game's random numbers");
     app.add_flag("-v,--verbose", verbose, "print the game's debug log");
@@ -51,15 +54,21 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
+    plat::Log::setVerbose(verbose);
+    if (dataDirOption->count() > 0 && dataDir.empty()) {
+        std::fprintf(stderr, "herofight: --data-dir is empty text; name a folder\n");
+        return 2;
+    }
     if (!dataDir.empty()) plat::Application::setDataPath(dataDir);
+    if (std::string error; !plat::DataFolder::claim(plat::Application::dataPathSetting(), &error)) {
+        std::fprintf(stderr, "herofight: %s\n", error.c_str());
+        return 2;
+    }
     if (!contentDir.empty()) plat::Application::setContentPath(contentDir);
-    plat::Log::setQuiet(!verbose);
     plat::Random::seed(seed);
 
-    try {
-        GameTables::current();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "herofight: the game's tables are broken: %s\n", e.what());
+    if (const std::optional<std::string> broken = ContentCheck::run()) {
+        std::fprintf(stderr, "herofight: the game's content is broken: %s\n", broken->c_str());
         return 2;
     }
     if (fight->parsed()) {

@@ -1,6 +1,7 @@
 #include "core/DataUtils.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/RootManager.h"
 #include "core/Utils.h"
@@ -16,13 +17,24 @@ void DataUtils::init() {
     }
 }
 
+namespace {
+// A wallet change that would leave the range of an int stops at its end, with a warning.
+int addSaturated(int have, int change, const char* what) {
+    int sum = 0;
+    if (!__builtin_add_overflow(have, change, &sum)) return sum;
+    const int capped = change > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    plat::Log::warning(what, ": ", have, " + ", change, " does not fit; the wallet stays at ", capped);
+    return capped;
+}
+}  // namespace
+
 void DataUtils::SaveCoin(int va) {
-    Coin.get() += va;
+    Coin = addSaturated(Coin, va, "coins");
     Utils::SetInt("key_coin", Coin);
 }
 
 void DataUtils::SaveGem(int va) {
-    Gem.get() += va;
+    Gem = addSaturated(Gem, va, "gems");
     Utils::SetInt("key_gem", Gem);
 }
 

@@ -33,6 +33,41 @@ constexpr EnumNames<StoryTelling::Teller, 2> kTellerNames{{{
     {StoryTelling::Teller::Enemy, "Enemy"},
 }}};
 
+// Ranges: hit points, mana, attack and timings above 0; percentages 0..100; rewards and
+// prices 0..GameTables::kMaxReward, so a payout, even tripled, stays far inside an int.
+float positive(Entry& e, std::string_view member) {
+    const float v = e.number(member);
+    if (!(v > 0.f)) e.fail(member, "must be above 0, found " + std::to_string(v));
+    return v;
+}
+
+float percentNumber(Entry& e, std::string_view member) {
+    const float v = e.number(member);
+    if (!(v >= 0.f && v <= 100.f))
+        e.fail(member, "is a percentage and must be within 0..100, found " + std::to_string(v));
+    return v;
+}
+
+int percent(Entry& e, std::string_view member) {
+    const int v = e.integer(member);
+    if (v < 0 || v > 100) e.fail(member, "is a percentage and must be within 0..100, found " + std::to_string(v));
+    return v;
+}
+
+int reward(Entry& e, std::string_view member) {
+    const int v = e.integer(member);
+    if (v < 0 || v > GameTables::kMaxReward)
+        e.fail(member, "the amount " + std::to_string(v) + " is outside 0.." + std::to_string(GameTables::kMaxReward));
+    return v;
+}
+
+float amount(Entry& e, std::string_view member, float fallback) {
+    const float v = e.number(member, fallback);
+    if (!(v >= 0.f && v <= static_cast<float>(GameTables::kMaxReward)))
+        e.fail(member, "the amount " + std::to_string(v) + " is outside 0.." + std::to_string(GameTables::kMaxReward));
+    return v;
+}
+
 std::string pathOf(const std::string& folder, std::string_view file) { return folder + "/" + std::string(file); }
 
 // Remembers where each key was first seen, to name both places of a repeat.
@@ -63,10 +98,12 @@ std::shared_ptr<Charactor> readHeroes(const std::string& folder) {
         e.setId(characterStateName(r.id));
         ids.add(r.id, characterStateName(r.id), e, "id");
         r.name = e.text("name");
-        r.maxHp = e.number("maxHp");
-        r.maxMp = e.number("maxMp");
-        r.criticalPercent = e.number("criticalPercent");
-        r.atk = e.number("atk");
+        // Slot 0 (None) is the empty placeholder of the roster: its figures may be 0.
+        const bool placeholder = r.id == CharacterState::None;
+        r.maxHp = placeholder ? e.number("maxHp") : positive(e, "maxHp");
+        r.maxMp = placeholder ? e.number("maxMp") : positive(e, "maxMp");
+        r.criticalPercent = percentNumber(e, "criticalPercent");
+        r.atk = placeholder ? e.number("atk") : positive(e, "atk");
         r.spAvatar = e.texts("spAvatar");
         if (r.spAvatar.empty()) e.fail("spAvatar", "at least one avatar sprite is required");
         for (const std::string& sprite : r.spAvatar)
@@ -76,7 +113,9 @@ std::shared_ptr<Charactor> readHeroes(const std::string& folder) {
         r.unlockType = e.enumeration("unlockType", kUnlockTypeNames, "UnlockType");
         // Prices and counts are whole numbers: the hero screens check and charge this integer.
         const int valueUnlock = e.integer("valueUnlock", 0);
-        if (valueUnlock < 0) e.fail("valueUnlock", "must not be negative, found " + std::to_string(valueUnlock));
+        if (valueUnlock < 0 || valueUnlock > GameTables::kMaxReward)
+            e.fail("valueUnlock", "the price " + std::to_string(valueUnlock) + " is outside 0.." +
+                                      std::to_string(GameTables::kMaxReward));
         r.valueUnlock = static_cast<float>(valueUnlock);
         r.assetReferenceUI = e.text("assetReferenceUI", "");
         e.finish();
@@ -123,80 +162,81 @@ std::shared_ptr<CharacterRatio> readRatios(const std::string& folder) {
 AI readAi(Entry& e) {
     AI ai;
     Entry far = e.object("actionFar");
-    ai.actionFar.timeDelay = far.number("timeDelay");
-    ai.actionFar.percentUpgradePower_0 = far.integer("percentUpgradePower_0");
-    ai.actionFar.percentMoveToAttack_0 = far.integer("percentMoveToAttack_0");
-    ai.actionFar.percentUpgradePower_1 = far.integer("percentUpgradePower_1");
-    ai.actionFar.percentMoveToAttack_1 = far.integer("percentMoveToAttack_1");
-    ai.actionFar.percentSkill1_1 = far.integer("percentSkill1_1");
-    ai.actionFar.percentUpgradePower_2 = far.integer("percentUpgradePower_2");
-    ai.actionFar.percentMoveToAttack_2 = far.integer("percentMoveToAttack_2");
-    ai.actionFar.percentSkill1_2 = far.integer("percentSkill1_2");
-    ai.actionFar.percentSurfToAttack_2 = far.integer("percentSurfToAttack_2");
-    ai.actionFar.percentUpgradePower_3 = far.integer("percentUpgradePower_3");
-    ai.actionFar.percentMoveToAttack_3 = far.integer("percentMoveToAttack_3");
-    ai.actionFar.percentSkill1_3 = far.integer("percentSkill1_3");
-    ai.actionFar.percentSurfToAttack_3 = far.integer("percentSurfToAttack_3");
-    ai.actionFar.percentSkill2_3 = far.integer("percentSkill2_3");
-    ai.actionFar.percentUpgradePower_4 = far.integer("percentUpgradePower_4");
-    ai.actionFar.percentMoveToAttack_4 = far.integer("percentMoveToAttack_4");
-    ai.actionFar.percentSkill1_4 = far.integer("percentSkill1_4");
-    ai.actionFar.percentSurfToAttack_4 = far.integer("percentSurfToAttack_4");
-    ai.actionFar.percentSkill2_4 = far.integer("percentSkill2_4");
-    ai.actionFar.percentSkill3_4 = far.integer("percentSkill3_4");
+    ai.actionFar.timeDelay = positive(far, "timeDelay");
+    ai.actionFar.percentUpgradePower_0 = percent(far, "percentUpgradePower_0");
+    ai.actionFar.percentMoveToAttack_0 = percent(far, "percentMoveToAttack_0");
+    ai.actionFar.percentUpgradePower_1 = percent(far, "percentUpgradePower_1");
+    ai.actionFar.percentMoveToAttack_1 = percent(far, "percentMoveToAttack_1");
+    ai.actionFar.percentSkill1_1 = percent(far, "percentSkill1_1");
+    ai.actionFar.percentUpgradePower_2 = percent(far, "percentUpgradePower_2");
+    ai.actionFar.percentMoveToAttack_2 = percent(far, "percentMoveToAttack_2");
+    ai.actionFar.percentSkill1_2 = percent(far, "percentSkill1_2");
+    ai.actionFar.percentSurfToAttack_2 = percent(far, "percentSurfToAttack_2");
+    ai.actionFar.percentUpgradePower_3 = percent(far, "percentUpgradePower_3");
+    ai.actionFar.percentMoveToAttack_3 = percent(far, "percentMoveToAttack_3");
+    ai.actionFar.percentSkill1_3 = percent(far, "percentSkill1_3");
+    ai.actionFar.percentSurfToAttack_3 = percent(far, "percentSurfToAttack_3");
+    ai.actionFar.percentSkill2_3 = percent(far, "percentSkill2_3");
+    ai.actionFar.percentUpgradePower_4 = percent(far, "percentUpgradePower_4");
+    ai.actionFar.percentMoveToAttack_4 = percent(far, "percentMoveToAttack_4");
+    ai.actionFar.percentSkill1_4 = percent(far, "percentSkill1_4");
+    ai.actionFar.percentSurfToAttack_4 = percent(far, "percentSurfToAttack_4");
+    ai.actionFar.percentSkill2_4 = percent(far, "percentSkill2_4");
+    ai.actionFar.percentSkill3_4 = percent(far, "percentSkill3_4");
     far.finish();
 
     Entry full = e.object("actionFullMP");
-    ai.actionFullMP.timeDelay = full.number("timeDelay");
-    ai.actionFullMP.percentMoveToAttack_0 = full.integer("percentMoveToAttack_0");
-    ai.actionFullMP.percentSkill1_0 = full.integer("percentSkill1_0");
-    ai.actionFullMP.percentSurfToAttack_0 = full.integer("percentSurfToAttack_0");
-    ai.actionFullMP.percentSkill2_0 = full.integer("percentSkill2_0");
-    ai.actionFullMP.percentSkill3_0 = full.integer("percentSkill3_0");
-    ai.actionFullMP.percentMoveToAttack_1 = full.integer("percentMoveToAttack_1");
-    ai.actionFullMP.percentSkill1_1 = full.integer("percentSkill1_1");
-    ai.actionFullMP.percentSurfToAttack_1 = full.integer("percentSurfToAttack_1");
-    ai.actionFullMP.percentSkill2_1 = full.integer("percentSkill2_1");
-    ai.actionFullMP.percentSkill3_1 = full.integer("percentSkill3_1");
-    ai.actionFullMP.percentAwaken_1 = full.integer("percentAwaken_1");
+    ai.actionFullMP.timeDelay = positive(full, "timeDelay");
+    ai.actionFullMP.percentMoveToAttack_0 = percent(full, "percentMoveToAttack_0");
+    ai.actionFullMP.percentSkill1_0 = percent(full, "percentSkill1_0");
+    ai.actionFullMP.percentSurfToAttack_0 = percent(full, "percentSurfToAttack_0");
+    ai.actionFullMP.percentSkill2_0 = percent(full, "percentSkill2_0");
+    ai.actionFullMP.percentSkill3_0 = percent(full, "percentSkill3_0");
+    ai.actionFullMP.percentMoveToAttack_1 = percent(full, "percentMoveToAttack_1");
+    ai.actionFullMP.percentSkill1_1 = percent(full, "percentSkill1_1");
+    ai.actionFullMP.percentSurfToAttack_1 = percent(full, "percentSurfToAttack_1");
+    ai.actionFullMP.percentSkill2_1 = percent(full, "percentSkill2_1");
+    ai.actionFullMP.percentSkill3_1 = percent(full, "percentSkill3_1");
+    ai.actionFullMP.percentAwaken_1 = percent(full, "percentAwaken_1");
     full.finish();
 
     Entry combo = e.object("combo");
-    ai.combo.percentCombo = combo.integer("percentCombo");
+    ai.combo.percentCombo = percent(combo, "percentCombo");
     ai.combo.minCombo = combo.integer("minCombo");
     ai.combo.maxCombo = combo.integer("maxCombo");
+    if (ai.combo.minCombo < 0) combo.fail("minCombo", "is below 0");
     if (ai.combo.minCombo > ai.combo.maxCombo) combo.fail("minCombo", "is above maxCombo");
     combo.finish();
 
     Entry counter = e.object("counterAttack");
-    ai.counterAttack.percent = counter.number("percent");
+    ai.counterAttack.percent = percentNumber(counter, "percent");
     counter.finish();
 
     Entry buff = e.object("actionBuffOnTarget");
-    ai.actionBuffOnTarget.percentBuff = buff.integer("percentBuff");
-    ai.actionBuffOnTarget.percenAttack = buff.integer("percenAttack");
+    ai.actionBuffOnTarget.percentBuff = percent(buff, "percentBuff");
+    ai.actionBuffOnTarget.percenAttack = percent(buff, "percenAttack");
     buff.finish();
 
     Entry defend = e.object("defend");
-    ai.defend.timeDelay = defend.number("timeDelay");
-    ai.defend.percentAction = defend.number("percentAction");
-    ai.defend.percentJump = defend.integer("percentJump");
-    ai.defend.percentDefend = defend.integer("percentDefend");
-    ai.defend.percentSkill1 = defend.integer("percentSkill1");
+    ai.defend.timeDelay = positive(defend, "timeDelay");
+    ai.defend.percentAction = percentNumber(defend, "percentAction");
+    ai.defend.percentJump = percent(defend, "percentJump");
+    ai.defend.percentDefend = percent(defend, "percentDefend");
+    ai.defend.percentSkill1 = percent(defend, "percentSkill1");
     defend.finish();
 
     Entry breaking = e.object("breaking");
-    ai.breaking.timeDelay = breaking.number("timeDelay");
-    ai.breaking.percentAction = breaking.number("percentAction");
-    ai.breaking.percentNone_0 = breaking.integer("percentNone_0");
-    ai.breaking.percentMoveToAttack_0 = breaking.integer("percentMoveToAttack_0");
-    ai.breaking.percentNone_1 = breaking.integer("percentNone_1");
-    ai.breaking.percentMoveToAttack_1 = breaking.integer("percentMoveToAttack_1");
-    ai.breaking.percentSkill1_1 = breaking.integer("percentSkill1_1");
-    ai.breaking.percentNone_2 = breaking.integer("percentNone_2");
-    ai.breaking.percentMoveToAttack_2 = breaking.integer("percentMoveToAttack_2");
-    ai.breaking.percentSkill1_2 = breaking.integer("percentSkill1_2");
-    ai.breaking.percentSurfToAttack_2 = breaking.integer("percentSurfToAttack_2");
+    ai.breaking.timeDelay = positive(breaking, "timeDelay");
+    ai.breaking.percentAction = percentNumber(breaking, "percentAction");
+    ai.breaking.percentNone_0 = percent(breaking, "percentNone_0");
+    ai.breaking.percentMoveToAttack_0 = percent(breaking, "percentMoveToAttack_0");
+    ai.breaking.percentNone_1 = percent(breaking, "percentNone_1");
+    ai.breaking.percentMoveToAttack_1 = percent(breaking, "percentMoveToAttack_1");
+    ai.breaking.percentSkill1_1 = percent(breaking, "percentSkill1_1");
+    ai.breaking.percentNone_2 = percent(breaking, "percentNone_2");
+    ai.breaking.percentMoveToAttack_2 = percent(breaking, "percentMoveToAttack_2");
+    ai.breaking.percentSkill1_2 = percent(breaking, "percentSkill1_2");
+    ai.breaking.percentSurfToAttack_2 = percent(breaking, "percentSurfToAttack_2");
     breaking.finish();
     return ai;
 }
@@ -258,15 +298,15 @@ std::shared_ptr<DataStory> readStory(const std::string& folder) {
         row.nameCharacter = e.characterState("nameCharacter");
         row.awaken = e.boolean("awaken", false);
         row.strName = e.text("strName");
-        row.atk = e.number("atk");
-        row.maxHp = e.number("maxHp");
-        row.maxMP = e.number("maxMP");
-        row.crit = e.number("crit");
+        row.atk = positive(e, "atk");
+        row.maxHp = positive(e, "maxHp");
+        row.maxMP = positive(e, "maxMP");
+        row.crit = percentNumber(e, "crit");
         row.modeNPC = e.enumeration("modeNPC", kModeNpcNames, "ModeNpc");
-        row.rewardGoldStory = e.integer("rewardGoldStory");
-        row.rewardGemsStory = e.integer("rewardGemsStory");
-        row.rewardGoldStorySecond = e.integer("rewardGoldStorySecond");
-        row.rewardGemsStorySecond = e.integer("rewardGemsStorySecond");
+        row.rewardGoldStory = reward(e, "rewardGoldStory");
+        row.rewardGemsStory = reward(e, "rewardGemsStory");
+        row.rewardGoldStorySecond = reward(e, "rewardGoldStorySecond");
+        row.rewardGemsStorySecond = reward(e, "rewardGemsStorySecond");
         row.introContents = readLines(e, "introContents");
         row.outroContents = readLines(e, "outroContents");
         row.sttStoryTelling = e.integer("sttStoryTelling", 0);
@@ -299,8 +339,14 @@ std::shared_ptr<ModeData> readModes(const std::string& folder) {
                 Entry r = e.element("dataReward", *rewards, k);
                 RewardEmpty reward;
                 reward.typeReward = r.enumeration("typeReward", kRewardNames, "TypeReward");
+                // -1 marks a row that pays nothing.
                 reward.valueReward = r.number("valueReward", 0.f);
+                if (reward.valueReward != -1.f) reward.valueReward = amount(r, "valueReward", 0.f);
                 reward.detalReward = r.has("detalReward") ? r.integers("detalReward") : std::vector<int>{};
+                for (int value : reward.detalReward)
+                    if (value < 0 || value > GameTables::kMaxReward)
+                        r.fail("detalReward", "the amount " + std::to_string(value) + " is outside 0.." +
+                                                  std::to_string(GameTables::kMaxReward));
                 reward.maxQuest = r.integer("maxQuest", 0);
                 r.finish();
                 // Versus and tournament pay by the AI level a player can pick.

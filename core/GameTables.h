@@ -23,6 +23,8 @@ public:
     static constexpr int kChapterLevels = 18;
     static constexpr int kChapters = kStoryLevels / kChapterLevels;
     static constexpr int kModes = 4;
+    // The largest reward or price a table may hold (coins, gems, an unlock's value).
+    static constexpr int kMaxReward = 1'000'000;
 
     // File names inside the content folder.
     static constexpr std::string_view kHeroFile = "heroes.json";

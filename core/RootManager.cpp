@@ -87,7 +87,7 @@ plat::Routine RootManager::FillOverlayBar() {
 plat::Routine RootManager::LoadWithLoading(int sceneIndex) {
     switching_ = true;
     co_await FillOverlayBar();
-    plat::Log::error("SceneID : ", sceneIndex);
+    plat::Log::info("SceneID : ", sceneIndex);
     auto op = plat::SceneManager::current().loadAsync(sceneIndex);
     if (!op) {
         if (auto* overlay = LoadingDialog::Instance()) overlay->LoadingEnd();
@@ -262,7 +262,7 @@ void RootManager::UnlockedALL() {
 }
 
 void RootManager::CheckedPackBuyRestore() {
-    plat::Log::error("CheckedPackBuyRestore");
+    plat::Log::info("CheckedPackBuyRestore");
     for (HeroPacks::Pack pack : HeroPacks::restoreOrder())
         if (Utils::GetDataBool(kPackTakenKey, false, LocalPriceInapp::child(pack)))
             for (CharacterState form : HeroPacks::formsOf(pack)) UnlockedCharacter(form);
@@ -277,8 +277,8 @@ void RootManager::CheckedBuyCharactertoUnlockPack(CharacterState state) {
         Utils::SetDataBool(kPackHiddenKey, true, LocalPriceInapp::child(*pack));
         if (home) home->HidePackage(*pack);
         if (shop) shop->SetPackageHide(*pack, false);
-        plat::Log::error("LOG: ", LocalPriceInapp::name(*pack), ": ",
-                         Utils::GetDataBool(kPackTakenKey, false, LocalPriceInapp::child(*pack)));
+        plat::Log::info("LOG: ", LocalPriceInapp::name(*pack), ": ",
+                        Utils::GetDataBool(kPackTakenKey, false, LocalPriceInapp::child(*pack)));
     }
     if (isCheckUnlockedAdd() || CheckedBuyAllPack()) {
         Utils::SetDataBool(kPackTakenKey, true, LocalPriceInapp::child(HeroPacks::Pack::Megaheros_pack));
@@ -460,6 +460,8 @@ void RootManager::payStory(int coins, int gems, bool x2Reward) {
 }
 
 void RootManager::SetWinGame(bool isWin, int star, bool x2Reward, int /*timeResult*/) {
+    // The payout and the progress it pays for are saved together or not at all.
+    Utils::WriteGroup group;
     const DataUtils::TYPE_MODE mode = DataUtils::type_mode;
     plat::Log::info("type_mode: ", modeName(mode));
     switch (mode) {
@@ -504,6 +506,7 @@ void RootManager::SetWinGame(bool isWin, int star, bool x2Reward, int /*timeResu
         case DataUtils::TYPE_MODE::TRANINING:
             break;
     }
+    group.commit();
 }
 
 void RootManager::SetWinTutorial(bool isWin) {

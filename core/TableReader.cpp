@@ -6,47 +6,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/data/Json.h"
+
 using nlohmann::json;
 
-namespace {
-
-// Parses text, failing on an object that repeats a member (the parser would keep the last).
-json parseStrict(const std::string& text, std::string& duplicate) {
-    std::vector<std::set<std::string, std::less<>>> objects;
-    auto check = [&](int, json::parse_event_t event, json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-                objects.emplace_back();
-                break;
-            case json::parse_event_t::object_end:
-                if (!objects.empty()) objects.pop_back();
-                break;
-            case json::parse_event_t::key:
-                if (!objects.empty() && !objects.back().insert(parsed.get<std::string>()).second && duplicate.empty())
-                    duplicate = parsed.get<std::string>();
-                break;
-            default:
-                break;
-        }
-        return true;
-    };
-    return json::parse(text, check);
-}
-
-}  // namespace
-
 TableReader::TableReader(std::string path) : path_(std::move(path)) {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) fail("cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string duplicate;
-    try {
-        root_ = parseStrict(text.str(), duplicate);
-    } catch (const json::exception& e) {
-        fail(std::string("not valid JSON: ") + e.what());
-    }
-    if (!duplicate.empty()) fail("member \"" + duplicate + "\" appears twice in one object");
+    // Strict: a repeated member, deep nesting, a number out of range all fail naming the file.
+    root_ = plat::Json::readFilePlain(path_);
 }
 
 void TableReader::fail(const std::string& what) const { throw std::runtime_error(path_ + ": " + what); }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/Json.h"
+
 namespace {
 
 using nlohmann::ordered_json;
@@ -63,11 +65,13 @@ std::string TournamentJson::write(const std::vector<TournamentEmpty>& teams) {
 }
 
 std::optional<std::vector<TournamentEmpty>> TournamentJson::read(std::string_view text, std::string* why) {
-    ordered_json root = ordered_json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        refuse(why, "not JSON");
+    std::string problem;
+    std::optional<ordered_json> parsed = plat::Json::tryParse(text, &problem);  // strict
+    if (!parsed) {
+        refuse(why, "not JSON (" + problem + ")");
         return std::nullopt;
     }
+    ordered_json& root = *parsed;
     if (!root.is_array()) {
         refuse(why, "not an array");
         return std::nullopt;

@@ -11,6 +11,8 @@ namespace {
 plat::SecureStore& store() { return plat::SecureStore::current(); }
 }  // namespace
 
+Utils::WriteGroup::WriteGroup() : group_(store()) {}
+
 std::string Utils::PlainKey(std::string_view key) {
     std::string k(key);
     k += "_none_";

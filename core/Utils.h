@@ -3,13 +3,14 @@
 //
 // Key format: a plain key is stored as key + "_none_" + application id; a data key as
 // key + "_" + child + "_" + application id. The child defaults to "none", so a plain key and
-// the same data key with child "none" are one entry. Every setter saves at once; the two
-// deletes leave saving to the next setter.
+// the same data key with child "none" are one entry. Every setter saves at once, unless a
+// WriteGroup is open: then its writes are saved together when it commits.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/CharacterState.h"
+#include "platform/store/SecureStore.h"
 
 namespace plat::ui {
 class Text;
@@ -17,6 +18,25 @@ class Text;
 
 class Utils {
 public:
+    // "Pay and record": every Set*, SetData* and Delete* made while a group lives is saved in
+    // one transaction when commit() is called; a group left without commit() (an early return,
+    // an exception, a killed process) saves none of them. Groups nest; the outermost commits.
+    //     Utils::WriteGroup group;
+    //     DataUtils::SaveCoin(200);
+    //     Utils::SetDataBool("Tutorial", true);
+    //     group.commit();
+    class WriteGroup {
+    public:
+        WriteGroup();
+        WriteGroup(const WriteGroup&) = delete;
+        WriteGroup& operator=(const WriteGroup&) = delete;
+        // True when every write of the group is saved.
+        bool commit() { return group_.commit(); }
+
+    private:
+        plat::SecureStore::Group group_;
+    };
+
     // The child of a data-family key. A distinct type, so a child can never be taken for a
     // default value (GetDataBool(key, "child") does not compile).
     class Child {

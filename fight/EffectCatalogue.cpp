@@ -14,6 +14,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "platform/data/Json.h"
 
 namespace {
 
@@ -103,11 +104,7 @@ void registerOwnerTemplate() {
 }  // namespace
 
 EffectCatalogue EffectCatalogue::load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) fail(path, "", "cannot be read");
-    Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded()) fail(path, "", "is not valid JSON");
-    return parse(doc, path);
+    return parse(plat::Json::readFilePlain(path), path);  // strict; a DataError names the file
 }
 
 EffectCatalogue EffectCatalogue::parse(const Json& doc, const std::string& fileName) {

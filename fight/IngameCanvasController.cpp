@@ -414,10 +414,12 @@ void IngameCanvasController::ActiveEndGame() {
 
     if (isTutorial) {
         DataUtils::keyPopup_Back = kTutorialDone;
+        Utils::WriteGroup group;  // the tutorial is done and its gift paid together
         Utils::SetDataBool("Tutorial", true);
         showObject(panelEndTutorial, true);
         if (plat::ui::Text* text = gitfTutorialText.get()) text->setText(won ? "200" : "0");
         if (FightResults::HasRoot()) FightResults::SetWinTutorial(won);
+        group.commit();
         FightResults::LogEvent(won ? "TUTORIAL_FINISH_PLAYER" : "TUTORIAL_FINISH_ENEMY");
         plat::Log::info("POPUP_PUSH: ", DataUtils::keyPopup_Back.get());
         return;

@@ -337,7 +337,7 @@ void HomeMenu::HidePackage(LocalPriceInapp::KEY_INAPP typeInapp) {
     for (PackOffer& offer : packOffers)
         if (offer.pack == typeInapp) {
             if (auto* cell = offer.cell.get()) cell->setActive(false);
-            plat::Log::error("HidePackage HOME: ", LocalPriceInapp::name(typeInapp));
+            plat::Log::info("HidePackage HOME: ", LocalPriceInapp::name(typeInapp));
             return;
         }
 }

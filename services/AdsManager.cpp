@@ -116,7 +116,7 @@ void AdsManager::showIntertital() {
 }
 
 void AdsManager::WatchVideoAds(std::function<void(bool)> answer) {
-    plat::Log::error("XEMVIDEO");
+    plat::Log::info("XEMVIDEO");
     onComplete = std::move(answer);
     if (testAds()) {
         auto callback = std::move(onComplete);

@@ -9,6 +9,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/app/Application.h"
 #include "platform/app/Statics.h"
+#include "platform/data/Json.h"
 
 namespace {
 
@@ -20,13 +21,7 @@ plat::ProcessStatic<Documents> gShared{};
 
 nlohmann::json read(const std::string& relative) {
     const std::filesystem::path file = std::filesystem::path(plat::Application::contentPath()) / relative;
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(file.string() + ": " + e.what());
-    }
+    return plat::Json::readFilePlain(file.string());  // strict; a DataError names the file
 }
 
 const nlohmann::json& readShared(const std::string& relative) {

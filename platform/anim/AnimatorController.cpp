@@ -9,6 +9,8 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Json.h"
 
 namespace plat {
 namespace {
@@ -285,13 +287,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::st
         if (error) *error = message;
         return nullptr;
     };
-    std::ifstream in(file);
-    if (!in) return failWith(file.string() + ": cannot be read");
     json doc;
     try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        return failWith(file.string() + ": is not valid JSON (" + e.what() + ")");
+        doc = Json::readFilePlain(file.string());  // strict: repeats, depth, numbers out of range
+    } catch (const DataError& e) {
+        return failWith(e.what());
     }
     return parse(doc, file.string(), error);
 }

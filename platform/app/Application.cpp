@@ -1,15 +1,16 @@
 #include "platform/app/Application.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/app/Log.h"
+#include "platform/store/DataFolder.h"
 
 namespace plat {
 namespace {
 std::string gIdentifier = "com.herofight.game";
 std::string gVersion = "0.1.0";
 std::string gDataPath;
+std::string gMadePath;  // the data path last made (or reported), so each is made once
 std::string gContentPath;
 std::string gLanguage;
 int gWidth = 1920;
@@ -50,12 +51,15 @@ void Application::setVersion(std::string v) { gVersion = std::move(v); }
 
 const std::string& Application::dataPath() {
     if (gDataPath.empty()) gDataPath = defaultDataPath();
-    std::error_code ec;
-    std::filesystem::create_directories(gDataPath, ec);
-    if (ec) Log::error("cannot create the data folder ", gDataPath, ": ", ec.message());
+    if (gMadePath != gDataPath) {
+        gMadePath = gDataPath;
+        std::string error;
+        if (!DataFolder::make(gDataPath, &error)) Log::error(error);
+    }
     return gDataPath;
 }
 void Application::setDataPath(std::string path) { gDataPath = std::move(path); }
+std::string Application::dataPathSetting() { return gDataPath.empty() ? defaultDataPath() : gDataPath; }
 
 const std::string& Application::contentPath() {
     if (gContentPath.empty()) gContentPath = HEROFIGHT_DEFAULT_DATA;

@@ -16,10 +16,12 @@ public:
     static const std::string& version();
     static void setVersion(std::string v);
 
-    // Where stored files live; created on first use. An override wins over the default
-    // ($HEROFIGHT_DATA_DIR, else $XDG_DATA_HOME/herofight, else ~/.local/share/herofight).
+    // Where stored files live; created (mode 0700) on first use. An override wins over the
+    // default ($HEROFIGHT_DATA_DIR, else $XDG_DATA_HOME/herofight, else ~/.local/share/herofight).
     static const std::string& dataPath();
     static void setDataPath(std::string path);
+    // The folder dataPath() names, without making it.
+    static std::string dataPathSetting();
 
     // Where the authored tables, terms and clips are read from.
     static const std::string& contentPath();

@@ -6,6 +6,7 @@ namespace plat {
 namespace {
 bool gEnabled = true;
 bool gQuiet = false;
+bool gVerbose = false;
 Log::Capture* gCapture = nullptr;
 
 const char* prefix(LogLevel level) {
@@ -23,13 +24,22 @@ const char* prefix(LogLevel level) {
 
 void Log::setEnabled(bool on) { gEnabled = on; }
 bool Log::enabled() { return gEnabled; }
+void Log::setVerbose(bool verbose) { gVerbose = verbose; }
 void Log::setQuiet(bool quiet) { gQuiet = quiet; }
-bool Log::wanted() { return gEnabled && (!gQuiet || gCapture); }
+
+namespace {
+bool printed(LogLevel level) { return !gQuiet && (level != LogLevel::Info || gVerbose); }
+}  // namespace
+
+bool Log::wanted(LogLevel level) {
+    if (level == LogLevel::Info && !gEnabled) return false;
+    return gCapture || printed(level);
+}
 
 void Log::write(LogLevel level, std::string_view text) {
-    if (!gEnabled) return;
+    if (!wanted(level)) return;
     if (gCapture) gCapture->lines_.push_back({level, std::string(text)});
-    if (!gQuiet) std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+    if (printed(level)) std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
 }
 
 Log::Capture::Capture() : outer_(gCapture) { gCapture = this; }

@@ -1,6 +1,8 @@
 #pragma once
-// The engine's log: info, warning and error lines with a global off switch (the game's
-// developer switch) and a capture sink that tests read.
+// The engine's log: info (debug) lines, warnings and errors, and a capture sink that tests read.
+// Warnings and errors always reach stderr, one line each; info lines are printed only in
+// verbose mode (--verbose) and are dropped, unformatted, when the game's developer switch is
+// off and no capture listens.
 #include <functional>
 #include <sstream>
 #include <string>
@@ -19,11 +21,15 @@ struct LogLine {
 
 class Log {
 public:
-    // Global switch: when off, nothing is formatted, printed or captured.
+    // The developer switch for info lines: when off, info lines are not formatted, printed
+    // or captured. Warnings and errors are never switched off.
     static void setEnabled(bool on);
     static bool enabled();
 
-    // Where lines go besides the capture: stderr by default; quiet mode prints nothing.
+    // Whether info lines are printed on stderr (off unless --verbose); captured either way.
+    static void setVerbose(bool verbose);
+    // Quiet mode prints nothing at all, warnings and errors included (for tests that provoke
+    // them on purpose); a capture still sees every line.
     static void setQuiet(bool quiet);
 
     template <class... A>
@@ -61,12 +67,12 @@ public:
     };
 
 private:
-    // Whether a line would go anywhere: the log is on and printing, or a capture listens.
-    static bool wanted();
+    // Whether a line of that level would go anywhere (printed or captured).
+    static bool wanted(LogLevel level);
 
     template <class... A>
     static void emit(LogLevel level, const A&... parts) {
-        if (!wanted()) return;
+        if (!wanted(level)) return;
         // A single piece of text needs no formatting (and no allocation).
         if constexpr (sizeof...(A) == 1 && (std::is_convertible_v<const A&, std::string_view> && ...)) {
             write(level, std::string_view(parts...));

@@ -1,5 +1,8 @@
 #include "platform/data/Json.h"
 
+#include <set>
+#include <vector>
+
 #include "platform/app/Log.h"
 #include "platform/data/AtomicFile.h"
 #include "platform/data/DataError.h"
@@ -15,34 +18,92 @@ std::string parserReason(const nlohmann::json::exception& e) {
     }
     return what;
 }
-}  // namespace
 
-ordered_json Json::readFile(const std::string& path) {
-    std::string text, error;
-    if (!AtomicFile::read(path, text, &error)) throw DataError(path, "", "", error);
-    return parse(text, path);
+// A problem the checks below found; carried out of the parser's callback.
+struct Refused {
+    std::string reason;
+};
+
+// Parses text strictly: nesting deeper than Json::kMaxDepth and an object that repeats a
+// member are refused (the parser would keep the last), and every error of the parser (a
+// syntax error, a number out of range such as 1e400) becomes a reason.
+template <class J>
+J parseStrict(std::string_view text) {
+    std::vector<std::set<std::string, std::less<>>> objects;
+    std::string path;  // where the duplicate is, for the message
+    auto check = [&](int depth, nlohmann::json::parse_event_t event, J& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (depth > Json::kMaxDepth) throw Refused{"nested deeper than " + std::to_string(Json::kMaxDepth) + " levels"};
+        switch (event) {
+            case Event::object_start:
+                objects.emplace_back();
+                break;
+            case Event::object_end:
+                if (!objects.empty()) objects.pop_back();
+                break;
+            case Event::key: {
+                const auto& name = parsed.template get_ref<const std::string&>();
+                if (!objects.empty() && !objects.back().insert(name).second)
+                    throw Refused{"member \"" + name + "\" appears twice in one object"};
+                break;
+            }
+            default:
+                break;
+        }
+        return true;
+    };
+    return J::parse(text.begin(), text.end(), check);
 }
 
-ordered_json Json::parse(std::string_view text, const std::string& origin) {
+template <class J>
+J parseOrThrow(std::string_view text, const std::string& origin) {
     try {
-        return ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
+        return parseStrict<J>(text);
+    } catch (const Refused& r) {
+        throw DataError(origin, "", "", "malformed JSON: " + r.reason);
+    } catch (const nlohmann::json::exception& e) {
         throw DataError(origin, "", "", "malformed JSON: " + parserReason(e));
     }
 }
 
-std::optional<ordered_json> Json::tryParse(std::string_view text, std::string* error) {
-    try {
-        return ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        if (error) *error = parserReason(e);
-        return std::nullopt;
+std::string readText(const std::string& path) {
+    std::string text, error;
+    if (!AtomicFile::read(path, text, &error)) {
+        // The reason without the path the message already names ("cannot open <path>: why").
+        const auto colon = error.rfind(": ");
+        throw DataError(path, "", "",
+                        "cannot be read (" + (colon == std::string::npos ? error : error.substr(colon + 2)) + ")");
     }
+    return text;
+}
+}  // namespace
+
+ordered_json Json::readFile(const std::string& path) { return parse(readText(path), path); }
+
+nlohmann::json Json::readFilePlain(const std::string& path) { return parsePlain(readText(path), path); }
+
+ordered_json Json::parse(std::string_view text, const std::string& origin) {
+    return parseOrThrow<ordered_json>(text, origin);
 }
 
-bool Json::writeFile(const std::string& path, const ordered_json& value, int indent) {
+nlohmann::json Json::parsePlain(std::string_view text, const std::string& origin) {
+    return parseOrThrow<nlohmann::json>(text, origin);
+}
+
+std::optional<ordered_json> Json::tryParse(std::string_view text, std::string* error) {
+    try {
+        return parseStrict<ordered_json>(text);
+    } catch (const Refused& r) {
+        if (error) *error = r.reason;
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = parserReason(e);
+    }
+    return std::nullopt;
+}
+
+bool Json::writeFile(const std::string& path, const ordered_json& value, int indent, mode_t mode) {
     std::string error;
-    if (AtomicFile::write(path, value.dump(indent, ' ', false, ordered_json::error_handler_t::replace) + "\n", 0644,
+    if (AtomicFile::write(path, value.dump(indent, ' ', false, ordered_json::error_handler_t::replace) + "\n", mode,
                           &error))
         return true;
     Log::error("could not write ", path, ": ", error);

@@ -1,6 +1,11 @@
 #pragma once
 // JSON reading and writing through nlohmann-json. ordered_json keeps member order as authored,
-// so a file read and written back keeps its layout.
+// so a file read and written back keeps its layout. Every reader is strict: an object that
+// repeats a member, nesting deeper than kMaxDepth, a number out of range ("1e400") and every
+// syntax error are refused, naming the file; files are read only when regular and bounded
+// (AtomicFile::read).
+#include <sys/types.h>
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -12,14 +17,20 @@ using ordered_json = nlohmann::ordered_json;
 
 class Json {
 public:
+    static constexpr int kMaxDepth = 64;
+
     // Throws DataError naming the file (and the line and column for malformed text).
     static ordered_json readFile(const std::string& path);
     // Throws DataError naming origin.
     static ordered_json parse(std::string_view text, const std::string& origin);
+    // The same, for readers that keep nlohmann::json (members in name order).
+    static nlohmann::json readFilePlain(const std::string& path);
+    static nlohmann::json parsePlain(std::string_view text, const std::string& origin);
     // Nothing for malformed text; the parser's reason goes to *error when given.
     static std::optional<ordered_json> tryParse(std::string_view text, std::string* error = nullptr);
-    // Replaces the file as a whole (see AtomicFile); false, with the reason logged, on failure.
-    static bool writeFile(const std::string& path, const ordered_json& value, int indent = 2);
+    // Replaces the file as a whole (see AtomicFile) with the given mode; false, with the reason
+    // logged, on failure. Files the game keeps for the player are written 0600.
+    static bool writeFile(const std::string& path, const ordered_json& value, int indent = 2, mode_t mode = 0644);
 };
 
 }  // namespace plat

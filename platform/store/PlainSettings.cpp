@@ -72,6 +72,6 @@ void PlainSettings::setString(std::string_view key, std::string_view value) {
 
 bool PlainSettings::hasKey(std::string_view key) const { return values_.contains(key); }
 
-bool PlainSettings::save() { return Json::writeFile(path_, values_); }
+bool PlainSettings::save() { return Json::writeFile(path_, values_, 2, 0600); }
 
 }  // namespace plat

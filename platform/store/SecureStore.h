@@ -5,9 +5,11 @@
 // committed transaction, so a value is on disk before the call returns. Values are encrypted
 // and authenticated (libsodium secretbox) under a key made for this install and kept in its own
 // file (mode 0600) beside the database; key names are stored only as a keyed hash. A value that
-// fails authentication reads as absent. A database that cannot be opened or is not ours, or
-// whose key file is missing or unreadable, is moved aside (never deleted) and a fresh store is
-// started; the log says what happened and where the old file went. See docs/store.md.
+// fails authentication reads as absent. Only damage moves files: a database that is not a
+// database, is corrupt or is not ours, or whose key file is missing or damaged, is moved aside
+// (never deleted) and a fresh store is started; the log says what happened and where the old
+// file went. A full disk, a missing right or an I/O error leaves every file as it is and the
+// run goes on with values in memory, said once in the log. See docs/store.md.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -57,6 +59,33 @@ public:
     // reach the disk at all (false while the store runs in memory).
     bool save() const { return persistent_; }
 
+    // Several writes committed together: every set and delete made while a group is open is
+    // part of one transaction that commit() makes durable at once; a group dropped without
+    // commit(), or one in which a write failed, leaves none of them. Groups nest: only the
+    // outermost commits. Reads inside a group see its writes.
+    //     SecureStore::Group group(store);
+    //     store.setBool("Tutorial", true);
+    //     store.setInt("key_coin", coins + 200);
+    //     group.commit();
+    class Group {
+    public:
+        explicit Group(SecureStore& store);
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+        // True when the writes are on disk (or, for an inner group, still all pending).
+        bool commit();
+
+    private:
+        SecureStore* store_;
+        bool done_ = false;
+    };
+
+    // Called after every write the store has made (committed or pending in a group), with the
+    // key; tests use it to stop the process between two writes. Cleared by a process restart.
+    using WriteHook = void (*)(std::string_view key);
+    static void setWriteHook(WriteHook hook);
+
     bool persistent() const { return persistent_; }
     const std::string& folder() const { return folder_; }
     const std::string& databasePath() const { return dbPath_; }
@@ -66,13 +95,23 @@ private:
     enum class Type : uint8_t { Int = 1, Float = 2, Bool = 3, Text = 4 };
     using Hash = std::array<unsigned char, 32>;
 
+    // What stands in the way of a file: nothing, damage (the file is moved aside) or the
+    // environment (rights, room, I/O, another user: every file stays as it is).
+    enum class Verdict { Ok, Damaged, Unavailable };
+
     void open();
-    bool prepareKeys();
-    bool openDatabase(const std::string& path, std::string& problem, bool& notOurs);
+    Verdict prepareKeys();
+    bool makeKey(std::string& master, std::string& error);
+    bool setAsideStrayCompanions();
+    Verdict inspect(sqlite3* db, std::string& problem, bool& fresh) const;
+    Verdict checkDatabase(std::string& problem);
+    Verdict openDatabase(std::string& problem);
     void openInMemory(const std::string& why);
     void closeDatabase();
     bool prepareStatements();
-    void moveDatabaseAside(const std::string& why);
+    void writeFailed(const std::string& what);
+    void beginGroup();
+    bool endGroup(bool commit);
 
     Hash nameHash(std::string_view key) const;
     bool write(std::string_view key, Type type, const void* payload, size_t size);
@@ -100,6 +139,9 @@ private:
     std::string payload_;
 
     std::unordered_set<std::string> warned_;
+    bool writeFailureSaid_ = false;
+    int groupDepth_ = 0;
+    bool groupFailed_ = false;
 };
 
 }  // namespace plat

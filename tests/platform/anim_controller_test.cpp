@@ -107,11 +107,11 @@ TEST(AnimatorControllerLoad, FileErrorsNameTheFile) {
     std::string error;
     const std::string missing = (kFixtures / "no_such_controller.json").string();
     EXPECT_EQ(AnimatorController::load(missing, &error), nullptr);
-    EXPECT_EQ(error, missing + ": cannot be read");
+    EXPECT_EQ(error.rfind(missing + ": cannot be read", 0), 0u) << error;
 
     const std::string broken = (kFixtures / "anim_broken.json").string();
     EXPECT_EQ(AnimatorController::load(broken, &error), nullptr);
-    EXPECT_EQ(error.rfind(broken + ": is not valid JSON", 0), 0u) << error;
+    EXPECT_EQ(error.rfind(broken + ": malformed JSON", 0), 0u) << error;
 
     const std::string badState = (kFixtures / "anim_bad_state.json").string();
     EXPECT_EQ(AnimatorController::load(badState, &error), nullptr);

@@ -90,6 +90,11 @@ TEST(TableFile, BrokenFilesAndEntriesThatAreNotObjects) {
         {"{\"heroes\": [1, }", "", "malformed JSON"},
         {"{\"heroes\": [{\"id\": 1},\n 5]}", "heroes[1]", "expected an object, found the number 5"},
         {"{\"heroes\": \"none\"}", "", "expected a list or an object of entries, found text \"none\""},
+        // Strict reading: the parser alone would keep the last of two members, turn 1e400
+        // into an exception of another kind, and build 100,000 levels of nesting.
+        {"{\"heroes\": [{\"id\": 1, \"hp\": 2, \"id\": 3}]}", "", "member \"id\" appears twice in one object"},
+        {"{\"heroes\": [{\"hp\": 1e400}]}", "", "1e400"},
+        {"{\"heroes\": [-1e400]}", "", "malformed JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -103,6 +108,13 @@ TEST(TableFile, BrokenFilesAndEntriesThatAreNotObjects) {
             EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
         }
     }
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {deep, "{\"heroes\": " + deep + "}"}) {
+        std::string error;
+        EXPECT_FALSE(plat::Json::tryParse(text, &error));
+        EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(plat::Json::tryParse(std::string(64, '[') + std::string(64, ']'))) << "64 levels are fine";
     // The parser's position comes along for malformed text.
     try {
         TableFile::parse("data/bad.json", "{\n  \"a\": 1,\n  \"b\": tru\n}");
@@ -118,7 +130,8 @@ TEST(TableFile, AMissingFileIsNamed) {
         ADD_FAILURE();
     } catch (const DataError& e) {
         EXPECT_EQ(e.file(), "/nonexistent/heroes.json");
-        EXPECT_NE(std::string(e.what()).find("cannot open"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("cannot be read (No such file or directory)"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "store_test_support.h"
 
@@ -21,6 +23,34 @@ public:
         sqlite3_close(db);
     }
 
+    // XORs byte at of every stored value whose payload is 4 bytes (an int).
+    void flipByteOfInts(int at) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dbPath().c_str(), &db), SQLITE_OK);
+        std::vector<std::pair<std::string, std::string>> rows;
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT name, value FROM entries WHERE length(value) = 24 + 16 + 34 + 4", -1,
+                                     &st, nullptr),
+                  SQLITE_OK);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            rows.emplace_back(std::string(static_cast<const char*>(sqlite3_column_blob(st, 0)),
+                                          static_cast<size_t>(sqlite3_column_bytes(st, 0))),
+                              std::string(static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                                          static_cast<size_t>(sqlite3_column_bytes(st, 1))));
+        sqlite3_finalize(st);
+        ASSERT_EQ(rows.size(), 2u) << "the two ints of fill()";
+        ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE entries SET value = ? WHERE name = ?", -1, &st, nullptr), SQLITE_OK);
+        for (auto& [name, value] : rows) {
+            value[static_cast<size_t>(at)] = static_cast<char>(value[static_cast<size_t>(at)] ^ 0x01);
+            sqlite3_bind_blob(st, 1, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+            sqlite3_bind_blob(st, 2, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+
     void fill() {
         SecureStore store(folder);
         store.setInt("key_coin", 30);
@@ -31,6 +61,8 @@ public:
     // The store started afresh: the old file is aside with the bytes it had, the log said where.
     void expectMovedAside(const plat::Log::Capture& log, const std::string& oldBytes) {
         auto aside = filesStartingWith("store.db.aside-");
+        // Its companions (-wal, -shm) go with it under the same name.
+        std::erase_if(aside, [](const std::string& n) { return n.ends_with("-wal") || n.ends_with("-shm"); });
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(readAll(path(aside[0])), oldBytes);
         EXPECT_TRUE(log.contains(dbPath())) << "the message names the old file";
@@ -41,11 +73,10 @@ public:
 
 TEST_F(StoreTamperTest, AFlippedByteMakesThatValueReadAsAbsentAndIsLoggedOnce) {
     fill();
-    // Flip one byte inside the ciphertext of every value of 4 bytes (the ints).
-    edit(
-        "UPDATE entries SET value = substr(value, 1, 30) || "
-        "char((unicode(substr(value, 31, 1)) + 1) % 128) || substr(value, 32) "
-        "WHERE length(value) = 24 + 16 + 34 + 4");
+    // Flip one bit inside the sealed part of every value of 4 bytes (the ints). Done on the
+    // bytes themselves: SQL text functions would see a random byte as text and could leave a
+    // zero byte unchanged, so the value would still be genuine on some runs.
+    flipByteOfInts(30);
     SecureStore store(folder);
     plat::Log::Capture log;
     EXPECT_EQ(store.getInt("key_coin", -1), -1);

@@ -1,0 +1,27 @@
+#pragma once
+// The data folder of a run: made private to the user (mode 0700) when the game creates it, and
+// held by one game at a time through an advisory lock (flock on "herofight.lock" inside it), so
+// a second copy of the game on the same folder stops before it reads or writes anything.
+#include <string>
+
+namespace plat {
+
+class DataFolder {
+public:
+    static constexpr const char* kLockFile = "herofight.lock";
+
+    // Makes path and its missing parents with mode 0700 whatever the umask; false, with the
+    // reason in *error, for an empty path, a path that is not a folder or a folder that cannot
+    // be made.
+    static bool make(const std::string& path, std::string* error = nullptr);
+
+    // make(), then takes the folder's lock for this process (until release() or exit). False,
+    // with the reason in *error, when the folder cannot be made or another run holds it; a
+    // folder held by another run is not touched.
+    static bool claim(const std::string& path, std::string* error = nullptr);
+    static void release();
+    // The folder this process holds; empty when none.
+    static const std::string& claimed();
+};
+
+}  // namespace plat
