@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameTables.h"
 #include "core/InformationDictionary.h"
@@ -27,8 +30,10 @@ protected:
         enemyFallback = slots.enemyPaths.at(0);
         hulkPath = slots.playerPaths.at(static_cast<size_t>(CharacterState::HulkForm1));
         creepPath = slots.enemyPaths.at(static_cast<size_t>(CharacterState::DeadpoolCreep3));
+        hulkEnemyPath = slots.enemyPaths.at(static_cast<size_t>(CharacterState::HulkForm1));
         for (const std::string* p : {&playerFallback, &enemyFallback, &hulkPath, &creepPath})
             plat::Resources::add(*p, plat::Template(*p, [](plat::GameObject&) {}));
+        if (!hulkEnemyPath.empty() && hulkEnemyPath != enemyFallback) plat::Resources::remove(hulkEnemyPath);
         Information::registerTemplates();
         engine.scenes().registerScene("Home", [] {});
     }
@@ -40,7 +45,7 @@ protected:
         throw std::logic_error("no record");
     }
 
-    std::string playerFallback, enemyFallback, hulkPath, creepPath;
+    std::string playerFallback, enemyFallback, hulkPath, creepPath, hulkEnemyPath;
     plat::testing::TestProcess process{[this](plat::Engine& e) { startUp(e); }};
 };
 
