@@ -20,6 +20,12 @@ using plat::SecureStore;
 using storetest::FaultVfs;
 
 class StoreEnvironmentTest : public storetest::TempDataFolder {
+protected:
+    void SetUp() override {
+        FaultVfs::install();  // before any store opens, so every connection can be failed
+        TempDataFolder::SetUp();
+    }
+
 public:
     // Every file of the folder with its bytes.
     std::map<std::string, std::string> snapshot() const {

@@ -24,6 +24,15 @@ public:
         void set(Fault f) { fault() = f; }
     };
 
+    // Makes it SQLite's default file system (passing everything through while no Scope lives).
+    // A connection opened before keeps the file system it had, so call this first.
+    static void install() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        setUp();
+    }
+
 private:
     struct File {
         sqlite3_file base;
@@ -44,10 +53,7 @@ private:
     }
     static sqlite3_file* inner(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
-    static void install() {
-        static bool done = false;
-        if (done) return;
-        done = true;
+    static void setUp() {
         real() = sqlite3_vfs_find(nullptr);
         static sqlite3_vfs vfs = *real();
         vfs.zName = "herofight-fault";
