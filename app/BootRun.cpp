@@ -8,6 +8,7 @@
 #include "app/HeadlessFight.h"
 #include "app/PlayerBot.h"
 #include "core/DataUtils.h"
+#include "core/DialogManager.h"
 #include "core/LoadingDialog.h"
 #include "core/RootManager.h"
 #include "core/StoryEmpty.h"
@@ -21,6 +22,7 @@
 #include "fight/PlayerIngameController.h"
 #include "fight/StoryIntroController.h"
 #include "fight/TutorialController.h"
+#include "menus/TopMenu.h"
 #include "platform/core/SceneManager.h"
 #include "platform/headless/FrameDriver.h"
 #include "platform/time/Engine.h"
@@ -191,6 +193,9 @@ private:
         playedStory_ = true;
         fightFrames_ = 0;
         phase_ = Phase::StoryFight;
+        // As every screen that launches a fight: the top bar goes, the dialog stack is emptied.
+        if (TopMenu* top = TopMenu::Instance()) top->Hide();
+        if (DialogManager* dialogs = DialogManager::Instance()) dialogs->ClearStack();
         root->LoadScene(GameScenes::kInGameName);
     }
 

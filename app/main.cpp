@@ -11,6 +11,7 @@
 #include "app/DesktopRun.h"
 #include "app/GameScenes.h"
 #include "app/HeadlessFight.h"
+#include "app/ModeTour.h"
 #include "core/GameTables.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     fight->add_option("--team", team, "heroes per side: 1, or 3 for a team fight")
         ->check(CLI::IsMember({1, 3}))
         ->capture_default_str();
+    // herofight modes: from the home screen, each mode tab and Next, printing what opens
+    CLI::App* modes = app.add_subcommand("modes", "walk mode selection from the home screen: each tab, then Next");
     CLI11_PARSE(app, argc, argv);
 
     plat::Log::setVerbose(verbose);
@@ -127,6 +130,20 @@ int main(int argc, char** argv) {
     plat::Engine engine;
     engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
     GameScenes::registerScenes(engine.scenes());
+    if (modes->parsed()) {
+        // In the window each opened screen stays up a second; --screenshot writes one frame.
+        ModeTour::Options options;
+        if (desktop) {
+            desktop->attach(engine);
+            if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
+            options.holdFrames = 60;
+        }
+        const int rc = ModeTour::run(options);
+        if (desktop && !screenshot.empty())
+            std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
+                        frames, screenshot.c_str());
+        return rc;
+    }
     if (desktop && !screenshot.empty()) return DesktopRun::screenshotFirstRun(engine, *desktop, frames, screenshot);
     if (desktop) return DesktopRun::play(engine, *desktop);
     return BootRun::run({});

@@ -75,6 +75,7 @@ public:
     TournameDatabase tournameDatabase;
     std::vector<std::string> nameStory;
     std::vector<std::string> sprButton;  // button looks of SelectedButton / UnSelectedButon
+    std::string material = "grey";       // the shared grey look of what is not chosen
     plat::Ref<RoyalCollectingController> royalCollectingCoin;
     plat::Ref<RoyalCollectingController> royalCollectingGems;
 

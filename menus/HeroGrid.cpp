@@ -141,8 +141,9 @@ void HeroGrid::openPricePopup(int callerId, HeroesSelectedManager* pick) {
     ResutlsDialog* popup = ResutlsDialog::Instance();
     if (!popup) return;
     const int price = PriceOf(*r);
+    // The popup calls the pick back for its confirm and its go-to-shop.
+    if (pick) popup->heroesSelectedManager = pick;
     if (price <= (gems ? DataUtils::Gem.get() : DataUtils::Coin.get())) {
-        if (pick) popup->heroesSelectedManager = pick;
         popup->setCofirm(r->unlockType, static_cast<float>(price), r->name, callerId);
     } else {
         popup->setNotEnough(gems ? "NOTENOUGHGEM" : "NOTENOUGHCOIN", !gems, callerId);

@@ -14,6 +14,7 @@
 #include "core/IndexInformation.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ScrollListDelegate.h"
 
 class InforCharacter;
@@ -25,7 +26,6 @@ class LocalizedLabel;
 class SkeletonGraphic;
 class Template;
 namespace ui {
-class Button;
 class ScrollList;
 class Text;
 }  // namespace ui
@@ -93,6 +93,25 @@ public:
     int numberOfCells(plat::ui::ScrollList& list) override;
     float cellViewSize(plat::ui::ScrollList& list, int dataIndex) override;
     plat::ui::ScrollCell* cellView(plat::ui::ScrollList& list, int dataIndex) override;
+
+    // A button's tap calls fn on screen while the screen lives.
+    template <class Screen>
+    static void bindTo(const plat::Ref<plat::ui::Button>& button, Screen& screen, void (Screen::*fn)()) {
+        plat::ui::Button* b = button.get();
+        if (!b) return;
+        b->onClick.connect([self = plat::Ref<Screen>(&screen), fn] {
+            if (Screen* s = self.get()) (s->*fn)();
+        });
+    }
+    // The coin, gem, video and spin controls call the screen's operations.
+    template <class Screen>
+    void bindUnlockArea(Screen& screen, void (Screen::*coin)(), void (Screen::*gems)(), void (Screen::*video)(),
+                        void (Screen::*spin)()) {
+        bindTo(btn_coin, screen, coin);
+        bindTo(btn_Gems, screen, gems);
+        bindTo(btn_watchVideo, screen, video);
+        bindTo(btn_spineUnlocked, screen, spin);
+    }
 
     // The figure, stat card, grid viewport, heading and unlock area under root.
     static HeroGrid& Build(plat::GameObject& root, const plat::Template* rowTemplate, float rowHeight);

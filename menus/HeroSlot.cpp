@@ -53,11 +53,12 @@ void HeroSlot::Build(HeroSlot& s) {
         image.setRaycastTarget(false);
         return &image;
     };
+    // The mark is a frame behind the avatar.
+    plat::ui::Image* mark = part("Selected", HeroGrid::kSelectedSprite, {0, 0}, {132, 132});
+    mark->gameObject().setActive(false);
     plat::ui::Image* avatarImage = part("avatar", "", {0, 0}, {110, 110});
     plat::ui::Image* lockImage = part("locked", "icon_lock", {-38, 38}, {40, 40});
     plat::ui::Image* typeImage = part("typeCell", "", {38, -38}, {44, 44});
-    plat::ui::Image* mark = part("Selected", HeroGrid::kSelectedSprite, {0, 0}, {124, 124});
-    mark->gameObject().setActive(false);
     s.avatar = avatarImage;
     s.locked = &lockImage->gameObject();
     s.typeCell = typeImage;

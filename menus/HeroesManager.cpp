@@ -31,17 +31,9 @@ void HeroesManager::onCreate() {
     if (bound_ || gameObject().destroying()) return;
     bound_ = true;
     plat::Ref<HeroesManager> self(this);
-    auto bind = [self](const plat::Ref<plat::ui::Button>& button, void (HeroesManager::*fn)()) {
-        if (auto* b = button.get())
-            b->onClick.connect([self, fn] {
-                if (HeroesManager* d = self.get()) (d->*fn)();
-            });
-    };
     if (HeroGrid* g = grid.get()) {
-        bind(g->btn_coin, &HeroesManager::ButtonPriceCoin);
-        bind(g->btn_Gems, &HeroesManager::ButtonGems);
-        bind(g->btn_watchVideo, &HeroesManager::WatchVideoUnlocked);
-        bind(g->btn_spineUnlocked, &HeroesManager::ButtonBuySpin);
+        g->bindUnlockArea(*this, &HeroesManager::ButtonPriceCoin, &HeroesManager::ButtonGems,
+                          &HeroesManager::WatchVideoUnlocked, &HeroesManager::ButtonBuySpin);
         g->fillRow = [self](HeroRow& row, int start) {
             HeroesManager* d = self.get();
             HeroGrid* owner = d ? d->grid.get() : nullptr;

@@ -8,6 +8,7 @@
 #include "menus/GroupHerosSelectedCell.h"
 #include "menus/HeroGrid.h"
 #include "menus/HomeMenu.h"
+#include "menus/ModeManagerUI.h"
 #include "menus/TopMenu.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -17,6 +18,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "rewards/SpinManager.h"
 #include "services/AdsManager.h"
 #include "services/HandleFireBase.h"
 
@@ -30,29 +32,21 @@ void HeroesSelectedManager::onCreate() {
     if (bound_) return;
     bound_ = true;
     plat::Ref<HeroesSelectedManager> self(this);
-    auto bind = [self](const plat::Ref<plat::ui::Button>& button, void (HeroesSelectedManager::*fn)()) {
-        if (auto* b = button.get())
-            b->onClick.connect([self, fn] {
-                if (HeroesSelectedManager* p = self.get()) (p->*fn)();
-            });
-    };
     if (HeroGrid* g = grid.get()) {
-        bind(g->btn_coin, &HeroesSelectedManager::ButtonPriceCoin);
-        bind(g->btn_Gems, &HeroesSelectedManager::ButtonGems);
-        bind(g->btn_watchVideo, &HeroesSelectedManager::WatchVideoUnlocked);
-        bind(g->btn_spineUnlocked, &HeroesSelectedManager::ButtonBuySpin);
+        g->bindUnlockArea(*this, &HeroesSelectedManager::ButtonPriceCoin, &HeroesSelectedManager::ButtonGems,
+                          &HeroesSelectedManager::WatchVideoUnlocked, &HeroesSelectedManager::ButtonBuySpin);
         g->fillRow = [self](HeroRow& row, int start) {
             HeroesSelectedManager* p = self.get();
             HeroGrid* owner = p ? p->grid.get() : nullptr;
             if (owner) static_cast<GroupHerosSelectedCell&>(row).SetData(owner->listHeros, start, p);
         };
     }
-    bind(btn_fight, &HeroesSelectedManager::ButtonFight);
+    HeroGrid::bindTo(btn_fight, *this, &HeroesSelectedManager::ButtonFight);
 }
 
 void HeroesSelectedManager::onStart() { Reload(false); }
 
-void HeroesSelectedManager::SetAbstractBehaviour(HomeMenu* home, plat::Behaviour* modeManager) {
+void HeroesSelectedManager::SetAbstractBehaviour(HomeMenu* home, ModeManagerUI* modeManager) {
     homeMenu = home;
     modeManagerUI = modeManager;
 }
@@ -107,7 +101,7 @@ void HeroesSelectedManager::Show() {
         case DataUtils::TYPE_MODE::VERSUS:
             break;
     }
-    if (TopMenu* top = TopMenu::Instance()) top->SetDialog(nullptr, TopMenu::key_ChangHero, DataUtils::TypeBack::SCENE);
+    if (TopMenu* top = TopMenu::Instance()) top->setTitleTournament(TopMenu::key_ChangHero, true);
 }
 
 void HeroesSelectedManager::OnClicked(CharacterState state) {
@@ -201,13 +195,41 @@ void HeroesSelectedManager::ButtonBuySpin() {
     click();
     HeroGrid* g = grid.get();
     if (!g || !g->currentInfor || g->currentInfor->unlockType == UnlockType::None) return;
-    if (TopMenu* top = TopMenu::Instance()) top->idBackWhenHerosPush = 106;
+    SpinManager* spin = SpinManager::Instance();
+    if (TopMenu* top = TopMenu::Instance()) {
+        top->SetDialog(spin, TopMenu::key_SPIN, DataUtils::TypeBack::DIALOG);
+        top->idBackWhenHerosPush = TopMenu::INDE_SELECTEDHERO_HEROBACK;
+    }
+    if (!spin) return;
+    spin->isHeroSelected = true;
+    spin->Show();
 }
 
 void HeroesSelectedManager::ButtonFight() {
     click();
+    TopMenu* top = TopMenu::Instance();
+    HomeMenu* home = homeMenu.get();
+    ModeManagerUI* modes = modeManagerUI.get();
     switch (indexSelected) {
-        case 108:
+        case TopMenu::INDE_STORY_ONE:
+        case TopMenu::INDE_STORY_TWO:
+            if (top) {
+                top->SetAbstractBehaviour(home, nullptr, TopMenu::INDEX_HOME);
+                top->SetDialog(nullptr, TopMenu::key_Map, DataUtils::TypeBack::SCENE);
+            }
+            if (home) home->showMode();
+            if (modes) modes->showMode();
+            break;
+        case TopMenu::INDE_TOURNAMENT_ONE:
+        case TopMenu::INDE_TOURNAMENT_HEROBACK:
+            if (top) {
+                top->SetDialog(nullptr, TopMenu::key_Tournament, DataUtils::TypeBack::SCENE);
+                top->SetAbstractBehaviour(home, nullptr, TopMenu::INDEX_TOURNAMENT);
+            }
+            if (home) home->showMode();
+            if (modes) modes->showMode();
+            break;
+        case TopMenu::INDE_HERO_TRAINING:
             startTraining();
             break;
         default:
@@ -264,4 +286,5 @@ void HeroesSelectedManager::Build(plat::GameObject& root) {
     effect->rectTransform()->setAnchoredPosition({-560, 60});
     pick.pickPlayer = &effect->addComponent<plat::ParticleSystem>();
     effect->setActive(false);
+    root.setActive(false);
 }

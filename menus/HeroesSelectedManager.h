@@ -11,14 +11,15 @@
 // training openings preselect the remembered hero, a tournament opening the first hero.
 #include "core/CharacterState.h"
 #include "core/UnlockType.h"
+#include "menus/AbstractBehaviour.h"
 #include "menus/IClikedListerner.h"
 #include "platform/app/Statics.h"
-#include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/time/Routine.h"
 
 class HeroGrid;
 class HomeMenu;
+class ModeManagerUI;
 
 namespace plat {
 class ParticleSystem;
@@ -28,7 +29,7 @@ class Button;
 }
 }  // namespace plat
 
-class HeroesSelectedManager : public plat::Behaviour, public IClikedListerner {
+class HeroesSelectedManager : public AbstractBehaviour, public IClikedListerner {
 public:
     static constexpr const char* kRowPath = "HeroesSelectedManager/Row";
     static constexpr float kRowHeight = 137.2f;
@@ -42,11 +43,11 @@ public:
     plat::Ref<plat::ui::Button> btn_fight;
     plat::Ref<plat::ParticleSystem> pickPlayer;
     plat::Ref<HomeMenu> homeMenu;
-    plat::Ref<plat::Behaviour> modeManagerUI;
+    plat::Ref<ModeManagerUI> modeManagerUI;
     int indexSelected = -1;
     plat::RoutineHandle pickRunning;
 
-    void SetAbstractBehaviour(HomeMenu* home, plat::Behaviour* modeManager);
+    void SetAbstractBehaviour(HomeMenu* home, ModeManagerUI* modeManager);
     void Show();
     void OnClicked(CharacterState state) override;
     void InitButton(UnlockType type);

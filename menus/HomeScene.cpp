@@ -25,8 +25,8 @@ namespace {
 // Every screen that hangs on the home scene, built in this order once the home screen exists.
 // A new screen adds one line here (docs/menus.md, "Adding a screen").
 constexpr HomeScene::Builder kScreens[] = {
+    &ModeManagerUI::Build,  // before mode selection, whose Next opens its panels
     &SelectModeUI::Build,
-    &ModeManagerUI::Build,
 };
 
 plat::GameObject* fullCanvas(const char* name, plat::GameObject* parent) {

@@ -69,10 +69,13 @@ void ArtPainter::sprite(const SpriteArt& art, const SpriteDraw& d) {
     const float cx = d.x + d.w / 2, cy = d.y + d.h / 2;
     const float r = std::min(d.w, d.h) / 2;
     // A fill below one cuts the shape from the right (bars use their own fill below).
-    const bool clip = d.fill < 0.999f && art.shape != Shape::Bar && art.shape != Shape::Ring;
+    // An avatar's bust stays inside its frame.
+    const bool clip =
+        (d.fill < 0.999f && art.shape != Shape::Bar && art.shape != Shape::Ring) || art.shape == Shape::Avatar;
     if (clip) {
-        const SDL_Rect c{static_cast<int>(d.x), static_cast<int>(d.y - 20), static_cast<int>(d.w * d.fill),
-                         static_cast<int>(d.h + 40)};
+        const bool avatar = art.shape == Shape::Avatar;
+        const SDL_Rect c{static_cast<int>(d.x), static_cast<int>(d.y - (avatar ? 0.f : 20.f)),
+                         static_cast<int>(d.w * std::min(d.fill, 1.f)), static_cast<int>(d.h + (avatar ? 0.f : 40.f))};
         SDL_RenderSetClipRect(p_.sdl(), &c);
     }
     switch (art.shape) {
@@ -201,16 +204,26 @@ void ArtPainter::sprite(const SpriteArt& art, const SpriteDraw& d) {
                 const Point ray[] = {{x - 40, d.y}, {x + 40, d.y}, {x + 240, d.y + d.h}, {x + 120, d.y + d.h}};
                 p_.polygon(ray, 4, accent.withAlpha(0.05f * accent.a));
             }
-            // An emblem: a glowing star between two crossed bolts.
-            const float ey = d.y + d.h * 0.4f, er = std::min(d.w, d.h) * 0.2f;
-            p_.glow(cx, ey, er * 1.6f, er * 1.6f, accent.withAlpha(0.18f * accent.a));
-            p_.line(cx - er * 1.4f, ey + er * 0.9f, cx + er * 1.4f, ey - er * 0.9f, er * 0.16f, tone(fill, 0.3f));
-            p_.line(cx - er * 1.4f, ey - er * 0.9f, cx + er * 1.4f, ey + er * 0.9f, er * 0.16f, tone(fill, 0.3f));
-            p_.star(cx, ey, er, er * 0.42f, tone(accent, -0.3f));
-            p_.star(cx, ey, er * 0.82f, er * 0.34f, accent);
-            caption(d, accent, d.w * 0.1f);
+            // A titled backdrop (the loading screen) shows an emblem over its title.
+            if (d.label && !d.label->empty()) {
+                const float ey = d.y + d.h * 0.4f, er = std::min(d.w, d.h) * 0.2f;
+                p_.glow(cx, ey, er * 1.6f, er * 1.6f, accent.withAlpha(0.18f * accent.a));
+                p_.line(cx - er * 1.4f, ey + er * 0.9f, cx + er * 1.4f, ey - er * 0.9f, er * 0.16f, tone(fill, 0.3f));
+                p_.line(cx - er * 1.4f, ey - er * 0.9f, cx + er * 1.4f, ey + er * 0.9f, er * 0.16f, tone(fill, 0.3f));
+                p_.star(cx, ey, er, er * 0.42f, tone(accent, -0.3f));
+                p_.star(cx, ey, er * 0.82f, er * 0.34f, accent);
+                text_.label(d.key ^ 0x5bd1e995ull, *d.label, d.x, ey + er * 1.1f, d.w, d.h * 0.11f, accent,
+                            p_.opacity());
+            }
             break;
         }
+        case Shape::Banner:
+            p_.glow(cx, cy, d.w * 0.5f, d.h * 0.45f, fill.withAlpha(0.7f * fill.a));
+            p_.star(cx, cy, r * 0.95f, r * 0.55f, fill.withAlpha(0.5f * fill.a), 12);
+            if (d.label)
+                text_.label(d.key ^ 0x5bd1e995ull, *d.label, d.x, d.y + d.h * 0.1f, d.w, d.h * 0.8f, accent,
+                            p_.opacity());
+            break;
         case Shape::Hand: {
             p_.capsule(cx, cy - r * 0.2f, cx, cy - r * 0.95f, r * 0.16f, fill);
             p_.roundRect(cx - r * 0.45f, cy - r * 0.25f, r * 0.9f, r * 0.9f, r * 0.3f, fill);
@@ -221,8 +234,8 @@ void ArtPainter::sprite(const SpriteArt& art, const SpriteDraw& d) {
     if (clip) SDL_RenderSetClipRect(p_.sdl(), nullptr);
 }
 
-void ArtPainter::effect(const EffectArt& art, float cx, float cy, float size, float age, float facing) {
-    const Color c = art.color;
+void ArtPainter::effect(const EffectArt& art, Color color, float cx, float cy, float size, float age, float facing) {
+    const Color c = color;
     const float pulse = 0.85f + 0.15f * std::sin(age * 18.f);
     const float r = size / 2;
     switch (art.shape) {

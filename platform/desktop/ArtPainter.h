@@ -28,7 +28,7 @@ public:
 
     void sprite(const SpriteArt& art, const SpriteDraw& d);
     // An effect centred at (cx, cy), size pixels across, age seconds since it appeared.
-    void effect(const EffectArt& art, float cx, float cy, float size, float age, float facing);
+    void effect(const EffectArt& art, Color color, float cx, float cy, float size, float age, float facing);
     // Sparks of a playing particle system.
     void particles(float cx, float cy, float scale, double time, uint32_t seed, Color color);
     // One background layer; shift is its parallax offset in pixels, groundY where the

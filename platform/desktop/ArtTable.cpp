@@ -54,7 +54,8 @@ const std::pair<const char*, Shape> kShapes[] = {
     {"lock", Shape::Lock},         {"dot", Shape::Dot},           {"bar", Shape::Bar},
     {"ring", Shape::Ring},         {"joystick", Shape::Joystick}, {"avatar", Shape::Avatar},
     {"fog", Shape::Fog},           {"close", Shape::Close},       {"mark", Shape::Mark},
-    {"backdrop", Shape::Backdrop}, {"hand", Shape::Hand},         {"none", Shape::None},
+    {"backdrop", Shape::Backdrop}, {"hand", Shape::Hand},         {"banner", Shape::Banner},
+    {"none", Shape::None},
 };
 const std::pair<const char*, EffectShape> kEffects[] = {
     {"burst", EffectShape::Burst}, {"orb", EffectShape::Orb},     {"shield", EffectShape::Shield},
@@ -239,6 +240,12 @@ const SpriteArt& ArtTable::sprite(const std::string& id, std::string_view node) 
     SpriteArt art = found ? *found : fallback_;
     if (art.label == "auto") art.label = labelFromId(id);
     return spriteCache_.emplace(id, std::move(art)).first->second;
+}
+
+const SpriteArt* ArtTable::exactSprite(std::string_view id) const {
+    for (const auto& r : sprites_)
+        if (r.node.empty() && r.match == SpriteRule::Match::Exact && r.pattern == id) return &r.art;
+    return nullptr;
 }
 
 const FamilyArt& ArtTable::family(const std::string& name) {

@@ -31,6 +31,7 @@ enum class Shape {
     Mark,
     Backdrop,
     Hand,
+    Banner,
     None
 };
 
@@ -89,6 +90,9 @@ public:
     const SpriteArt& sprite(const std::string& id, std::string_view node = {});
     // The family of a combatant, an avatar or a pool by name (case-insensitive prefix).
     const FamilyArt& family(const std::string& name);
+    const FamilyArt& defaultFamily() const { return defaultFamily_; }
+    // The art of an id only when a rule names it exactly (a UI figure drawn as a banner).
+    const SpriteArt* exactSprite(std::string_view id) const;
     // The effect drawn for a pooled object's name, or null for none.
     const EffectArt* effect(const std::string& name);
     bool greyMaterial(const std::string& material);

@@ -148,14 +148,15 @@ void Renderer::draw(double time) {
 
 Renderer::WorldEntry& Renderer::entryOf(GameObject& g, GameObject* poolRoot) {
     WorldEntry& e = worldCache_[keyOf(g)];
-    if (!e.resolved) {
+    if (!e.resolved || e.name != g.name()) {
         e.resolved = true;
+        e.name = g.name();
         e.effect = art_.effect(g.name());
         e.family = &art_.family(poolRoot ? poolRoot->name() : g.name());
         e.rank = rankOf(g.name());
         e.form = formOf(g.name());
     }
-    if (e.lastFrame + 1 != frame_) e.since = 0;
+    if (e.lastFrame != frame_ && e.lastFrame + 1 != frame_) e.since = 0;
     e.lastFrame = frame_;
     return e;
 }
@@ -186,13 +187,15 @@ void Renderer::drawWorld(double time) {
     const float dt = 1.f / 60.f;
     auto toCanvas = [&](Vector3 w) { return Point{kW / 2 + (w.x - camX_) * ppu_, kH / 2 - (w.y - camY_) * ppu_}; };
     // Figures first, then effects and particles over them.
+    // Figures first (a pooled one that an effect rule names is an effect), then effects and
+    // particles over them.
     for (const WorldItem& it : world_) {
         if (it.kind != Kind::WorldFigure) continue;
-        WorldEntry& e = entryOf(*it.object, nullptr);
-        drawFigure(*it.object, *it.component, e, time);
+        WorldEntry& e = entryOf(*it.object, it.poolRoot);
+        if (!(it.poolRoot && e.effect)) drawFigure(*it.object, *it.component, e, time);
     }
     for (const WorldItem& it : world_) {
-        if (it.kind == Kind::WorldFigure) continue;
+        if (it.kind == Kind::WorldFigure && !it.poolRoot) continue;
         if (it.kind == Kind::Particles) {
             auto* ps = static_cast<ParticleSystem*>(it.component);
             if (!ps->isPlaying()) continue;
@@ -211,9 +214,10 @@ void Renderer::drawWorld(double time) {
             if (kindOf(*c) == Kind::Box) size = std::max(size, static_cast<BoxCollider2D*>(c)->size().y);
         }
         const Point c = toCanvas(it.object->transform().position());
-        EffectArt art = *e.effect;
-        if (it.poolRoot && it.poolRoot->name() != "ObjectPoolerManager" && e.family) art.color = e.family->aura;
-        artPainter_.effect(art, c.x, c.y, size * ppu_, static_cast<float>(e.since), it.object->transform().facing());
+        // A hero pool's effects take the hero's colour; the shared pools keep the effect's own.
+        const bool heroPool = it.poolRoot && e.family && e.family != &art_.defaultFamily();
+        artPainter_.effect(*e.effect, heroPool ? e.family->aura : e.effect->color, c.x, c.y, size * ppu_,
+                           static_cast<float>(e.since), it.object->transform().facing());
     }
 }
 
@@ -301,7 +305,7 @@ void Renderer::drawImage(const Item& item) {
         e.resolved = true;
         e.sprite = image->sprite();
         e.art = &art_.sprite(e.sprite, g.name());
-        e.family = e.art->shape == Shape::Avatar ? &art_.family(e.sprite.substr(e.sprite.find('_') + 1)) : nullptr;
+        e.family = e.art->shape == Shape::Avatar ? &art_.family(e.sprite) : nullptr;
     }
     const SDL_FRect r = canvasRect(g);
     SpriteDraw d;
@@ -351,14 +355,30 @@ void Renderer::drawItem(const Item& item, double time) {
             GameObject& g = f->gameObject();
             const SDL_FRect r = canvasRect(g);
             WorldEntry& e = worldCache_[keyOf(g)];
-            if (!e.resolved) {
+            const std::string& name = f->skeletonData() ? f->skeletonData()->name() : g.name();
+            if (!e.resolved || e.name != name) {
                 e.resolved = true;
-                const std::string& name = f->skeletonData() ? f->skeletonData()->name() : g.name();
+                e.name = name;
                 e.family = &art_.family(name);
                 e.rank = rankOf(name);
                 e.form = formOf(name);
+                e.banner = art_.exactSprite(name);
             }
             e.lastFrame = frame_;
+            if (e.banner) {
+                SpriteDraw b;
+                b.x = r.x;
+                b.y = r.y;
+                b.w = r.w;
+                b.h = r.h;
+                b.tint = f->color();
+                b.key = keyOf(*f);
+                b.label = &e.banner->label;
+                painter_.setOpacity(item.alpha);
+                painter_.setGrey(false);
+                artPainter_.sprite(*e.banner, b);
+                break;
+            }
             FigureDraw d;
             d.feetX = r.x + r.w / 2;
             d.feetY = r.y + r.h * 0.95f;

@@ -79,6 +79,7 @@ private:
         float alpha;
     };
     struct WorldEntry {
+        std::string name;  // what the rest was resolved from (objects are renamed after creation)
         uint64_t lastFrame = 0;
         double since = 0;
         const EffectArt* effect = nullptr;
@@ -88,6 +89,7 @@ private:
         bool resolved = false;
         const std::string* state = nullptr;
         Pose pose = Pose::Idle;
+        const SpriteArt* banner = nullptr;  // a UI figure drawn as a banner ("ready", "ko")
     };
     struct ImageEntry {
         std::string sprite;

@@ -17,6 +17,7 @@ int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_M
 }  // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::open(const std::string& folder, std::string* why) {
+    QuietStderr quiet;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (why) *why = std::string("no audio device (") + SDL_GetError() + ")";
         return nullptr;

@@ -3,12 +3,28 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/desktop/Notice.h"
 
 namespace plat::desktop {
 
 std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (why) *why = std::string("no display (") + SDL_GetError() + ")";
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            if (why) *why = std::string("no display (") + SDL_GetError() + ")";
+            return nullptr;
+        }
+    }
+    // SDL falls back to drawing off screen when there is no display; that is no window for a
+    // person, unless asked for by name (SDL_VIDEODRIVER).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !(asked && *asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (why) *why = "no display (DISPLAY is not set)";
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

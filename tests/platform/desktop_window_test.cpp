@@ -1,8 +1,8 @@
 // The real window under an X server (a private Xvfb): the first run's screens drawn (the
 // loading bar's fill grows, the home scene, the tutorial fight with its health bars and both
 // combatants apart), a fight's HUD with its timer, a pushed mouse click pressing the button
-// under it (and not one that is covered), and pushed keys moving the player and starting a
-// combo in a running fight.
+// under it (and not one that is covered), Tab and Enter pressing the focused button, Escape as
+// the back key, and pushed keys moving the player and starting a combo in a running fight.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/time/Engine.h"
 #include "platform/time/Time.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -221,6 +222,15 @@ TEST_F(Window, AFightsHudAndFightersAreDrawnWhereTheHudPutsThem) {
     EXPECT_TRUE(context.checked);
 }
 
+void pushKey(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&e);
+}
+
 // A mouse event as the window would get it, at a point of the reference canvas.
 void pushMouse(Uint32 type, plat::Vector2 canvas) {
     SDL_Event e{};
@@ -270,18 +280,25 @@ TEST_F(Window, AMouseClickPressesTheButtonUnderItAndNotACoveredOne) {
     driver().runFrames(1);
     EXPECT_EQ(quit, 0) << "a covered button was pressed";
     EXPECT_FALSE(plat::ui::press("Canvas/btn_quit")) << "ui::press and the mouse disagree";
-}
 
-void pushKey(Uint32 type, SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    SDL_PushEvent(&e);
+    // Tab moves the focus from button to button; Enter presses the focused one.
+    plat::GameObject* playButton = plat::ui::find("Canvas/btn_play");
+    for (int i = 0; i < 3 && desktop->input().focused() != playButton; ++i) {
+        pushKey(SDL_KEYDOWN, SDLK_TAB);
+        driver().runFrames(1);
+    }
+    ASSERT_EQ(desktop->input().focused(), playButton);
+    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    driver().runFrames(2);
+    EXPECT_EQ(play, 2);
+    // Escape is the device back key.
+    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    driver().runFrames(1);
+    EXPECT_TRUE(plat::ui::BackKey::wentDown());
 }
 
 TEST_F(Window, KeysMoveThePlayerAndStartACombo) {
+    desktop->setDrawing(false);  // the window still takes its events in every frame
     GameScenes::registerScenes(engine().scenes());
     Base::CombatantBuilder::registerTemplates();
     DataUtils::characterStates = std::vector<CharacterState>{CharacterState::ThorForm1};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/mobile/LocalAds.h"
 #include "platform/ui/UiQuery.h"
 #include "services/AdsManager.h"
+#include "services/HandleFireBase.h"
 
 namespace {
 
@@ -282,6 +284,28 @@ TEST_F(Ads, TheFacilityReceivesThePlayersStoredConsentNotGivenUntilTheyGiveIt) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->consent().firstNetworkConsent);
     EXPECT_TRUE(fresh->consent().thirdNetworkConsent);
+}
+
+TEST_F(Ads, EveryPaidAdIsReportedToBothAttributionServices) {
+    waitForLoadedAds();
+    manager->showIntertital();
+    driver().runFrames(local->script().watchFrames + 5);
+    waitForLoadedAds();
+    watch();
+    driver().runFrames(local->script().watchFrames + 5);
+    ASSERT_EQ(local->interstitialShown(), 1);
+    ASSERT_EQ(local->rewardedShown(), 1);
+    for (const char* file : {HandleFireBase::kFirstAttributionFile, HandleFireBase::kSecondAttributionFile}) {
+        SCOPED_TRACE(file);
+        std::ifstream in(folder + "/" + file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 2u) << "one report per paid ad";
+        for (const std::string& line : lines) {
+            EXPECT_NE(line.find("0.0015"), std::string::npos) << line;
+            EXPECT_NE(line.find("USD"), std::string::npos) << line;
+        }
+    }
 }
 
 // A facility whose events the test raises by hand, for the late and stale ones.

@@ -1,0 +1,133 @@
+#include "app/ModeTour.h"
+
+#include <string>
+
+#include "app/GameScenes.h"
+#include "core/LoadingDialog.h"
+#include "core/RootManager.h"
+#include "menus/HeroesSelectedManager.h"
+#include "menus/HomeMenu.h"
+#include "menus/ModeManagerUI.h"
+#include "menus/StoryManager.h"
+#include "menus/TopMenu.h"
+#include "menus/TournamentManagerUI.h"
+#include "menus/VersusManagerUI.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/headless/FrameDriver.h"
+#include "platform/time/Engine.h"
+#include "platform/ui/UiQuery.h"
+
+namespace ModeTour {
+namespace {
+
+struct Tab {
+    const char* path;
+    const char* name;
+};
+constexpr Tab kTabs[] = {{"SelectModeCanvas/tabStory", "story"},
+                         {"SelectModeCanvas/tabVersus", "versus"},
+                         {"SelectModeCanvas/tabTournament", "tournament"},
+                         {"SelectModeCanvas/tabTranining", "training"}};
+
+HomeMenu* homeMenu() {
+    RootManager* root = RootManager::Instance();
+    return root ? root->mHomeMenu.get() : nullptr;
+}
+
+template <class T>
+bool up(const plat::Ref<T>& panel) {
+    const T* p = panel.get();
+    return p && p->gameObject().activeInHierarchy();
+}
+
+// The mode panel shown now, by its class name.
+std::string shownPanel() {
+    HomeMenu* home = homeMenu();
+    ModeManagerUI* manager = home ? home->modeManagerUI.get() : nullptr;
+    if (!manager) return "no mode panels";
+    if (up(manager->heroesSelectedManager))
+        return "HeroesSelectedManager (back index " + std::to_string(manager->heroesSelectedManager->indexSelected) +
+               ")";
+    if (up(manager->storyManager)) return "StoryManager";
+    if (up(manager->versusManager)) return "VersusManagerUI";
+    if (up(manager->tournament)) return "TournamentManagerUI";
+    return "nothing";
+}
+
+class Walk {
+public:
+    Walk(const Options& o, plat::SceneManager& scenes, plat::headless::FrameDriver& driver)
+        : o_(o), scenes_(scenes), driver_(driver) {}
+
+    int run() {
+        scenes_.load(GameScenes::kLoading);
+        if (!untilHome()) return 1;
+        int failures = 0;
+        for (const Tab& tab : kTabs) {
+            const bool onTab = press("HomeCanvas/btn_start") && press(tab.path);
+            if (onTab) settle(o_.holdFrames);  // the chosen tab with its rewards
+            if (!onTab || !press("SelectModeCanvas/btn_Next")) {
+                ++failures;
+            } else {
+                const std::string panel = shownPanel();
+                const TopMenu* top = TopMenu::Instance();
+                std::fprintf(o_.out, "mode %s: Next opens %s, top bar \"%s\" back %d\n", tab.name, panel.c_str(),
+                             top ? top->title.c_str() : "?", top ? top->whenBackNoDialog : 0);
+                if (panel == "nothing" || panel == "no mode panels") ++failures;
+                settle(o_.holdFrames);
+            }
+            scenes_.load(GameScenes::kHomeName);
+            if (!untilHome()) return 1;
+        }
+        return failures == 0 ? 0 : 1;
+    }
+
+private:
+    void settle(int frames) {
+        for (int i = 0; i < frames; ++i) step();
+    }
+    void step() {
+        driver_.step();
+        ++frames_;
+    }
+    bool untilHome() {
+        while (frames_ < o_.maxFrames) {
+            step();
+            if (scenes_.activeScene().buildIndex == GameScenes::kTutorial) {
+                std::fprintf(o_.out, "the first run's tutorial comes first: run herofight once on this data folder\n");
+                return false;
+            }
+            const LoadingDialog* overlay = LoadingDialog::Instance();
+            if (scenes_.activeScene().buildIndex == GameScenes::kHome && homeMenu() &&
+                (!overlay || !overlay->isShowing())) {
+                settle(10);
+                return true;
+            }
+        }
+        std::fprintf(o_.out, "the home scene was not reached\n");
+        return false;
+    }
+    bool press(const char* path) {
+        const plat::ui::PressResult pressed = plat::ui::press(path);
+        if (!pressed) std::fprintf(o_.out, "could not press %s: %s\n", path, pressed.reason.c_str());
+        settle(6);
+        return static_cast<bool>(pressed);
+    }
+
+    const Options& o_;
+    plat::SceneManager& scenes_;
+    plat::headless::FrameDriver& driver_;
+    int frames_ = 0;
+};
+
+}  // namespace
+
+int run(const Options& options) {
+    plat::Engine& engine = plat::Engine::current();
+    plat::headless::FrameDriver driver(engine);
+    Walk walk(options, engine.scenes(), driver);
+    return walk.run();
+}
+
+}  // namespace ModeTour

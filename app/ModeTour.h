@@ -1,0 +1,21 @@
+#pragma once
+// A headless walk through mode selection as a player makes it: from the home screen, Play,
+// then each mode tab and Next, printing the screen each mode opens; the home scene is loaded
+// again between modes. What Next stores (the story hero pick seen, the tournament level)
+// stays stored, as it would for a player. Needs a data folder whose first run (the tutorial)
+// is done.
+#include <cstdio>
+
+namespace ModeTour {
+
+struct Options {
+    int maxFrames = 60 * 60 * 5;
+    std::FILE* out = stdout;
+    int holdFrames = 0;  // frames each opened screen stays up (for a person watching the window)
+};
+
+// Runs the engine (which must exist) from the loading scene; 0 when every mode's Next opened
+// its screen.
+int run(const Options& options);
+
+}  // namespace ModeTour

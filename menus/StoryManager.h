@@ -1,0 +1,13 @@
+#pragma once
+// The story map. For now only its place on the mode canvas: an empty panel that
+// ModeManagerUI shows; its screen comes later.
+#include "platform/core/Behaviour.h"
+
+class StoryManager : public plat::Behaviour {
+public:
+    // Shows the panel.
+    void Show();
+
+    // The panel (inactive) on the mode canvas.
+    static StoryManager& Build(plat::GameObject& parent);
+};
