@@ -126,6 +126,9 @@ void SecureStore::open() {
         openInMemory(problem);
         return;
     }
+    // Two starts without the folder's claim (tools, tests) open one after the other, so neither
+    // can take the other's new key or database for damage.
+    DataFolder::SetUpLock setUp(folder_);
     if (sodium_init() < 0) {
         openInMemory("the cryptography library could not start");
         return;
