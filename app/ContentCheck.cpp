@@ -40,8 +40,7 @@ std::optional<std::string> ContentCheck::run() {
         if (!plat::AnimatorController::load(CombatantClips::kController, &error)) return error;
         // Every script's clips, merged over the shared ones as a fight builds them.
         std::set<std::string> scripts;
-        for (const CombatantMap::Row& row : CombatantMap::current().rows())
-            scripts.insert(CombatantMap::scriptToBuild(row));
+        for (const CombatantMap::Row& row : CombatantMap::current().rows()) scripts.insert(row.script);
         for (const std::string& script : scripts)
             if (!CombatantClips::controllerFor(script)) return "the clips of " + script + " cannot be built";
         // Clips of scripts not built yet are read too, so they are whole when their turn comes.

@@ -18,7 +18,6 @@
 #include "core/RoyalItemDisplayer.h"
 #include "fight/BackgroundCatalogue.h"
 #include "fight/BackgroundInGameManager.h"
-#include "fight/CombatantTemplate.h"
 #include "fight/EffectCatalogue.h"
 #include "fight/FightScene.h"
 #include "fight/IngameCanvasController.h"
@@ -206,8 +205,7 @@ void registerTemplates() {
     gFlySettings = FlyEffectSettings::fromContent();
     plat::Resources::add(kCoinIconPath, gFlySettings->iconTemplate(true));
     plat::Resources::add(kGemIconPath, gFlySettings->iconTemplate(false));
-    CombatantTemplate::registerAll();
-    // Combatants whose skill script exists replace the generic ones at the same paths.
+    // Every combatant with its own skill script.
     Base::CombatantBuilder::registerTemplates();
     FightScene::registerTemplates();
     TutorialScene::registerTemplates();

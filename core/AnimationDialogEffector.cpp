@@ -27,6 +27,8 @@ void AnimationDialogEffector::CloseDialog() {
         group->setInteractable(false);
         group->setBlocksRaycasts(false);
     }
+    // Without a close clip the dialog is closed at once: its close-complete action runs now.
+    if (d && d->OnCloseComplete) d->OnCloseComplete();
 }
 
 void AnimationDialogEffector::EndOpenAnimation() {

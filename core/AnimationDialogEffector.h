@@ -1,7 +1,8 @@
 #pragma once
 // The usual dialog effect: opening shows the dialog at once (object on; with a canvas group,
 // opaque, interactable and catching touches); closing runs the dialog's close-start action and
-// hides it (its own object while the game runs, the dialog's object while it is paused).
+// hides it (its own object while the game runs, the dialog's object while it is paused), then
+// runs its close-complete action, since nothing is left to play.
 // EndOpenAnimation / EndCloseAnimation are the hooks an open or close clip calls at its end.
 #include "core/DialogEffectBase.h"
 #include "core/DialogShowType.h"

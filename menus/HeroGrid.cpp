@@ -161,6 +161,8 @@ bool HeroGrid::chargeAndUnlock() {
     if (price > wallet) return false;
     RootManager* root = RootManager::Instance();
     TopMenu* top = TopMenu::Instance();
+    // The charge and the unlock are saved together, or neither is.
+    Utils::WriteGroup group;
     wallet -= price;
     if (gems) {
         if (root) root->setSpendAchiementGems(price);
@@ -173,6 +175,7 @@ bool HeroGrid::chargeAndUnlock() {
     }
     r->unlockType = UnlockType::None;
     if (root) root->UnlockedCharacter(r->id);
+    group.commit();
     return true;
 }
 
@@ -195,9 +198,11 @@ void HeroGrid::watchVideo(std::function<void(bool unlocked)> done) {
         if (!r || r->unlockType != UnlockType::UnlockAds) return;
         const int watched = whole(r->numberWatchedAds) + 1;
         r->numberWatchedAds = static_cast<float>(watched);
-        Utils::SetDataInt(RootManager::kUnlockCountKey, watched, characterStateChild(hero));
         const bool unlocked = watched >= whole(r->valueUnlock);
+        Utils::WriteGroup group;
+        Utils::SetDataInt(RootManager::kUnlockCountKey, watched, characterStateChild(hero));
         if (unlocked) root->UnlockedCharacter(hero);
+        group.commit();
         if (self.get() && done) done(unlocked);
     });
 }

@@ -78,7 +78,7 @@ public:
     // not-enough popup, for caller callerId (the hero pick hands itself over as pick).
     void openPricePopup(int callerId, HeroesSelectedManager* pick);
     // Takes the price of the shown coin or gem hero and unlocks it, the wallet and the unlock
-    // written next to each other; false (nothing changed) for an owned hero, another type or
+    // saved in one write group; false (nothing changed) for an owned hero, another type or
     // a price above the wallet.
     bool chargeAndUnlock();
     // One rewarded video toward the shown video hero: the count goes up and is stored; at the

@@ -45,7 +45,7 @@ GameObject* anchor(GameObject& parent, const char* name, Vector3 at) {
 }
 
 const SkillScriptCatalogue::Entry* scriptOf(const CombatantMap::Row& row, std::string* why) {
-    const auto* entry = SkillScriptCatalogue::find(CombatantMap::scriptToBuild(row));
+    const auto* entry = SkillScriptCatalogue::find(row.script);
     if (!entry && why) *why = characterStateName(row.id) + " fights with " + row.script + ", which is not built yet";
     return entry;
 }
@@ -109,7 +109,7 @@ void CombatantBuilder::setUp(SkillScript& script, const CombatantMap::Row& row, 
 }
 
 SkillScript* CombatantBuilder::buildForm(GameObject& form, const CombatantMap::Row& row, ClanSkill side) {
-    const std::string& name = CombatantMap::scriptToBuild(row);
+    const std::string& name = row.script;
     const auto* entry = SkillScriptCatalogue::find(name);
     if (!entry) return nullptr;
     form.setName(characterStateName(row.id));

@@ -6,7 +6,6 @@
 #include "platform/app/Application.h"
 #include "platform/app/Statics.h"
 #include "platform/data/TableFile.h"
-#include "skills/SkillScriptCatalogue.h"
 
 namespace {
 
@@ -56,7 +55,6 @@ CombatantMap CombatantMap::load(const std::string& path) {
         row.id = parseState(e, "id");
         if (map.find(row.id)) e.fail("id", "repeats an earlier entry");
         row.script = e.get<std::string>("script");
-        if (e.has("standIn")) row.standIn = e.get<std::string>("standIn");
         row.base = e.get<std::string>("base");
         row.layout = parseName(e, "layout", kLayouts);
         const std::string ratio = e.get<std::string>("ratio");
@@ -84,9 +82,4 @@ const CombatantMap::Row* CombatantMap::find(CharacterState id) const {
     for (const Row& row : rows_)
         if (row.id == id) return &row;
     return nullptr;
-}
-
-const std::string& CombatantMap::scriptToBuild(const Row& row) {
-    if (Base::SkillScriptCatalogue::find(row.script) || row.standIn.empty()) return row.script;
-    return Base::SkillScriptCatalogue::find(row.standIn) ? row.standIn : row.script;
 }

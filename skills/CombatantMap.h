@@ -2,8 +2,7 @@
 // The map from every combatant (CharacterState) to how its template is made: the skill script
 // it carries and that script's base, the template layout (a first form with its awakened form
 // beside it, an awakened form, a story opponent), the ratio record, the voice, the camera
-// presets of skills 2 and 3, a first form's awakened form, an elite's species and the stand-in
-// script of a combatant whose own script is not built yet. Read from
+// presets of skills 2 and 3, a first form's awakened form and an elite's species. Read from
 // data/clips/combatants.json (written by tools/gen_clips.py); a broken file throws, naming the
 // file, the entry and the member.
 #include <optional>
@@ -25,9 +24,6 @@ public:
     struct Row {
         CharacterState id = CharacterState::None;
         std::string script;
-        // The built script that fights in its place while script is not built yet (story
-        // opponents the design leaves unassigned); empty when there is none.
-        std::string standIn;
         std::string base;
         Layout layout = Layout::Creep;
         CharacterRatioState ratio = CharacterRatioState::CharacterNormal;
@@ -46,9 +42,6 @@ public:
     const std::vector<Row>& rows() const { return rows_; }
     // Null for a value that names no combatant.
     const Row* find(CharacterState id) const;
-    // The script a row's combatant is built with: its own when it is built, else its stand-in
-    // when that is built, else its own (which then cannot be built).
-    static const std::string& scriptToBuild(const Row& row);
 
 private:
     std::vector<Row> rows_;

@@ -41,6 +41,9 @@
 #include "skills/HawkEyeForm3Event.h"
 #include "skills/HulkCreepEvent.h"
 #include "skills/HulkEliteEvent.h"
+#include "skills/HulkForm1Event.h"
+#include "skills/HulkForm2Event.h"
+#include "skills/HulkForm3Event.h"
 #include "skills/IronManCreepEvent.h"
 #include "skills/IronManEliteEvent.h"
 #include "skills/IronManForm1Event.h"
@@ -50,10 +53,19 @@
 #include "skills/JotunEliteEvent.h"
 #include "skills/LokiCreepEvent.h"
 #include "skills/LokiEliteEvent.h"
+#include "skills/LokiForm1Event.h"
+#include "skills/LokiForm2Event.h"
+#include "skills/LokiForm3Event.h"
 #include "skills/PoolLookup.h"
 #include "skills/SpiderManCreepEvent.h"
 #include "skills/SpiderManEliteEvent.h"
+#include "skills/SpiderManForm1Event.h"
+#include "skills/SpiderManForm2Event.h"
+#include "skills/SpiderManForm3Event.h"
 #include "skills/ThanosEliteEvent.h"
+#include "skills/ThanosForm1Event.h"
+#include "skills/ThanosForm2Event.h"
+#include "skills/ThanosForm3Event.h"
 #include "skills/ThorForm1Event.h"
 #include "skills/ThorForm2Event.h"
 #include "skills/ThorForm3Event.h"
@@ -116,6 +128,18 @@ constexpr SkillScriptCatalogue::Entry kScripts[] = {
     entry<HawkEyeForm1Event>(),
     entry<HawkEyeForm2Event>(),
     entry<HawkEyeForm3Event>(),
+    entry<HulkForm1Event>(),
+    entry<HulkForm2Event>(),
+    entry<HulkForm3Event>(),
+    entry<LokiForm1Event>(),
+    entry<LokiForm2Event>(),
+    entry<LokiForm3Event>(),
+    entry<SpiderManForm1Event>(),
+    entry<SpiderManForm2Event>(),
+    entry<SpiderManForm3Event>(),
+    entry<ThanosForm1Event>(),
+    entry<ThanosForm2Event>(),
+    entry<ThanosForm3Event>(),
     entry<Creeps::BlackPantherCreepEvent>(),
     entry<Creeps::CaptainAmericaCreepEvent>(),
     entry<Creeps::DeadPoolCreepEvent>(),

@@ -119,26 +119,6 @@ script("BlackWidowForm2Event", ["Skill2"], ["ticks:DamToTarget3:7"], close3=True
 script("BlackWidowForm3Event", ["ticks:DamToTarget:3"], ["ticks:DamToTarget3:13"], close2=True, close3=True)
 # CaptainAmerica
 script("CaptainAmericaForm1Event", ["Skill2", "DamToTarget"], ["Skill3"], close3=True)
-# Heroes whose scripts are not built yet: their clips are timed from rough rows written here,
-# in the tool's own terms, until their rows are in data/skills.json.
-
-
-def H(kind, budget=None, fraction=0.0, push="never"):
-    return {"kind": kind, "budget": budget, "fraction": fraction, "push": push}
-
-
-BULLET1 = H("bullet", 1, 1.0, "collider")
-CHARGE = H("charge")
-AIM = H("aim")
-VISUAL = H("visual")
-DROP = H("drop")
-
-
-def pending(name, base, owner, handlers, skill2, skill3=None, close2=False, close3=False):
-    SCRIPTS[name] = {"base": base, "handlers": handlers, "skills": {
-        "skill1": ["Skill1"], "skill2": skill2, "skill3": skill3}, "close": {"skill2": close2, "skill3": close3}}
-
-
 # CaptainAmerica awakened forms
 script("CaptainAmericaForm2Event", ["Skill2", "DamToTarget"], ["Skill3"], close3=True)
 script("CaptainAmericaForm3Event", ["DamToTarget"] * 4 + ["Skill2"],
@@ -155,60 +135,6 @@ script("DoctorStrangeForm3Event", ["Skill2Instance", "Skill2"], ["orbs:Skill3:6"
 script("HawkEyeForm1Event", ["Skill2"], ["ticks:Skill3:10"])
 script("HawkEyeForm2Event", ["Skill2"], ["Skill3Instance", "Skill3"])
 script("HawkEyeForm3Event", ["Skill2"], ["Skill3"] * 5 + ["ticks:DamToTarget3:5"])
-# Hulk
-pending("HulkForm1Event", "BaseForm1Skill", "HulkPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1.0, "always"),
-    "DamToTarget3": H("hit", 3, (1 / 12, 0.5), "stt")},
-    ["DamToTarget"], ["ticks:DamToTarget3:7"], close2=True, close3=True)
-pending("HulkForm2Event", "BaseAwakenSkill", "HulkPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.5, "stt"), "Skill3TuLuc": CHARGE,
-    "DamToTarget3": H("hit", 3, 1 / 14, "stt")},
-    ["ticks:DamToTarget:2"], ["ticks:DamToTarget3:14"], close2=True, close3=True)
-pending("HulkForm3Event", "BaseAwakenSkill", "HulkPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.5, "stt"), "Skill3TuLuc": CHARGE,
-    "DamToTarget3": H("hit", 3, (1 / 12, 0.5), "stt")},
-    ["ticks:DamToTarget:2"], ["ticks:DamToTarget3:7"], close2=True, close3=True)
-# Loki
-pending("LokiForm1Event", "BaseForm1Skill", "LokiPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": VISUAL, "Skill2": H("hit", 2, 1.0, "always"),
-    "Skill3TuLuc": CHARGE, "Skill3Instance": AIM, "Skill3": H("hit", 3, 1.0, "always")},
-    ["Skill2Instance", "Skill2"], ["Skill3Instance", "Skill3"])
-pending("LokiForm2Event", "BaseAwakenSkill", "LokiPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": VISUAL, "Skill2": H("hit", 2, 1.0, "always"),
-    "Skill3TuLuc": CHARGE, "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 1.0, "always")},
-    ["Skill2Instance", "Skill2"], ["Skill3Instance", "Skill3"])
-pending("LokiForm3Event", "BaseAwakenSkill", "LokiPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 0.25, "stt"), "Skill3TuLuc": CHARGE,
-    "Skill3Instance": VISUAL, "Skill3": H("hit", 3, 0.25, "stt")},
-    ["ticks:DamToTarget:4"], ["Skill3Instance", "ticks:Skill3:4"], close2=True)
-# SpiderMan
-pending("SpiderManForm1Event", "BaseForm1Skill", "SpiderManPooler", {
-    "Skill1": BULLET1, "Skill2": H("throw", 2, 0.5, "never"), "DamToTarget": H("hit", 2, 0.5, "always"),
-    "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 1 / 8, "never"), "Skill3": H("hit", 3, 0.5, "always")},
-    ["Skill2", "DamToTarget"], ["DamToTarget3"] * 4 + ["Skill3"], close3=True)
-pending("SpiderManForm2Event", "BaseAwakenSkill", "SpiderManPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("throw", 2, 1 / 12, "never"),
-    "DamToTarget": H("hit", 2, 0.5, "always"), "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 0.1, "never"),
-    "Skill3": H("hit", 3, 0.5, "always")},
-    ["Skill2"] * 6 + ["DamToTarget"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
-pending("SpiderManForm3Event", "BaseAwakenSkill", "SpiderManPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2": H("throw", 2, 1 / 12, "never"),
-    "DamToTarget": H("hit", 2, 0.5, "always"), "Skill3TuLuc": CHARGE, "DamToTarget3": H("hit", 3, 0.1, "never"),
-    "Skill3": H("hit", 3, 0.1, "always")},
-    ["Skill2"] * 6 + ["DamToTarget"], ["DamToTarget3"] * 9 + ["Skill3"], close3=True)
-# Thanos
-pending("ThanosForm1Event", "BaseForm1Skill", "ThanosPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, 1.0, "always"),
-    "DamToTarget3": H("hit", 3, (0.25, 0.5), "stt")},
-    ["DamToTarget"], ["ticks:DamToTarget3:3"], close2=True, close3=True)
-pending("ThanosForm2Event", "BaseAwakenSkill", "ThanosPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "Skill2Instance": DROP, "Skill2": H("hit", 2, 1 / 3, "stt"),
-    "Skill3TuLuc": CHARGE, "Skill3": H("bullet", 3, 1.0, "collider")},
-    ["Skill2Instance", "ticks:Skill2:3"], ["Skill3"])
-pending("ThanosForm3Event", "BaseAwakenSkill", "ThanosPooler", {
-    "Skill1": BULLET1, "Skill2TuLuc": CHARGE, "DamToTarget": H("hit", 2, (0.1, 0.5), "stt"), "Skill3TuLuc": CHARGE,
-    "DamToTarget3": H("hit", 3, (0.25, 0.5), "stt")},
-    ["ticks:DamToTarget:6"], ["ticks:DamToTarget3:3"], close2=True, close3=True)
 # DeadPool
 script("DeadPoolForm1Event", ["ticks:Skill2:6"], ["DamToTarget3"] * 14 + ["Skill3"], close3=True)
 script("DeadPoolForm2Event", ["Skill2", "DamToTarget", "DamToTarget", "DamToTargetPush"],
@@ -218,6 +144,22 @@ script("DeadPoolForm3Event", ["ticks:Skill2:2"], ["DamToTarget3"] * 5 + ["Skill3
 script("IronManForm1Event", ["Skill2Instance", "ticks:DamToTarget:3"], ["Skill3Instance", "Skill3"])
 script("IronManForm2Event", ["DamToTarget"], ["Skill3Instance", "Skill3"], close2=True)
 script("IronManForm3Event", ["Skill2Instance", "ticks:Skill2:1"], ["Skill3Instance", "Skill3"])
+# Hulk
+script("HulkForm1Event", ["DamToTarget"], ["ticks:DamToTarget3:7"], close2=True, close3=True)
+script("HulkForm2Event", ["ticks:DamToTarget:2"], ["ticks:DamToTarget3:14"], close2=True, close3=True)
+script("HulkForm3Event", ["ticks:DamToTarget:2"], ["ticks:DamToTarget3:7"], close2=True, close3=True)
+# Loki
+script("LokiForm1Event", ["Skill2Instance", "Skill2"], ["Skill3Instance", "Skill3"])
+script("LokiForm2Event", ["Skill2Instance", "Skill2"], ["Skill3Instance", "Skill3"])
+script("LokiForm3Event", ["ticks:DamToTarget:4"], ["Skill3Instance", "ticks:Skill3:4"], close2=True)
+# SpiderMan: strings of throws and of blows, each closed by a pushing blow
+script("SpiderManForm1Event", ["Skill2", "DamToTarget"], ["DamToTarget3"] * 4 + ["Skill3"], close3=True)
+script("SpiderManForm2Event", ["Skill2"] * 6 + ["DamToTarget"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
+script("SpiderManForm3Event", ["Skill2"] * 6 + ["DamToTarget"], ["DamToTarget3"] * 9 + ["Skill3"], close3=True)
+# Thanos
+script("ThanosForm1Event", ["DamToTarget"], ["ticks:DamToTarget3:3"], close2=True, close3=True)
+script("ThanosForm2Event", ["Skill2Instance", "ticks:Skill2:3"], ["Skill3"])
+script("ThanosForm3Event", ["ticks:DamToTarget:6"], ["ticks:DamToTarget3:3"], close2=True, close3=True)
 # BlackPanther
 script("BlackPantherForm1Event", ["Skill2"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
 script("BlackPantherForm2Event", ["Skill2"], ["DamToTarget3"] * 5 + ["Skill3"], close3=True)
@@ -509,21 +451,6 @@ CHAPTERS = [
 ELITE_OFFSETS = (2, 5, 11, 14)
 STRONG_OFFSETS = (8, 17)
 SPECIES_SCRIPTS = {"BlackPantherEliteEvent", "JotunEliteEvent", "ThanosEliteEvent"}
-# Until the awakened script a row names is built, the combatant fights with the nearest built
-# one: every story opponent fighting with a hero's awakened script, and CaptainAmerica's awakened
-# forms, into which its built first form awakens. The builder takes the row's own script as soon
-# as that is built.
-STAND_INS = {
-    "DeadPoolForm2Event": "WolverineForm2Event", "DeadPoolForm3Event": "WolverineForm3Event",
-    "SpiderManForm2Event": "BlackWidowForm2Event", "SpiderManForm3Event": "BlackWidowForm3Event",
-    "LokiForm2Event": "ThorForm2Event", "LokiForm3Event": "ThorForm3Event",
-    "CaptainAmericaForm2Event": "BlackPantherForm2Event", "CaptainAmericaForm3Event": "BlackPantherForm3Event",
-    "IronManForm2Event": "ThorForm2Event", "IronManForm3Event": "ThorForm3Event",
-    "HulkForm2Event": "WolverineForm2Event", "HulkForm3Event": "WolverineForm3Event",
-    "DoctorStrangeForm2Event": "ThorForm2Event", "DoctorStrangeForm3Event": "ThorForm3Event",
-    "HawkEyeForm2Event": "BlackWidowForm2Event", "HawkEyeForm3Event": "BlackWidowForm3Event",
-}
-STAND_IN_HEROES = {"CaptainAmerica"}
 
 
 def read_state_names():
@@ -548,14 +475,11 @@ def zooms(recipe):
 def combatants(names):
     rows = []
 
-    def row(value, script_name, layout, ratio, sex="Male", awake=None, species=None, stand_in=False):
+    def row(value, script_name, layout, ratio, sex="Male", awake=None, species=None):
         recipe = SCRIPTS[script_name]
         z2, z3 = zooms(recipe)
         r = {"id": names[value], "script": script_name, "base": recipe["base"], "layout": layout, "ratio": ratio,
              "sex": sex, "zoomSkill2": z2, "zoomSkill3": z3}
-        if stand_in and script_name in STAND_INS:
-            r["standIn"] = STAND_INS[script_name]
-            assert SCRIPTS[r["standIn"]]["base"] == recipe["base"], script_name
         if awake:
             r["awake"] = awake
         if species is not None:
@@ -570,8 +494,7 @@ def combatants(names):
             if form == 1:
                 row(value, f"{hero}Form1Event", "FirstForm", "CharacterNormal", sex, awake=f"{state}Form2")
             else:
-                row(value, f"{hero}Form{form}Event", "AwakenedForm", "CharacterNormal", sex,
-                    stand_in=hero in STAND_IN_HEROES)
+                row(value, f"{hero}Form{form}Event", "AwakenedForm", "CharacterNormal", sex)
     for chapter, (prefix, creep, elite, strong) in enumerate(CHAPTERS):
         start = 200 + 18 * chapter
         elites = 0
@@ -587,7 +510,7 @@ def combatants(names):
                 if SCRIPTS[script_name]["base"] == "BaseCreepSkill":
                     row(value, script_name, "Creep", "CreepWithSkill3")
                 else:
-                    row(value, script_name, "AwakenedForm", "CharacterNormal", stand_in=True)
+                    row(value, script_name, "AwakenedForm", "CharacterNormal")
             else:
                 # Creeps have no skill 3: their ratio record gives it no cost, so no weight.
                 row(value, creep, "Creep", "CreepWithSkill2")

@@ -113,6 +113,7 @@ STRAIGHT_SHOTS = {
     "DeadPoolPooler": {"skill2F1Player", "skill2F1Enemy", "skill2F3Player", "skill2F3Enemy"},
     "CaptainMarvelPooler": {"skill2F2Player", "skill2F2Enemy"},
     "HawkEyePooler": {"skillF1Player", "skillF1Enemy", "skill2F3Player", "skill2F3Enemy"},
+    "ThanosPooler": {"skill3F2Player", "skill3F2Enemy"},
     "DeadPoolCreepPooler": {"skill2Creep", "skill2Elite"},
     "DoctorStrangeCreepPooler": {"skill2Creep"},
     "HawkEyeCreepPooler": {"skill2Creep", "skill2Elite", "skill3Elite"},

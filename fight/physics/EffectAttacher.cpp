@@ -126,8 +126,14 @@ BasePhysicCollider& addCollider(plat::GameObject& root, const EffectEntry& e) {
                                                                             {"skill3Elite2", EliteSpecies::Elite2},
                                                                             {"skill3Elite3", EliteSpecies::Elite3},
                                                                             {"skill3Elite4", EliteSpecies::Elite4}}));
-    if (o == "Cam13Boss1Pooler") return root.addComponent<Cam13Boss1Physic>();
-    if (o == "Cam13Boss2Pooler") return root.addComponent<Cam13Boss2Physic>();
+    // The chapter-13 bosses' skill-1 bullets carry the plain collider; their skill objects the boss's.
+    const bool skill1 = s.substr(0, 6) == "skill1";
+    if (o == "Cam13Boss1Pooler")
+        return skill1 ? static_cast<BasePhysicCollider&>(root.addComponent<DefaultPhysic>())
+                      : root.addComponent<Cam13Boss1Physic>();
+    if (o == "Cam13Boss2Pooler")
+        return skill1 ? static_cast<BasePhysicCollider&>(root.addComponent<DefaultPhysic>())
+                      : root.addComponent<Cam13Boss2Physic>();
     if (o == "DoctorStrangeCreepPooler") return root.addComponent<DoctorStrangeCreepPhysic>();
     if (o == "IronManCreepPooler") return root.addComponent<IronManCreepPhysic>();
     if (o == "SpiderManCreepPooler") return root.addComponent<SpiderManCreepPhysic>();

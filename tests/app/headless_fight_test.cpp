@@ -122,8 +122,9 @@ TEST_F(HeadlessFightTest, NamesAreCharacterStatesAndUnbuiltScriptsAreClearErrors
     EXPECT_FALSE(HeadlessFight::parseCombatant("None", &error));
 
     EXPECT_TRUE(HeadlessFight::playable(CharacterState::ThorForm1, &error));
-    EXPECT_FALSE(HeadlessFight::playable(CharacterState::HulkForm1, &error));
-    EXPECT_NE(error.find("HulkForm1Event, which is not built yet"), std::string::npos) << error;
+    EXPECT_TRUE(HeadlessFight::playable(CharacterState::HulkForm1, &error));
+    EXPECT_FALSE(HeadlessFight::playable(static_cast<CharacterState>(150), &error));
+    EXPECT_NE(error.find("is not a combatant"), std::string::npos) << error;
     EXPECT_FALSE(HeadlessFight::parseAi("TUTORIAL"));
     EXPECT_EQ(HeadlessFight::parseAi("EXTTREME"), DataUtils::TYPE_AI::EXTTREME);
 }

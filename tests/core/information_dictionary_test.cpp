@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameTables.h"
 #include "core/InformationDictionary.h"
@@ -27,14 +30,20 @@ protected:
         enemyFallback = slots.enemyPaths.at(0);
         hulkPath = slots.playerPaths.at(static_cast<size_t>(CharacterState::HulkForm1));
         creepPath = slots.enemyPaths.at(static_cast<size_t>(CharacterState::DeadpoolCreep3));
+        hulkEnemyPath = slots.enemyPaths.at(static_cast<size_t>(CharacterState::HulkForm1));
+        // What other suites of this process registered at these paths comes back afterwards.
+        for (const std::string* p : {&playerFallback, &enemyFallback, &hulkPath, &creepPath, &hulkEnemyPath})
+            if (!p->empty() && plat::Resources::has(*p)) saved.emplace_back(*p, *plat::Resources::load(*p));
         for (const std::string* p : {&playerFallback, &enemyFallback, &hulkPath, &creepPath})
             plat::Resources::add(*p, plat::Template(*p, [](plat::GameObject&) {}));
+        if (!hulkEnemyPath.empty() && hulkEnemyPath != enemyFallback) plat::Resources::remove(hulkEnemyPath);
         Information::registerTemplates();
         process.engine().scenes().registerScene("Home", [] {});
     }
     void TearDown() override {
         for (const std::string* p : {&playerFallback, &enemyFallback, &hulkPath, &creepPath})
             plat::Resources::remove(*p);
+        for (const auto& [path, tpl] : saved) plat::Resources::add(path, tpl);
         plat::Application::setScreenSize(1920, 1080);
     }
 
@@ -45,7 +54,8 @@ protected:
     }
 
     plat::testing::TestProcess process;
-    std::string playerFallback, enemyFallback, hulkPath, creepPath;
+    std::string playerFallback, enemyFallback, hulkPath, creepPath, hulkEnemyPath;
+    std::vector<std::pair<std::string, plat::Template>> saved;
 };
 
 TEST_F(InformationDictionaryTest, HeroRecordsAreFreshCopiesWithTheIronManFallback) {

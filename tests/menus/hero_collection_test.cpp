@@ -180,6 +180,12 @@ TEST_F(HeroCollection, ACoinUnlockChargesTheExactPriceCelebratesAndMovesTheHeroA
     ResutlsDialog::Instance()->ClickedConfirm();
     heroes->ConfirmHeros();
     EXPECT_EQ(DataUtils::Coin.get(), 0);
+    // Both the charge and the unlock were saved.
+    DataUtils::Coin = 6000;
+    restartGame();
+    boot();
+    EXPECT_EQ(DataUtils::Coin.get(), 0);
+    EXPECT_TRUE(owned(CS::DeadpoolForm2));
 }
 
 TEST_F(HeroCollection, ShortOfCoinsOrGemsTheShopOpensOnTheCurrencysTab) {

@@ -45,6 +45,19 @@ struct DesignRow {
     Base::AiNotice notice = Base::AiNotice::None;
 };
 
+// The skill-1 row every hero form has: a bullet from its side pair, the whole BulletDamage,
+// the collider's push, the AI notice (true, false).
+inline DesignRow skill1Row(const char* player, const char* enemy) {
+    return {.event = "Skill1",
+            .kind = Base::HandlerKind::Bullet,
+            .pool = player,
+            .enemyPool = enemy,
+            .base = Base::DamageBase::Bullet,
+            .share = 1,
+            .push = "collider",
+            .notice = Base::AiNotice::Skill1};
+}
+
 inline std::string poolText(Base::PoolName p) {
     return p.empty() ? "" : (p.shared ? "shared:" : "") + std::string(p.name);
 }

@@ -8,14 +8,7 @@ using K = HandlerKind;
 using D = DamageBase;
 using skilltest::DesignRow;
 
-const DesignRow kSkill1{.event = "Skill1",
-                        .kind = K::Bullet,
-                        .pool = "skill1F1PlayerPooler",
-                        .enemyPool = "skill1F1EnemyPooler",
-                        .base = D::Bullet,
-                        .share = 1,
-                        .push = "collider",
-                        .notice = AiNotice::Skill1};
+const DesignRow kSkill1 = skilltest::skill1Row("skill1F1PlayerPooler", "skill1F1EnemyPooler");
 
 // Forms 1 and 2 differ only in their pools.
 std::vector<DesignRow> shotForm(const char* charge2, const char* shot, const char* enemyShot, const char* charge3,
@@ -47,14 +40,7 @@ TEST(BlackPantherTable, FirstAndSecondForms) {
 
 TEST(BlackPantherTable, ThirdForm) {
     skilltest::expectDesign("BlackPantherForm3Event",
-                            {{.event = "Skill1",
-                              .kind = K::Bullet,
-                              .pool = "skill1F3PlayerPooler",
-                              .enemyPool = "skill1F3EnemyPooler",
-                              .base = D::Bullet,
-                              .share = 1,
-                              .push = "collider",
-                              .notice = AiNotice::Skill1},
+                            {skilltest::skill1Row("skill1F3PlayerPooler", "skill1F3EnemyPooler"),
                              {.event = "Skill2TuLuc", .kind = K::Charge, .pool = "tuLucSkill2F3Pooler"},
                              {.event = "DamToTarget1",
                               .kind = K::Hit,

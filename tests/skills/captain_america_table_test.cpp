@@ -8,14 +8,7 @@ using K = HandlerKind;
 using D = DamageBase;
 using skilltest::DesignRow;
 
-const DesignRow kSkill1{.event = "Skill1",
-                        .kind = K::Bullet,
-                        .pool = "skill1PlayerPooler",
-                        .enemyPool = "skill1EnemyPooler",
-                        .base = D::Bullet,
-                        .share = 1,
-                        .push = "collider",
-                        .notice = AiNotice::Skill1};
+const DesignRow kSkill1 = skilltest::skill1Row("skill1PlayerPooler", "skill1EnemyPooler");
 
 TEST(CaptainAmericaTable, SecondForm) {
     skilltest::expectDesign("CaptainAmericaForm2Event",

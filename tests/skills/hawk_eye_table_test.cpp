@@ -9,14 +9,7 @@ using D = DamageBase;
 
 TEST(HawkEyeTable, FirstForm) {
     skilltest::expectDesign("HawkEyeForm1Event",
-                            {{.event = "Skill1",
-                              .kind = K::Bullet,
-                              .pool = "skill1F1PlayerPooler",
-                              .enemyPool = "skill1F1EnemyPooler",
-                              .base = D::Bullet,
-                              .share = 1,
-                              .push = "collider",
-                              .notice = AiNotice::Skill1},
+                            {skilltest::skill1Row("skill1F1PlayerPooler", "skill1F1EnemyPooler"),
                              {.event = "Skill2TuLuc", .kind = K::Charge, .pool = "tuLucSkill2F1Pooler"},
                              {.event = "Skill2",
                               .kind = K::Bullet,
@@ -39,14 +32,7 @@ TEST(HawkEyeTable, FirstForm) {
 
 TEST(HawkEyeTable, SecondForm) {
     skilltest::expectDesign("HawkEyeForm2Event",
-                            {{.event = "Skill1",
-                              .kind = K::Bullet,
-                              .pool = "skill1F1PlayerPooler",
-                              .enemyPool = "skill1F1EnemyPooler",
-                              .base = D::Bullet,
-                              .share = 1,
-                              .push = "collider",
-                              .notice = AiNotice::Skill1},
+                            {skilltest::skill1Row("skill1F1PlayerPooler", "skill1F1EnemyPooler"),
                              {.event = "Skill2TuLuc", .kind = K::Charge, .pool = "tuLucSkill2F2Pooler"},
                              {.event = "Skill2",
                               .kind = K::Spread,
@@ -66,14 +52,7 @@ TEST(HawkEyeTable, SecondForm) {
 
 TEST(HawkEyeTable, ThirdForm) {
     skilltest::expectDesign("HawkEyeForm3Event",
-                            {{.event = "Skill1",
-                              .kind = K::Bullet,
-                              .pool = "skill1F3PlayerPooler",
-                              .enemyPool = "skill1F3EnemyPooler",
-                              .base = D::Bullet,
-                              .share = 1,
-                              .push = "collider",
-                              .notice = AiNotice::Skill1},
+                            {skilltest::skill1Row("skill1F3PlayerPooler", "skill1F3EnemyPooler"),
                              {.event = "Skill2TuLuc", .kind = K::Charge, .pool = "tuLucSkill2F3Pooler"},
                              {.event = "Skill2",
                               .kind = K::Bullet,

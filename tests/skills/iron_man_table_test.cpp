@@ -8,14 +8,7 @@ using K = HandlerKind;
 using D = DamageBase;
 using skilltest::DesignRow;
 
-const DesignRow kSkill1{.event = "Skill1",
-                        .kind = K::Bullet,
-                        .pool = "skill1F1PlayerPooler",
-                        .enemyPool = "skill1F1EnemyPooler",
-                        .base = D::Bullet,
-                        .share = 1,
-                        .push = "collider",
-                        .notice = AiNotice::Skill1};
+const DesignRow kSkill1 = skilltest::skill1Row("skill1F1PlayerPooler", "skill1F1EnemyPooler");
 
 TEST(IronManTable, FirstForm) {
     skilltest::expectDesign("IronManForm1Event",

@@ -48,7 +48,7 @@ protected:
         entry = SkillScriptCatalogue::find(GetParam());
         ASSERT_NE(entry, nullptr);
         for (const auto& r : CombatantMap::current().rows())
-            if (CombatantMap::scriptToBuild(r) == entry->name) {
+            if (r.script == entry->name) {
                 row = &r;
                 break;
             }

@@ -9,6 +9,8 @@
 
 #include "app/HeadlessFight.h"
 #include "core/GameTables.h"
+#include "skills/CombatantMap.h"
+#include "skills/SkillScriptCatalogue.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -55,6 +57,26 @@ TEST_F(StoryLevelsTest, ASampleOfStoryLevelsIsFoughtToItsEnd) {
         const HeadlessFight::Report r = HeadlessFight::run(engine(), o);
         EXPECT_TRUE(r.ended) << HeadlessFight::format(o, r);
         EXPECT_GT(r.playerHits + r.enemyHits, 0) << "the fight was fought";
+    }
+}
+
+// The stronger opponents of these levels fight with their own hero's awakened forms.
+TEST_F(StoryLevelsTest, HeroOpponentsFightWithTheirOwnHerosAwakenedScripts) {
+    const std::pair<int, const char*> levels[] = {
+        {27, "SpiderManForm2Event"},      {36, "SpiderManForm3Event"},      {45, "LokiForm2Event"},
+        {54, "LokiForm3Event"},           {63, "CaptainAmericaForm2Event"}, {72, "CaptainAmericaForm3Event"},
+        {99, "HulkForm2Event"},           {108, "HulkForm3Event"},          {153, "DoctorStrangeForm2Event"},
+        {162, "DoctorStrangeForm3Event"}, {189, "HawkEyeForm2Event"},       {198, "HawkEyeForm3Event"},
+    };
+    const auto story = GameTables::current().storyData;
+    ASSERT_NE(story, nullptr);
+    for (const auto& [level, script] : levels) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const CharacterState opponent = story->storyEmpties.at(static_cast<size_t>(level - 1)).nameCharacter;
+        const CombatantMap::Row* row = CombatantMap::current().find(opponent);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->script, script);
+        EXPECT_NE(Base::SkillScriptCatalogue::find(row->script), nullptr) << "built";
     }
 }
 

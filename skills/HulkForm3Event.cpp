@@ -1,0 +1,7 @@
+#include "skills/HulkForm3Event.h"
+
+namespace Base::Characters {
+
+HulkForm3Event::HulkForm3Event() = default;
+
+}  // namespace Base::Characters

@@ -1,0 +1,7 @@
+#include "skills/LokiForm2Event.h"
+
+namespace Base::Characters {
+
+LokiForm2Event::LokiForm2Event() = default;
+
+}  // namespace Base::Characters
