@@ -438,13 +438,13 @@ TournamentManagerUI& TournamentManagerUI::Build(plat::GameObject& parent) {
         const bool left = i < 8;
         const int r = left ? i : i - 8;
         const float x = left ? -880.f : 880.f;
-        const float y = 390.f - static_cast<float>(r) * 105.f;
+        const float y = 320.f - static_cast<float>(r) * 100.f;
         ui.listTeam.emplace_back(
             &TournamentTeam::Build(*rows, "team" + std::to_string(i), x, y, kRounds, left ? 1.f : -1.f));
     }
     ui.teamWin = &TournamentTeam::Build(*panel, "teamWin", 0, 60, 1, 1.f);
     plat::GameObject* round = plat::GameObject::createUI("objRound", panel);
-    round->rectTransform()->setAnchoredPosition({0, 420});
+    round->rectTransform()->setAnchoredPosition({0, 280});
     ui.objRound = round;
     ui.txt_Round = &DialogLayout::label(round, "txt_Round", {0, 0}, "TOURNAMENTROUND");
     ui.txt_Round->setParameter("ROUND", "16");
