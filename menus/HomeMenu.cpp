@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "rewards/NotifilecationUI.h"
+#include "rewards/PackDialog.h"
 #include "rewards/ShopManager.h"
 #include "services/HandleFireBase.h"
 
@@ -180,7 +181,13 @@ void HomeMenu::bindButtons() {
     // spins, the gift hero, ad removal, the pack offers.
     for (const plat::Ref<plat::ui::Button>* b : {&btn_achiment, &btn_quest, &btn_spin, &btn_gift, &btn_removeads})
         bind(*b, [] { click(); });
-    for (PackOffer& offer : packOffers) bind(offer.button, [] { click(); });
+    for (PackOffer& offer : packOffers) {
+        const LocalPriceInapp::KEY_INAPP pack = offer.pack;
+        bind(offer.button, [self, pack] {
+            click();
+            if (HomeMenu* home = self.get()) home->BuyPackage(pack);
+        });
+    }
 
     bind(btn_shop, [self] {
         click();
@@ -331,6 +338,16 @@ void HomeMenu::LoadPackage() {
                           Utils::GetDataBool(RootManager::kPackHiddenKey, false, child);
         setCell(offer, !gone);
     }
+}
+
+void HomeMenu::BuyPackage(LocalPriceInapp::KEY_INAPP pack) {
+    PackDialog* dialog = PackDialog::Instance();
+    if (!dialog) return;
+    plat::Ref<HomeMenu> self(this);
+    dialog->SetData(pack, [self] {
+        if (HomeMenu* h = self.get()) h->LoadPackage();
+    });
+    dialog->Show();
 }
 
 void HomeMenu::HidePackage(LocalPriceInapp::KEY_INAPP typeInapp) {
