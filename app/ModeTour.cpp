@@ -17,6 +17,8 @@
 #include "platform/headless/FrameDriver.h"
 #include "platform/time/Engine.h"
 #include "platform/ui/UiQuery.h"
+#include "rewards/FortuneWheelManager.h"
+#include "rewards/SpinManager.h"
 
 namespace ModeTour {
 namespace {
@@ -80,10 +82,25 @@ public:
             scenes_.load(GameScenes::kHomeName);
             if (!untilHome()) return 1;
         }
+        if (!spins()) ++failures;
         return failures == 0 ? 0 : 1;
     }
 
 private:
+    // The spin dialog from the home screen's spin button: one wheel turn to its prize.
+    bool spins() {
+        if (!press("HomeCanvas/btn_spin")) return false;
+        settle(30);
+        const SpinManager* spin = SpinManager::Instance();
+        const bool open = spin && spin->gameObject().activeInHierarchy();
+        std::fprintf(o_.out, "home spin: opens %s\n", open ? "SpinManager" : "nothing");
+        if (!open || !press("SpinManager/Panel/btn_free")) return false;
+        const FortuneWheelManager* wheel = spin->fortuneWheel.get();
+        while (wheel && wheel->_isStarted && frames_ < o_.maxFrames) step();
+        std::fprintf(o_.out, "spin: the wheel stops on sector %d\n", wheel ? wheel->sector : -1);
+        settle(o_.holdFrames);
+        return wheel && !wheel->_isStarted;
+    }
     void settle(int frames) {
         for (int i = 0; i < frames; ++i) step();
     }
