@@ -93,11 +93,14 @@ private:
         settle(30);
         const SpinManager* spin = SpinManager::Instance();
         const bool open = spin && spin->gameObject().activeInHierarchy();
-        std::fprintf(o_.out, "home spin: opens %s\n", open ? "SpinManager" : "nothing");
+        std::fprintf(o_.out, "home spin: opens %s (frame %d)\n", open ? "SpinManager" : "nothing", frames_);
         if (!open || !press("SpinManager/Panel/btn_free")) return false;
         const FortuneWheelManager* wheel = spin->fortuneWheel.get();
         while (wheel && wheel->_isStarted && frames_ < o_.maxFrames) step();
-        std::fprintf(o_.out, "spin: the wheel stops on sector %d\n", wheel ? wheel->sector : -1);
+        if (wheel && wheel->sector >= 0)
+            std::fprintf(o_.out, "spin: the wheel stops on sector %d\n", wheel->sector);
+        else
+            std::fprintf(o_.out, "spin: no turn (the free spin cools down and coins are short)\n");
         settle(o_.holdFrames);
         return wheel && !wheel->_isStarted;
     }
