@@ -22,6 +22,10 @@
 #include "fight/PlayerIngameController.h"
 #include "fight/StoryIntroController.h"
 #include "fight/TutorialController.h"
+#include "menus/HeroesSelectedManager.h"
+#include "menus/Level.h"
+#include "menus/PagerController.h"
+#include "menus/StoryManager.h"
 #include "menus/TopMenu.h"
 #include "platform/core/SceneManager.h"
 #include "platform/headless/FrameDriver.h"
@@ -84,7 +88,7 @@ CharacterState storyHero() {
     return CharacterState::None;
 }
 
-enum class Phase { Boot, Tutorial, TutorialPanel, Home, StoryFight, StoryPanel, Done, Failed };
+enum class Phase { Boot, Tutorial, TutorialPanel, Home, Road, StoryFight, StoryPanel, Done, Failed };
 
 class Run {
 public:
@@ -104,6 +108,9 @@ public:
                 break;
             case Phase::TutorialPanel:
                 tutorialPanel();
+                break;
+            case Phase::Road:
+                road();
                 break;
             case Phase::StoryFight:
                 storyFight();
@@ -164,39 +171,151 @@ private:
         printWallet(out_);
         printProgress(out_);
         if (playedStory_) {
+            // Back from the fight, the home scene reopens the story map.
+            if (!printMap()) std::fprintf(out_, "story map: not shown after the fight\n");
             phase_ = Phase::Done;
             return;
         }
-        launchStory();
+        roadStep_ = 0;
+        roadFrames_ = 0;
+        phase_ = Phase::Road;
     }
 
+    bool press(const std::string& path) {
+        const plat::ui::PressResult pressed = plat::ui::press(path);
+        if (!pressed) std::fprintf(out_, "could not press %s: %s\n", path.c_str(), pressed.reason.c_str());
+        return static_cast<bool>(pressed);
+    }
+
+    static StoryManager* shownMap() {
+        plat::GameObject* g = plat::ui::find("ModeCanvas/StoryManager");
+        return g && g->activeInHierarchy() ? g->getComponent<StoryManager>() : nullptr;
+    }
+
+    // What the story map shows: the map, the current level and the stars of the levels won.
+    bool printMap() {
+        StoryManager* map = shownMap();
+        PagerController* pager = map ? map->pagerController.get() : nullptr;
+        if (!pager) return false;
+        const std::string name = pager->txt_name ? pager->txt_name->text() : "?";
+        std::string current = "none";
+        std::string stars;
+        int locked = 0;
+        for (const auto& ref : pager->levels) {
+            const Level* level = ref.get();
+            if (!level) continue;
+            const DataLevel& d = level->dataLevel;
+            if (!d.isLocked) ++locked;
+            if (d.isSelected) current = std::to_string(d.indexLevel);
+            if (d.isLocked && d.star >= 0)
+                stars += (stars.empty() ? "" : ", ") +
+                         ("level " + std::to_string(d.indexLevel) + " " + std::to_string(d.star) + " stars");
+        }
+        std::fprintf(out_, "story map \"%s\": level %s current, %d locked%s%s\n", name.c_str(), current.c_str(), locked,
+                     stars.empty() ? "" : "; ", stars.c_str());
+        return true;
+    }
+
+    // From the home screen to a story fight through the screens, one step every third of a
+    // second: Play, the story tab and Next, the hero pick when it comes first, the map (its
+    // tutorial closed), the current level, the level dialog's Fight.
+    void road() {
+        if (++roadFrames_ % 20 != 0) return;
+        switch (roadStep_++) {
+            case 0:
+                std::fprintf(out_, "home: Play\n");
+                if (!press("HomeCanvas/btn_start")) phase_ = Phase::Failed;
+                return;
+            case 1:
+                std::fprintf(out_, "mode selection: Story, Next\n");
+                if (!press("SelectModeCanvas/tabStory") || !press("SelectModeCanvas/btn_Next")) phase_ = Phase::Failed;
+                return;
+            case 2:
+                pickHero();
+                return;
+            case 3: {
+                StoryManager* map = shownMap();
+                if (!map || !printMap()) {
+                    std::fprintf(out_, "story map: not shown\n");
+                    phase_ = Phase::Failed;
+                    return;
+                }
+                if (shown(map->tutorialStory)) {
+                    std::fprintf(out_, "story map tutorial: \"%s\" (close)\n",
+                                 textOf("ModeCanvas/StoryManager/TutorialStory/txt_tutorial").c_str());
+                    press("ModeCanvas/StoryManager/TutorialStory/btn_close");
+                }
+                return;
+            }
+            case 4: {
+                const int level = Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1);
+                const int onPage = (level - 1) % 18 + 1;
+                std::fprintf(out_, "story map: level %d tapped\n", level);
+                if (!press("ModeCanvas/StoryManager/Levels/level_" + std::to_string(onPage))) phase_ = Phase::Failed;
+                return;
+            }
+            case 5:
+                printDialog();
+                return;
+            default:
+                launchStory();
+                return;
+        }
+    }
+
+    static std::string textOf(const std::string& path) {
+        plat::GameObject* g = plat::ui::find(path);
+        const plat::ui::Text* t = g ? g->getComponent<plat::ui::Text>() : nullptr;
+        return t ? t->text() : "?";
+    }
+
+    // The hero pick comes before the map the first time: the bot picks an owned hero it can
+    // fight with and presses Fight.
+    void pickHero() {
+        plat::GameObject* g = plat::ui::find("ModeCanvas/HeroesSelectedManager");
+        HeroesSelectedManager* pick = g && g->activeInHierarchy() ? g->getComponent<HeroesSelectedManager>() : nullptr;
+        if (!pick) return;
+        const CharacterState hero = storyHero();
+        std::fprintf(out_, "hero pick: %s, Fight\n", characterStateName(hero).c_str());
+        pick->OnClicked(hero);
+        DataUtils::tempCharacterStory = hero;
+        press("ModeCanvas/HeroesSelectedManager/btn_fight");
+    }
+
+    void printDialog() {
+        const std::string d = "ModeCanvas/ResultStoryDialog/Panel/";
+        plat::GameObject* dialog = plat::ui::find("ModeCanvas/ResultStoryDialog");
+        if (!dialog || !dialog->activeInHierarchy()) {
+            std::fprintf(out_, "story level dialog: not open\n");
+            phase_ = Phase::Failed;
+            return;
+        }
+        std::fprintf(out_,
+                     "story level dialog: \"%s\", hp %s, attack %s, mana %s, critical %s; pays %s coins, %s gems\n",
+                     textOf(d + "txt_nameEnemy").c_str(), textOf(d + "txt_HP").c_str(), textOf(d + "txt_ATK").c_str(),
+                     textOf(d + "txt_MP").c_str(), textOf(d + "txt_CRIT").c_str(), textOf(d + "txt_coin").c_str(),
+                     textOf(d + "txt_gem").c_str());
+    }
+
+    // The level dialog's Fight, with the hero the bot can fight with.
     void launchStory() {
         RootManager* root = RootManager::Instance();
-        const int level = Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1);
+        const int level = DataUtils::indexLevelStory;
         const StoryEmpty* row = root ? root->GetStoryData(level) : nullptr;
-        const CharacterState hero = storyHero();
-        if (!row || hero == CharacterState::None) {
+        if (!row || storyHero() == CharacterState::None) {
             std::fprintf(out_, "story: no level %d or no playable owned hero\n", level);
             phase_ = Phase::Failed;
             return;
         }
-        DataUtils::type_mode = DataUtils::TYPE_MODE::STORY;
-        DataUtils::type_character_mode = DataUtils::TYPE_CHARACTER_MODE::ONEVSONE;
-        DataUtils::indexLevelStory = level;
-        DataUtils::type_AI = static_cast<DataUtils::TYPE_AI>(static_cast<int>(row->modeNPC));
-        DataUtils::tempCharacterStory = hero;
-        root->RandomPlayerLevel();
-        const auto& enemies = DataUtils::enemyStates.get();
-        std::fprintf(out_, "story level %d \"%s\": %s against %s\n", level, row->strName.c_str(),
-                     characterStateName(hero).c_str(),
-                     enemies.empty() ? "nobody" : characterStateName(enemies.front()).c_str());
+        if (!HeadlessFight::playable(DataUtils::tempCharacterStory, nullptr))
+            DataUtils::tempCharacterStory = storyHero();
+        std::fprintf(out_, "story level %d \"%s\": %s against %s; Fight\n", level, row->strName.c_str(),
+                     characterStateName(DataUtils::tempCharacterStory).c_str(),
+                     characterStateName(row->nameCharacter).c_str());
         playedStory_ = true;
         fightFrames_ = 0;
         phase_ = Phase::StoryFight;
-        // As every screen that launches a fight: the top bar goes, the dialog stack is emptied.
-        if (TopMenu* top = TopMenu::Instance()) top->Hide();
-        if (DialogManager* dialogs = DialogManager::Instance()) dialogs->ClearStack();
-        root->LoadScene(GameScenes::kInGameName);
+        if (!press("ModeCanvas/ResultStoryDialog/Panel/btn_Fight")) phase_ = Phase::Failed;
     }
 
     void tutorial() {
@@ -264,10 +383,15 @@ private:
         ++fightFrames_;
         if (Base::StoryIntroController* overlay = hub->_storyIntroController.get();
             overlay && overlay->gameObject().activeInHierarchy()) {
-            if (fightFrames_ % 40 == 0) {
-                std::fprintf(out_, "story dialogue: tap\n");
-                overlay->NextContentString();
+            // A line typed is read for half a second, then tapped away.
+            if (overlay->isTyping() || overlay->lineIndex() == 0 || --readFrames_ > 0) return;
+            const std::string line = overlay->content ? overlay->content->text() : "";
+            if (line != lastLine_) {
+                lastLine_ = line;
+                std::fprintf(out_, "story dialogue: \"%s\" (tap)\n", line.c_str());
             }
+            overlay->NextContentString();
+            readFrames_ = kReadFrames;
             return;
         }
         Base::PlayerIngameController* p = hub->playerController.get();
@@ -316,6 +440,9 @@ private:
     int readFrames_ = 0;
     int panelFrames_ = 0;
     int fightFrames_ = 0;
+    int roadStep_ = 0;
+    std::string lastLine_;
+    int roadFrames_ = 0;
     TutorialController::TutorialUiState lastUi_ = TutorialController::TutorialUiState::none;
     TutorialState lastStep_ = TutorialState::None;
 };

@@ -87,7 +87,6 @@ plat::SkeletonGraphic* banner(const char* name, plat::GameObject* parent) {
 void buildStoryOverlay(plat::GameObject& root) {
     root.rectTransform()->setSizeDelta({1920, 400});
     auto& overlay = root.addComponent<Base::StoryIntroController>();
-    overlay.content = label("txt_content", &root, {0, -300});
     plat::Ref<Base::StoryIntroController> ref(&overlay);
     // A tap anywhere on the overlay shows the next line.
     button("btn_next", &root, {0, 0},
@@ -97,8 +96,30 @@ void buildStoryOverlay(plat::GameObject& root) {
         ->gameObject()
         .rectTransform()
         ->setSizeDelta({1920, 400});
+    // The speakers: the player's guide on the left, the level's storyteller on the right.
+    for (int i = 0; i < 13; ++i)
+        overlay.skeletonDataAssets.push_back(std::make_shared<const plat::SkeletonData>(
+            "Storyteller" + std::to_string(i + 1), std::vector<plat::SkeletonData::Animation>{{"IDLE", 1.f}}));
+    auto figure = [&root](const char* name, plat::Vector2 at, std::shared_ptr<const plat::SkeletonData> data) {
+        plat::GameObject* g = node(name, &root, at, {400, 500});
+        return &g->addComponent<plat::SkeletonGraphic>(std::move(data));
+    };
+    overlay.npc = figure("npc", {-700, 50},
+                         std::make_shared<const plat::SkeletonData>(
+                             "StoryGuide", std::vector<plat::SkeletonData::Animation>{{"IDLE", 1.f}}));
+    overlay.npc->gameObject().setActive(false);
+    overlay.enemy = figure("enemy", {700, 50}, overlay.skeletonDataAssets.front());
+    plat::GameObject* arrowCharacter = node("arrowCharacter", &root, {-700, 330}, {60, 60});
+    arrowCharacter->addComponent<plat::ui::Image>("arrow_speaker");
+    arrowCharacter->setActive(false);
+    overlay.arrowCharacter = arrowCharacter;
+    plat::GameObject* arrowNpc = node("arrowNpc", &root, {700, 330}, {60, 60});
+    arrowNpc->addComponent<plat::ui::Image>("arrow_speaker");
+    arrowNpc->setActive(false);
+    overlay.arrowNpc = arrowNpc;
+    overlay.content = label("txt_content", &root, {0, -300});
     button("btn_skip", &root, {850, 150}, [ref] {
-        if (ref) ref->End();
+        if (ref) ref->Skip();
     });
 }
 

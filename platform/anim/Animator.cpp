@@ -365,6 +365,12 @@ bool Animator::tryTransitionNow() {
         startTransition(index);
         return true;
     };
+    if (quiet) {
+        // Only those with an exit time can have become takeable.
+        for (int i : controller_->exitTimedTransitions(current_.state))
+            if (consider(i)) return true;
+        return false;
+    }
     for (int i : controller_->anyStateTransitions())
         if (consider(i)) return true;
     for (int i : controller_->states()[static_cast<size_t>(current_.state)].transitions)
@@ -394,8 +400,7 @@ double Animator::nextExitBoundary() const {
         }
         best = std::min(best, at);
     };
-    for (int i : controller_->anyStateTransitions()) consider(i);
-    for (int i : controller_->states()[static_cast<size_t>(current_.state)].transitions) consider(i);
+    for (int i : controller_->exitTimedTransitions(current_.state)) consider(i);
     return best;
 }
 
@@ -417,9 +422,7 @@ bool Animator::tryExitTransitionAt(double boundary) {
         startTransition(index);
         return true;
     };
-    for (int i : controller_->anyStateTransitions())
-        if (consider(i)) return true;
-    for (int i : controller_->states()[static_cast<size_t>(current_.state)].transitions)
+    for (int i : controller_->exitTimedTransitions(current_.state))
         if (consider(i)) return true;
     return false;
 }

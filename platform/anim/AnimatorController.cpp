@@ -275,6 +275,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohma
         if (error) *error = e.what();
         return nullptr;
     }
+    // Per state, the transitions with an exit time it may take, in the order they are tried.
+    c->exitTimed_.resize(c->states_.size());
+    for (size_t s = 0; s < c->states_.size(); ++s) {
+        for (int i : c->anyState_)
+            if (c->transitions_[static_cast<size_t>(i)].hasExitTime) c->exitTimed_[s].push_back(i);
+        for (int i : c->states_[s].transitions)
+            if (c->transitions_[static_cast<size_t>(i)].hasExitTime) c->exitTimed_[s].push_back(i);
+    }
     if (error) error->clear();
     return c;
 }

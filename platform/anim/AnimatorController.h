@@ -66,6 +66,8 @@ public:
     // Transitions from any state, in authored order; they are tried before a state's own.
     const std::vector<int>& anyStateTransitions() const { return anyState_; }
     int defaultState() const { return defaultState_; }
+    // The transitions with an exit time a state tries (any-state ones first), in order.
+    const std::vector<int>& exitTimedTransitions(int state) const { return exitTimed_[static_cast<size_t>(state)]; }
 
     int parameterIndex(std::string_view name) const;
     int stateIndex(std::string_view name) const;
@@ -79,6 +81,7 @@ private:
     std::vector<AnimationClip> clips_;
     std::vector<Transition> transitions_;
     std::vector<int> anyState_;
+    std::vector<std::vector<int>> exitTimed_;
     int defaultState_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // The headless first run, twice on one data folder: the tutorial, its fight and panel, home,
-// story level 1 won with its payout and stored progress; then, after a restart, straight to
-// story level 2.
+// then through the screens (Play, story mode, the map, level 1's dialog) to story level 1, won
+// with its payout and stored progress, and back on the map with level 2 current; then, after a
+// restart, the same road to story level 2.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -59,11 +60,21 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
                                  "tutorial fight over: won",
                                  "gift 200 coins",
                                  "scene 1 \"Home\" entered",
-                                 "story level 1 ",
+                                 "home: Play",
+                                 "mode selection: Story, Next",
+                                 "hero pick: ",
+                                 "story map \"Harbor\": level 1 current, 17 locked\n",
+                                 "story map tutorial: \"",
+                                 "story map: level 1 tapped",
+                                 "story level dialog: \"Harbor Scout 1\", hp 220, attack 30, mana 330, critical 3; "
+                                 "pays 100 coins, 0 gems",
+                                 "story level 1 \"Harbor Scout 1\": ",
                                  "scene 3 \"InGame\" entered",
+                                 "story dialogue: \"",
                                  "story fight won",
                                  "win panel: back to the map",
-                                 "stored progress: tutorial done, story unlocked up to level 2; level 1 "};
+                                 "stored progress: tutorial done, story unlocked up to level 2; level 1 ",
+                                 "story map \"Harbor\": level 2 current, 16 locked; level 1 "};
     size_t from = 0;
     for (const std::string& line : order) {
         const size_t found = first.find(line, from);
@@ -71,6 +82,7 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
         from = found;
     }
     EXPECT_FALSE(has(first, "skip")) << "every lesson is passed";
+    EXPECT_FALSE(has(first, "could not press")) << first;
     EXPECT_TRUE(Utils::GetDataBool("Tutorial", false));
     EXPECT_EQ(Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1), 2);
     const int coins = DataUtils::Coin.get();
@@ -84,7 +96,10 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
     EXPECT_FALSE(has(second, "Tutorial\" entered")) << second;
     EXPECT_FALSE(has(second, "tutorial lesson"));
     EXPECT_TRUE(has(second, "wallet: " + std::to_string(coins) + " coins")) << second;
+    EXPECT_FALSE(has(second, "story map tutorial")) << "the map's tutorial is shown once";
+    EXPECT_LT(at(second, "story map \"Harbor\": level 2 current"), at(second, "story level 2 ")) << second;
     EXPECT_LT(at(second, "story level 2 "), at(second, "story fight won")) << second;
+    EXPECT_TRUE(has(second, "story map \"Harbor\": level 3 current")) << second;
     EXPECT_TRUE(has(second, "story unlocked up to level 3")) << second;
     EXPECT_EQ(Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1), 3);
 }
@@ -96,10 +111,12 @@ TEST_F(FirstRun, LostFightsShowTheirPanelsAndTheRunGoesOn) {
     ASSERT_EQ(result, 0) << text;
     const std::string order[] = {"tutorial lesson ActiveDone",
                                  "tutorial fight over: lost; the panel shows defeat",
+                                 "story level dialog: ",
                                  "story level 1 ",
                                  "story fight lost; the lose panel is up",
                                  "lose panel: back to the map",
-                                 "stored progress: tutorial done, story unlocked up to level 1\n"};
+                                 "stored progress: tutorial done, story unlocked up to level 1\n",
+                                 "story map \"Harbor\": level 1 current, 17 locked\n"};
     size_t from = 0;
     for (const std::string& line : order) {
         const size_t found = text.find(line, from);

@@ -1,0 +1,222 @@
+#include "menus/ResultStoryDialog.h"
+
+#include <cmath>
+
+#include "core/AnimationDialogEffector.h"
+#include "core/DataStory.h"
+#include "core/DataUtils.h"
+#include "core/DialogLayout.h"
+#include "core/DialogManager.h"
+#include "core/InformationDictionary.h"
+#include "core/MessengeDialog.h"
+#include "core/RootManager.h"
+#include "core/StoryEmpty.h"
+#include "fight/PanelWinGameController.h"
+#include "menus/TopMenu.h"
+#include "platform/app/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/loc/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "services/AdsManager.h"
+
+namespace {
+
+std::string plain(float value) {
+    if (std::nearbyint(value) == value) return std::to_string(static_cast<long long>(value));
+    std::string s = std::to_string(value);
+    s.erase(s.find_last_not_of('0') + 1);
+    return s;
+}
+
+void setText(const plat::Ref<plat::ui::Text>& t, const std::string& s) {
+    if (plat::ui::Text* text = t.get()) text->setText(s);
+}
+
+plat::ProcessStatic<bool>* flagOf(int type) {
+    switch (type) {
+        case 1:
+            return &DataUtils::IsFight30ATKStory;
+        case 2:
+            return &DataUtils::IsFight30HPStory;
+        case 3:
+            return &DataUtils::IsFightFullPowerStory;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+bool ResultStoryDialog::ShowsInterstitial(int level, int unlockEvery) {
+    return Base::PanelWinGameController::ShowsWinInterstitial(true, true, level, unlockEvery);
+}
+
+void ResultStoryDialog::onStart() {
+    if (bound_) return;
+    bound_ = true;
+    plat::Ref<ResultStoryDialog> self(this);
+    if (plat::ui::Button* b = btn_Close.get())
+        b->onClick.connect([self] {
+            if (self) self->Close();
+        });
+    if (plat::ui::Button* b = btn_Fight.get())
+        b->onClick.connect([self] {
+            if (self) self->Fight();
+        });
+    for (int type = 1; type <= 3; ++type)
+        if (plat::ui::Button* b = boostButton(type))
+            b->onClick.connect([self, type] {
+                if (self) self->watchBoost(type);
+            });
+}
+
+plat::ui::Button* ResultStoryDialog::boostButton(int type) const {
+    switch (type) {
+        case 1:
+            return btn_30ATK.get();
+        case 2:
+            return btn_30HP.get();
+        case 3:
+            return btn_fullPower.get();
+        default:
+            return nullptr;
+    }
+}
+
+void ResultStoryDialog::showStory(int IndexLevel) {
+    RootManager* root = RootManager::Instance();
+    const StoryEmpty* row = root ? root->GetStoryData(IndexLevel) : nullptr;
+    if (!row) {
+        plat::Log::error("ResultStoryDialog: no story row for level ", IndexLevel, "; the dialog stays closed");
+        return;
+    }
+    for (int type = 1; type <= 3; ++type) {
+        const bool taken = flagOf(type)->get();
+        if (plat::ui::Button* b = boostButton(type)) b->setInteractable(!taken);
+        if (plat::GameObject* mark = _lstUser[static_cast<size_t>(type - 1)].get()) mark->setActive(taken);
+    }
+    DataUtils::type_character_mode = DataUtils::TYPE_CHARACTER_MODE::ONEVSONE;
+    InitInfor(*row);
+    DataUtils::enemyStates = std::vector<CharacterState>{row->nameCharacter};
+    if (root->storyData) {
+        setText(txt_coin, std::to_string(root->storyData->GetCoin()));
+        setText(txt_gem, std::to_string(root->storyData->GetGems()));
+    }
+    DataUtils::type_AI = static_cast<DataUtils::TYPE_AI>(static_cast<int>(row->modeNPC));
+    gameObject().setActive(true);
+    if (AnimationDialogEffector* effect = animationDialog.get()) effect->OpenDialog();
+}
+
+void ResultStoryDialog::InitInfor(const StoryEmpty& storyEmpty) {
+    setText(txt_nameEnemy, storyEmpty.strName);
+    setText(txt_HP, plain(storyEmpty.maxHp));
+    setText(txt_ATK, plain(storyEmpty.atk));
+    setText(txt_CRIT, plain(storyEmpty.crit));
+    setText(txt_MP, plain(storyEmpty.maxMP));
+    if (Information::InformationDictionary* tables = Information::InformationDictionary::Instance())
+        if (plat::ui::Image* a = avatar.get()) a->setSprite(tables->GetAvatarWithId(storyEmpty.nameCharacter));
+}
+
+void ResultStoryDialog::PushFight(int type) {
+    if (plat::ProcessStatic<bool>* flag = flagOf(type)) *flag = true;
+}
+
+void ResultStoryDialog::watchBoost(int type) {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    plat::Ref<ResultStoryDialog> self(this);
+    ads->WatchVideoAds([self, type](bool ok) {
+        if (!ok) {
+            if (MessengeDialog* box = MessengeDialog::Instance()) {
+                box->SetMessenge(plat::Localization::translate("NOTLOADEDAD"), -1, false, false, false);
+                box->Show();
+            }
+            return;
+        }
+        ResultStoryDialog* dialog = self.get();
+        if (!dialog) {
+            if (plat::ProcessStatic<bool>* flag = flagOf(type))
+                *flag = true;  // the video was earned: the boost is kept even if the map went away
+            return;
+        }
+        dialog->PushFight(type);
+        if (plat::ui::Button* b = dialog->boostButton(type)) b->setInteractable(false);
+        if (plat::GameObject* mark = dialog->_lstUser[static_cast<size_t>(type - 1)].get()) mark->setActive(true);
+    });
+}
+
+void ResultStoryDialog::Fight() {
+    if (ShowsInterstitial(DataUtils::indexLevelStory, DataUtils::UNLOCKADS_STORY))
+        if (AdsManager* ads = AdsManager::Instance()) ads->showIntertital();
+    RootManager* root = RootManager::Instance();
+    if (root) root->RandomPlayerLevel();
+    if (TopMenu* top = TopMenu::Instance()) top->Hide();
+    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->ClearStack();
+    if (root) root->startRoutine(root->LoadWithLoading("InGame"));
+    Close();
+}
+
+void ResultStoryDialog::Close() {
+    if (AnimationDialogEffector* effect = animationDialog.get())
+        effect->CloseDialog();
+    else
+        gameObject().setActive(false);
+}
+
+ResultStoryDialog& ResultStoryDialog::Build(plat::GameObject& parent) {
+    plat::GameObject* dialog = DialogLayout::panel(&parent, "ResultStoryDialog", "fog");
+    auto& self = dialog->addComponent<ResultStoryDialog>();
+    auto& group = dialog->addComponent<plat::ui::CanvasGroup>();
+    auto& effect = dialog->addComponent<AnimationDialogEffector>();
+    effect.canvasGroup = &group;
+    self.animationDialog = &effect;
+    plat::GameObject* box = DialogLayout::panel(dialog, "Panel", "panel_story_level", {1300, 800});
+    auto image = [](plat::GameObject* under, const char* name, plat::Vector2 at, plat::Vector2 size,
+                    const char* sprite) -> plat::ui::Image& {
+        plat::GameObject* g = plat::GameObject::createUI(name, under);
+        g->rectTransform()->setAnchoredPosition(at);
+        g->rectTransform()->setSizeDelta(size);
+        return g->addComponent<plat::ui::Image>(sprite);
+    };
+    self.avatar = &image(box, "avatar", {-400, 140}, {260, 260}, "avatar_enemy");
+    self.txt_nameEnemy = &DialogLayout::text(box, "txt_nameEnemy", {-400, -60});
+    const std::pair<const char*, plat::Ref<plat::ui::Text>*> stats[] = {
+        {"HP", &self.txt_HP}, {"ATK", &self.txt_ATK}, {"MP", &self.txt_MP}, {"CRIT", &self.txt_CRIT}};
+    float y = 250;
+    for (const auto& [term, field] : stats) {
+        DialogLayout::label(box, std::string("lbl_") + term, {0, y}, std::string("STAT") + term);
+        *field = &DialogLayout::text(box, std::string("txt_") + term, {300, y});
+        y -= 80;
+    }
+    image(box, "icon_coin", {-80, -80}, {70, 70}, "icon_coin");
+    self.txt_coin = &DialogLayout::text(box, "txt_coin", {80, -80});
+    image(box, "icon_gem", {220, -80}, {70, 70}, "icon_gem");
+    self.txt_gem = &DialogLayout::text(box, "txt_gem", {380, -80});
+    const std::tuple<const char*, const char*, plat::Ref<plat::ui::Button>*> boosts[] = {
+        {"btn_30ATK", "BOOST30ATK", &self.btn_30ATK},
+        {"btn_30HP", "BOOST30HP", &self.btn_30HP},
+        {"btn_fullPower", "BOOSTFULLPOWER", &self.btn_fullPower}};
+    float x = -400;
+    size_t i = 0;
+    for (const auto& [name, term, field] : boosts) {
+        plat::ui::Button& b = DialogLayout::button(box, name, {x, -230}, term, {340, 110});
+        *field = &b;
+        plat::GameObject* mark = plat::GameObject::createUI("used", &b.gameObject());
+        mark->rectTransform()->setAnchoredPosition({140, 40});
+        mark->rectTransform()->setSizeDelta({50, 50});
+        mark->addComponent<plat::ui::Image>("mark_used").setRaycastTarget(false);
+        mark->setActive(false);
+        self._lstUser[i++] = mark;
+        x += 400;
+    }
+    self.btn_Fight = &DialogLayout::button(box, "btn_Fight", {0, -350}, "FIGHT", {360, 110});
+    self.btn_Close = &DialogLayout::button(box, "btn_Close", {600, 350}, "CLOSE", {100, 100});
+    self.btn_Close->gameObject().getComponent<plat::ui::Image>()->setSprite("button_close");
+    dialog->setActive(false);
+    if (DialogManager* dialogs = DialogManager::Instance()) dialogs->resultStoryDialog = dialog;
+    return self;
+}
