@@ -4,6 +4,7 @@
 
 #include "app/GameScenes.h"
 #include "core/LoadingDialog.h"
+#include "core/MessengeDialog.h"
 #include "core/RootManager.h"
 #include "menus/HeroesSelectedManager.h"
 #include "menus/HomeMenu.h"
@@ -18,6 +19,7 @@
 #include "platform/time/Engine.h"
 #include "platform/ui/UiQuery.h"
 #include "rewards/FortuneWheelManager.h"
+#include "rewards/ResutlsDialog.h"
 #include "rewards/SpinManager.h"
 
 namespace ModeTour {
@@ -102,7 +104,15 @@ private:
         else
             std::fprintf(o_.out, "spin: no turn (the free spin cools down and coins are short)\n");
         settle(o_.holdFrames);
-        return wheel && !wheel->_isStarted;
+        // Leave as a player does: the prize popup (taking nothing), then the dialog.
+        if (ResutlsDialog* popup = ResutlsDialog::Instance(); popup && popup->gameObject().activeInHierarchy())
+            popup->OnBackPressed();
+        if (MessengeDialog* box = MessengeDialog::Instance(); box && box->gameObject().activeInHierarchy())
+            box->OnBackPressed();
+        settle(30);
+        const bool closed = press("SpinManager/Panel/btn_Close");
+        settle(30);
+        return closed && wheel && !wheel->_isStarted;
     }
     void settle(int frames) {
         for (int i = 0; i < frames; ++i) step();
