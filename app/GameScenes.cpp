@@ -65,6 +65,9 @@ constexpr const char* kGemIconPath = "RoyalCollecting/GemIcon";
 
 // The fly-effect tunables, read with the templates (once per process).
 std::optional<FlyEffectSettings> gFlySettings;
+// The listener the registration puts on the tables' first indexing; a second registration
+// in the same process replaces it rather than adding another.
+plat::ProcessStatic<int> gTablesListener{0};
 
 // The looks of SelectedButton: 0 normal or claimable, 1 selected, 2 go to, 3 locked, 4 claim,
 // 5 done or dimmed.
@@ -213,7 +216,8 @@ void registerTemplates() {
     EffectCatalogue::registerAll();
     BackgroundCatalogue::registerAll();
     // The first indexing of the tables also brings up the backgrounds and the shared effect pools.
-    Information::InformationDictionary::onTablesLoaded->connect([] {
+    if (gTablesListener != 0) Information::InformationDictionary::onTablesLoaded->disconnect(gTablesListener);
+    gTablesListener = Information::InformationDictionary::onTablesLoaded->connect([] {
         if (auto* backgrounds = Base::BackgroundInGameManager::Instance()) backgrounds->LoadData();
         if (auto* pools = Other::PoolerManager::ObjectPoolerManager::Instance()) pools->LoadData();
     });

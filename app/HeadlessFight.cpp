@@ -73,13 +73,7 @@ std::optional<DataUtils::TYPE_AI> HeadlessFight::parseAi(std::string_view name) 
     return level;
 }
 
-void HeadlessFight::prepare() {
-    static bool prepared = false;
-    if (prepared) return;
-    prepared = true;
-    GameScenes::registerTemplates();
-    Base::CombatantBuilder::registerTemplates();
-}
+void HeadlessFight::prepare() { GameScenes::registerTemplates(); }
 
 HeadlessFight::Report HeadlessFight::run(plat::Engine& engine, const Options& o,
                                          const std::function<void()>& afterFrame) {

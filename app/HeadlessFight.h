@@ -61,8 +61,8 @@ public:
     // The AI levels by name (EASY, NORMAL, HARD, EXTTREME).
     static std::optional<DataUtils::TYPE_AI> parseAi(std::string_view name);
 
-    // Registers what a fight needs (once per process): the game's templates and the combatant
-    // templates of every built script.
+    // Registers what a fight needs, at the start of the process: the game's templates, with
+    // the combatant templates of every built script.
     static void prepare();
     // Plays one fight in the engine (which must be current and fresh) and reports it. The
     // optional frame hook runs after every frame (benchmarks count with it).

@@ -1,8 +1,10 @@
 #include "app/ModeTour.h"
 
 #include <string>
+#include <vector>
 
 #include "app/GameScenes.h"
+#include "core/DataUtils.h"
 #include "core/LoadingDialog.h"
 #include "core/MessengeDialog.h"
 #include "core/RootManager.h"
@@ -80,6 +82,7 @@ public:
                              top ? top->title.c_str() : "?", top ? top->whenBackNoDialog : 0);
                 if (panel == "nothing" || panel == "no mode panels") ++failures;
                 settle(o_.holdFrames);
+                if (std::string(tab.name) == "training" && !fightFromThePick()) ++failures;
             }
             scenes_.load(GameScenes::kHomeName);
             if (!untilHome()) return 1;
@@ -137,6 +140,21 @@ private:
         }
         std::fprintf(o_.out, "the home scene was not reached\n");
         return false;
+    }
+    // The hero pick's Fight: a training fight with the hero shown on the pick.
+    bool fightFromThePick() {
+        const HeroesSelectedManager* pick =
+            homeMenu() ? homeMenu()->modeManagerUI->heroesSelectedManager.get() : nullptr;
+        const CharacterState hero = pick ? pick->shownHero() : CharacterState::None;
+        if (!press("HeroesSelectedManager/btn_fight")) return false;
+        while (frames_ < o_.maxFrames && scenes_.activeScene().name != GameScenes::kInGameName) step();
+        const auto& enemies = DataUtils::enemyStates.get();
+        const bool started = scenes_.activeScene().name == GameScenes::kInGameName;
+        std::fprintf(o_.out, "training: Fight %s with %s against %s\n", started ? "starts a fight" : "starts nothing",
+                     characterStateName(hero).data(),
+                     enemies.empty() ? "nobody" : characterStateName(enemies.front()).data());
+        settle(o_.holdFrames);
+        return started && DataUtils::characterStates.get() == std::vector<CharacterState>{hero};
     }
     bool press(const char* path) {
         const plat::ui::PressResult pressed = plat::ui::press(path);

@@ -227,7 +227,10 @@ void HeroesSelectedManager::ButtonFight() {
                 top->SetAbstractBehaviour(home, nullptr, TopMenu::INDEX_TOURNAMENT);
             }
             if (home) home->showMode();
-            if (modes) modes->showMode();
+            if (modes) {
+                modes->NewCreateTournament();
+                modes->showMode();
+            }
             break;
         case TopMenu::INDE_HERO_TRAINING:
             startTraining();

@@ -167,10 +167,13 @@ Level& levelButton(plat::GameObject* parent, int k) {
                                                    {-45.f + 45.f * static_cast<float>(i), 0}, {40, 40}, "star_off"));
     level.starManager = &starManager;
     plat::GameObject* arrow = node("arrow", g, {0, 75}, {60, 60});
-    arrow->addComponent<plat::ui::Image>("arrow_selected");
+    arrow->addComponent<plat::ui::Image>("mark_awaken").setRaycastTarget(false);
     arrow->setActive(false);
     level.imgArrowSelected = arrow;
-    if (boss) level.iconBoss = &image("iconBoss", g, {0, 10}, {110, 110}, "avatar_boss");
+    if (boss) {
+        level.iconBoss = &image("iconBoss", g, {-62, 62}, {80, 80}, "avatar_boss");
+        level.iconBoss->setRaycastTarget(false);
+    }
     plat::Ref<Level> ref(&level);
     button.onClick.connect([ref] {
         if (ref) ref->ClickedButtonLevel();
@@ -214,27 +217,28 @@ StoryManager& StoryManager::Build(plat::GameObject& parent) {
     for (int k = 0; k < PagerManager::kLevelsPerMap; ++k) controller.levels.emplace_back(&levelButton(shared, k));
     story.pagerController = &controller;
 
-    // The list of maps, four entries wide, scrolled to the open map.
-    plat::GameObject* list = node("MapList", panel, {-630, -440}, {420, 110});
+    // The list of maps along the bottom, one entry per page of its scroll view.
+    constexpr float kEntry = 146;
+    plat::GameObject* list = node("MapList", panel, {-876, -440}, {kEntry, 96});
     story.scrollRect = &list->addComponent<plat::ui::PageView>();
     plat::GameObject* content = list->findChild("Content");
-    if (!content) content = node("Content", list, {0, 0}, {420, 110});
+    if (!content) content = node("Content", list, {0, 0}, {kEntry, 96});
     auto& mini = panel->addComponent<ListMiniManager>();
     mini.storyManager = &story;
     for (int m = 0; m < maps; ++m) {
         plat::GameObject* entry =
-            node("map_" + std::to_string(m + 1), content, {420.f * static_cast<float>(m), 0}, {400, 100});
+            node("map_" + std::to_string(m + 1), content, {kEntry * static_cast<float>(m), 0}, {kEntry - 6, 90});
         entry->addComponent<plat::ui::Image>("button_normal");
         auto& button = entry->addComponent<plat::ui::Button>();
-        mini.txt_Name.emplace_back(&DialogLayout::text(entry, "txt_Name", {0, 0}));
-        mini.txt_Name.back()->gameObject().rectTransform()->setSizeDelta({300, 80});
-        plat::GameObject* lock = node("locked", entry, {160, 0}, {60, 60});
-        lock->addComponent<plat::ui::Image>("lock");
-        mini.locked.emplace_back(lock);
-        plat::GameObject* mark = node("selected", entry, {0, 0}, {410, 110});
-        mark->addComponent<plat::ui::Image>("frame_selected").setRaycastTarget(false);
+        plat::GameObject* mark = node("selected", entry, {0, 0}, {kEntry - 6, 90});
+        mark->addComponent<plat::ui::Image>("button_selected").setRaycastTarget(false);
         mark->setActive(false);
         mini.selected.emplace_back(mark);
+        mini.txt_Name.emplace_back(&DialogLayout::text(entry, "txt_Name", {0, 0}));
+        mini.txt_Name.back()->gameObject().rectTransform()->setSizeDelta({kEntry - 16, 60});
+        plat::GameObject* lock = node("locked", entry, {50, 28}, {36, 36});
+        lock->addComponent<plat::ui::Image>("lock").setRaycastTarget(false);
+        mini.locked.emplace_back(lock);
         plat::Ref<ListMiniManager> ref(&mini);
         button.onClick.connect([ref, m] {
             if (ref) ref->Clicked(m);
@@ -242,7 +246,7 @@ StoryManager& StoryManager::Build(plat::GameObject& parent) {
     }
     story.listMiniManager = &mini;
 
-    story.btn_changhero = &DialogLayout::button(panel, "btn_changhero", {760, -440}, "CHANGEHERO");
+    story.btn_changhero = &DialogLayout::button(panel, "btn_changhero", {720, 345}, "CHANGEHERO", {320, 90});
 
     // The one-time tutorial over the map.
     plat::GameObject* tutorial = DialogLayout::panel(panel, "TutorialStory", "fog");

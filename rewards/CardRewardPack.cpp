@@ -44,7 +44,7 @@ plat::Routine CardRewardPack::Flip(std::string picture) {
         a->gameObject().setActive(true);
         a->setSprite(picture);
     }
-    plat::Log::error("AVATAR: ", picture);
+    plat::Log::info("AVATAR: ", picture);
     running = {};
 }
 

@@ -60,7 +60,7 @@ plat::Routine RewardPackUnlock::showWaitingReward(std::vector<CharacterState> he
         CardRewardPack* card = next();
         if (record) {
             plat::Log::info("countReward: ", position);
-            plat::Log::error("NAME AVATAR: ", record->name);
+            plat::Log::info("NAME AVATAR: ", record->name);
             if (card) card->ShowCard(record->spAvatar.empty() ? "" : record->spAvatar.front(), false, -1);
         }
         co_await plat::wait::seconds(kCardInterval);

@@ -64,7 +64,7 @@ void HandleFireBase::initRemoteConfig() {
 
 void HandleFireBase::FetchDataAsync() {
     if (!remoteConfig) return;
-    plat::Log::error("Fetching data...");
+    plat::Log::info("Fetching data...");
     plat::Ref<HandleFireBase> self(this);
     remoteConfig->fetch([self](plat::mobile::FetchStatus status) {
         if (HandleFireBase* service = self.get()) service->FetchComplete(status);
@@ -101,8 +101,8 @@ void HandleFireBase::copySwitches() {
     DataUtils::UNLOCKADS_STORY = storyAdInterval(story);
     DataUtils::UNLOCKADS_WIN_STORY = winStory == 1;
     DataUtils::SHOW_ADS_QUENTAR = fightAds == 1;
-    plat::Log::error("UNLOCK :  ", winStory, "  === : ", fightAds,
-                     "    UNLOCKADS_STORY: ", DataUtils::UNLOCKADS_STORY.get());
+    plat::Log::info("UNLOCK :  ", winStory, "  === : ", fightAds,
+                    "    UNLOCKADS_STORY: ", DataUtils::UNLOCKADS_STORY.get());
 }
 
 void HandleFireBase::sendRevAppFlyers(std::string_view /*adName*/, int64_t valueMicros, std::string_view currencyCode) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the game's big authored tables into data/: heroes, ratios, AI profiles, the story
-campaign, the mode rewards, the chapter names, the creep avatars and the combatant template
-paths. Run it from anywhere after changing a number here; commit its output. The game never
+"""Writes the game's big authored tables into data/: heroes, the story campaign, the mode
+rewards, the chapter names, the creep avatars and the combatant template paths (the ratio and
+AI records, data/ratios.json and data/ai.json, are tuned by hand with tools/measure_ai). Run it from anywhere after changing a number here; commit its output. The game never
 runs it: it reads the JSON files."""
 
 import json
@@ -270,7 +270,6 @@ FINALES = [
          "Kết thúc rồi. Mọi vùng đất đã được tự do. Trận chiến tuyệt vời, anh hùng.")),
 ]
 
-AI_LEVELS = ["EASY", "NORMAL", "HARD", "EXTTREME", "TUTORIAL"]
 MODE_NPC = ["Easy", "Medium", "Hard", "Extreme"]
 
 
@@ -321,82 +320,6 @@ def heroes_table():
         }
         records.append(record)
     return {"indexInformation": records}
-
-
-def ratios_table():
-    def ratio(id_, hits, push, skills, costs):
-        r = {"id": id_}
-        for i, f in enumerate(hits, 1):
-            r[f"normalAttack{i}"] = f
-        r["normalAttackPush"] = push
-        for i, f in enumerate(skills, 1):
-            r[f"skill{i}Damage"] = f
-        r["skill1Mp"], r["teleportMp"], r["skill2Mp"], r["skill3Mp"] = costs
-        return r
-    return {"ratioInformation": [
-        ratio("CharacterNormal", (0.10, 0.12, 0.14, 0.16), 0.25, (0.6, 1.0, 1.8), (50, 80, 150, 300)),
-        ratio("CreepWithSkill1", (0.10, 0.11, 0.12, 0.13), 0.20, (0.5, 0, 0), (60, 100, 0, 0)),
-        ratio("CreepWithSkill2", (0.10, 0.12, 0.13, 0.14), 0.22, (0.55, 0.9, 0), (60, 100, 180, 0)),
-        ratio("CreepWithSkill3", (0.11, 0.12, 0.14, 0.15), 0.24, (0.6, 1.0, 1.6), (60, 100, 180, 280)),
-    ]}
-
-
-def ai_profile(far_delay, full_delay, aggression, combo, counter, defend, breaking):
-    """aggression 0..1 moves weight from charging and walking toward skills, dashes and awakening."""
-    a = aggression
-
-    def w(base, more):
-        return int(round(base + (more - base) * a))
-
-    return {
-        "actionFar": {
-            "timeDelay": far_delay,
-            "percentUpgradePower_0": w(45, 30), "percentMoveToAttack_0": w(55, 70),
-            "percentUpgradePower_1": w(40, 25), "percentMoveToAttack_1": w(50, 45), "percentSkill1_1": w(10, 30),
-            "percentUpgradePower_2": w(35, 20), "percentMoveToAttack_2": w(45, 35), "percentSkill1_2": w(10, 25),
-            "percentSurfToAttack_2": w(10, 20),
-            "percentUpgradePower_3": w(30, 15), "percentMoveToAttack_3": w(40, 30), "percentSkill1_3": w(10, 20),
-            "percentSurfToAttack_3": w(10, 15), "percentSkill2_3": w(10, 20),
-            "percentUpgradePower_4": w(25, 10), "percentMoveToAttack_4": w(40, 25), "percentSkill1_4": w(10, 15),
-            "percentSurfToAttack_4": w(10, 15), "percentSkill2_4": w(10, 15), "percentSkill3_4": w(5, 20),
-        },
-        "actionFullMP": {
-            "timeDelay": full_delay,
-            "percentMoveToAttack_0": w(40, 20), "percentSkill1_0": w(20, 15), "percentSurfToAttack_0": w(15, 15),
-            "percentSkill2_0": w(15, 20), "percentSkill3_0": w(10, 30),
-            "percentMoveToAttack_1": w(35, 15), "percentSkill1_1": w(20, 10), "percentSurfToAttack_1": w(15, 10),
-            "percentSkill2_1": w(15, 20), "percentSkill3_1": w(10, 20), "percentAwaken_1": w(5, 25),
-        },
-        "combo": {"percentCombo": combo[0], "minCombo": combo[1], "maxCombo": combo[2]},
-        "counterAttack": {"percent": counter},
-        "actionBuffOnTarget": {"percentBuff": w(40, 20), "percenAttack": w(60, 80)},
-        "defend": {
-            "timeDelay": defend[0], "percentAction": defend[1],
-            "percentJump": w(40, 30), "percentDefend": w(55, 45), "percentSkill1": w(5, 25),
-        },
-        "breaking": {
-            "timeDelay": breaking[0], "percentAction": breaking[1],
-            "percentNone_0": w(70, 30), "percentMoveToAttack_0": w(30, 70),
-            "percentNone_1": w(60, 20), "percentMoveToAttack_1": w(30, 50), "percentSkill1_1": w(10, 30),
-            "percentNone_2": w(50, 10), "percentMoveToAttack_2": w(30, 40), "percentSkill1_2": w(10, 25),
-            "percentSurfToAttack_2": w(10, 25),
-        },
-    }
-
-
-def ai_table():
-    # (attack delay below / at full mana, aggression, combo (percent, min, max), counter-attack
-    # percent, defence (longest delay, percent), breaking (longest delay, percent))
-    levels = {
-        "EASY": (2.5, 2.0, 0.0, (10, 1, 2), 5, (1.6, 15), (2.0, 10)),
-        "NORMAL": (1.8, 1.5, 0.35, (20, 1, 3), 15, (1.3, 30), (1.6, 25)),
-        "HARD": (1.2, 1.0, 0.65, (35, 2, 3), 25, (1.0, 45), (1.2, 40)),
-        "EXTTREME": (0.8, 0.6, 1.0, (50, 2, 4), 40, (0.8, 60), (0.9, 55)),
-        "TUTORIAL": (3.0, 2.5, 0.0, (0, 1, 1), 0, (2.0, 10), (2.5, 5)),
-    }
-    return {"aiInformations": [
-        {"difficultLevel": level, "aI": ai_profile(*levels[level])} for level in AI_LEVELS
-    ]}
 
 
 def story_table(names):
@@ -480,8 +403,6 @@ def main():
     assert set(UNLOCKS) == set(names[1:43])
     os.makedirs(DATA, exist_ok=True)
     write("heroes.json", heroes_table())
-    write("ratios.json", ratios_table())
-    write("ai.json", ai_table())
     write("story.json", story_table(names))
     write("modes.json", modes_table())
     write("chapters.json", {"nameStory": CHAPTERS})

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/app/Statics.h"
+
 namespace plat {
 namespace {
 struct Entry {
@@ -13,11 +15,24 @@ struct Entry {
     std::shared_ptr<const void> asset;
 };
 
+constexpr int kDefaultLoadFrames = 2;
+int gLoadFrames = kDefaultLoadFrames;
+
+// The catalogue lasts for the process: a process restart empties it.
+struct Catalogue {
+    Catalogue() {
+        Statics::add([this] {
+            entries.clear();
+            gLoadFrames = kDefaultLoadFrames;
+        });
+    }
+    std::map<std::string, Entry, std::less<>> entries;
+};
+
 std::map<std::string, Entry, std::less<>>& entries() {
-    static std::map<std::string, Entry, std::less<>> e;
-    return e;
+    static Catalogue c;
+    return c.entries;
 }
-int gLoadFrames = 2;
 
 std::string readable(std::type_index type) {
     int status = 0;
@@ -58,6 +73,9 @@ void AssetCatalog::remove(std::string_view address) {
 void AssetCatalog::clear() { entries().clear(); }
 
 int AssetCatalog::loadFrames() { return gLoadFrames; }
-void AssetCatalog::setLoadFrames(int frames) { gLoadFrames = std::max(1, frames); }
+void AssetCatalog::setLoadFrames(int frames) {
+    entries();  // the catalogue's restart also restores the load time
+    gLoadFrames = std::max(1, frames);
+}
 
 }  // namespace plat

@@ -3,12 +3,21 @@
 #include <map>
 
 #include "platform/app/Log.h"
+#include "platform/app/Statics.h"
 
 namespace plat {
 namespace {
+// Registration lasts for the process: a process restart empties it.
+struct Registry {
+    Registry() {
+        Statics::add([this] { templates.clear(); });
+    }
+    std::map<std::string, Template, std::less<>> templates;
+};
+
 std::map<std::string, Template, std::less<>>& registry() {
-    static std::map<std::string, Template, std::less<>> r;
-    return r;
+    static Registry r;
+    return r.templates;
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // Templates registered under resource paths ("ObjectPooler/ObjectPoolerManager"), the way the
-// game finds what the editor authored. Registration lasts for the process.
+// game finds what the editor authored. Registration lasts for the process (a restart of the
+// process statics empties it).
 #include <string>
 #include <string_view>
 

@@ -74,4 +74,17 @@ void DataFolder::release() {
 
 const std::string& DataFolder::claimed() { return gClaimed; }
 
+DataFolder::SetUpLock::SetUpLock(const std::string& path) {
+    if (gLockFd >= 0 && gClaimed == path) return;
+    fd_ = ::open((path + "/" + kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0) return;  // a folder without rights fails later, where it says why
+    ::fchmod(fd_, 0600);
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+DataFolder::SetUpLock::~SetUpLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 }  // namespace plat

@@ -22,6 +22,19 @@ public:
     static void release();
     // The folder this process holds; empty when none.
     static const std::string& claimed();
+
+    // Waits for the folder's lock and holds it while it lives, unless this process has claimed
+    // the folder already: opening a store is then one start at a time even without a claim.
+    class SetUpLock {
+    public:
+        explicit SetUpLock(const std::string& path);
+        ~SetUpLock();
+        SetUpLock(const SetUpLock&) = delete;
+        SetUpLock& operator=(const SetUpLock&) = delete;
+
+    private:
+        int fd_ = -1;
+    };
 };
 
 }  // namespace plat

@@ -126,6 +126,9 @@ void SecureStore::open() {
         openInMemory(problem);
         return;
     }
+    // Two starts without the folder's claim (tools, tests) open one after the other, so neither
+    // can take the other's new key or database for damage.
+    DataFolder::SetUpLock setUp(folder_);
     if (sodium_init() < 0) {
         openInMemory("the cryptography library could not start");
         return;
@@ -378,9 +381,16 @@ SecureStore::Verdict SecureStore::checkDatabase(std::string& problem) {
         }
         const uint32_t id =
             uint32_t{header[68]} << 24 | uint32_t{header[69]} << 16 | uint32_t{header[70]} << 8 | uint32_t{header[71]};
-        if (n == static_cast<ssize_t>(sizeof header) && std::memcmp(header, "SQLite format 3", 16) == 0 &&
-            id == static_cast<uint32_t>(kApplicationId))
-            return Verdict::Ok;
+        auto u32 = [&](int at) {
+            return uint32_t{header[at]} << 24 | uint32_t{header[at + 1]} << 16 | uint32_t{header[at + 2]} << 8 |
+                   uint32_t{header[at + 3]};
+        };
+        const bool sqlite = n == static_cast<ssize_t>(sizeof header) && std::memcmp(header, "SQLite format 3", 16) == 0;
+        if (sqlite && id == static_cast<uint32_t>(kApplicationId)) return Verdict::Ok;
+        // One page in WAL mode and no schema yet: our set-up, killed before it committed. A
+        // read-only connection cannot recover its log; the read-write one checks it without
+        // checkpointing (openDatabase), so a foreign file is still left as it was.
+        if (sqlite && id == 0 && header[18] == 2 && u32(28) <= 1 && u32(40) == 0) return Verdict::Ok;
     }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(dbPath_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -422,6 +432,8 @@ SecureStore::Verdict SecureStore::openDatabase(std::string& problem) {
     if (rc != SQLITE_OK) return failed("cannot be opened", rc);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
+    // Until the file is known to be ours, closing it never checkpoints (or deletes) its log.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     std::string mode;
     if ((rc = single(db_, "PRAGMA locking_mode=EXCLUSIVE", mode)) != SQLITE_OK)
@@ -449,6 +461,7 @@ SecureStore::Verdict SecureStore::openDatabase(std::string& problem) {
         closeDatabase();
         return v;
     }
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (!fresh) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         if (!prepareStatements()) return failed("is damaged: its tables are missing", sqlite3_errcode(db_));

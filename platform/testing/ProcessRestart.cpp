@@ -12,7 +12,17 @@ void resetProcessStatics() {
     Random::seed(Random::currentSeed());
 }
 
-TestProcess::TestProcess() : engine_(std::make_unique<Engine>()), driver_(*engine_) {}
+namespace {
+// A test process starts from the start-up state whatever ran before it in the program.
+Engine* freshEngine() {
+    resetProcessStatics();
+    return new Engine();
+}
+}  // namespace
+
+TestProcess::TestProcess(StartUp startUp) : startUp_(std::move(startUp)), engine_(freshEngine()), driver_(*engine_) {
+    if (startUp_) startUp_(*engine_);
+}
 
 TestProcess::~TestProcess() {
     engine_.reset();
@@ -24,6 +34,7 @@ void TestProcess::restart() {
     resetProcessStatics();
     engine_ = std::make_unique<Engine>();
     driver_.rebind(*engine_);
+    if (startUp_) startUp_(*engine_);
 }
 
 }  // namespace plat::testing

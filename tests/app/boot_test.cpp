@@ -21,15 +21,11 @@ namespace {
 
 class Boot : public gametest::GameFixture {
 protected:
-    static void SetUpTestSuite() { GameScenes::registerTemplates(); }
-    void SetUp() override {
-        GameFixture::SetUp();
-        GameScenes::registerScenes(engine().scenes());
+    void processStarted(plat::Engine& e) override {
+        GameScenes::registerTemplates();
+        GameScenes::registerScenes(e.scenes());
     }
-    void restartGame() {
-        restart();
-        GameScenes::registerScenes(engine().scenes());
-    }
+    void restartGame() { restart(); }
     // Runs the headless start and returns what it printed.
     std::string boot() {
         std::FILE* out = std::tmpfile();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "app/BootRun.h"
@@ -19,10 +20,9 @@ namespace {
 
 class FirstRun : public gametest::GameFixture {
 protected:
-    static void SetUpTestSuite() { GameScenes::registerTemplates(); }
-    void SetUp() override {
-        GameFixture::SetUp();
-        GameScenes::registerScenes(engine().scenes());
+    void processStarted(plat::Engine& e) override {
+        GameScenes::registerTemplates();
+        GameScenes::registerScenes(e.scenes());
     }
     std::string play(PlayerBot::Policy bot = PlayerBot::Policy::Fighter) {
         std::FILE* out = std::tmpfile();
@@ -37,6 +37,15 @@ protected:
         return text;
     }
     static bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+    // The lines stand in the text in this order.
+    static void expectInOrder(const std::string& text, std::initializer_list<std::string> lines) {
+        size_t from = 0;
+        for (const std::string& line : lines) {
+            const size_t found = text.find(line, from);
+            ASSERT_NE(found, std::string::npos) << "missing after position " << from << ": " << line << "\n" << text;
+            from = found;
+        }
+    }
     static size_t at(const std::string& text, const std::string& what) { return text.find(what); }
     int result = -1;
 };
@@ -45,42 +54,37 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
     const std::string first = play();
     ASSERT_EQ(result, 0) << first;
     // In order: loading, home, the tutorial and its lessons, its fight and panel, home, level 1.
-    const std::string order[] = {"scene 0 \"Loading\" entered",
-                                 "scene 1 \"Home\" entered",
-                                 "scene 2 \"Tutorial\" entered",
-                                 "tutorial text: \"" + std::string("Welcome"),
-                                 "tutorial lesson Move: the hand says",
-                                 "tutorial lesson Jump: the hand says",
-                                 "tutorial lesson Skill3: the hand says",
-                                 "tutorial lesson Charge2: the hand says",
-                                 "tutorial lesson Active: the hand says \"Transform\"",
-                                 "tutorial lesson ActiveDone",
-                                 "tutorial text: \"You have awakened!",
-                                 "tutorial: the lessons are over; the real fight starts",
-                                 "tutorial fight over: won",
-                                 "gift 200 coins",
-                                 "scene 1 \"Home\" entered",
-                                 "home: Play",
-                                 "mode selection: Story, Next",
-                                 "hero pick: ",
-                                 "story map \"Harbor\": level 1 current, 17 locked\n",
-                                 "story map tutorial: \"",
-                                 "story map: level 1 tapped",
-                                 "story level dialog: \"Harbor Scout 1\", hp 220, attack 30, mana 330, critical 3; "
-                                 "pays 100 coins, 0 gems",
-                                 "story level 1 \"Harbor Scout 1\": ",
-                                 "scene 3 \"InGame\" entered",
-                                 "story dialogue: \"",
-                                 "story fight won",
-                                 "win panel: back to the map",
-                                 "stored progress: tutorial done, story unlocked up to level 2; level 1 ",
-                                 "story map \"Harbor\": level 2 current, 16 locked; level 1 "};
-    size_t from = 0;
-    for (const std::string& line : order) {
-        const size_t found = first.find(line, from);
-        ASSERT_NE(found, std::string::npos) << "missing after position " << from << ": " << line << "\n" << first;
-        from = found;
-    }
+    expectInOrder(first, {"scene 0 \"Loading\" entered",
+                          "scene 1 \"Home\" entered",
+                          "scene 2 \"Tutorial\" entered",
+                          "tutorial text: \"" + std::string("Welcome"),
+                          "tutorial lesson Move: the hand says",
+                          "tutorial lesson Jump: the hand says",
+                          "tutorial lesson Skill3: the hand says",
+                          "tutorial lesson Charge2: the hand says",
+                          "tutorial lesson Active: the hand says \"Transform\"",
+                          "tutorial lesson ActiveDone",
+                          "tutorial text: \"You have awakened!",
+                          "tutorial: the lessons are over; the real fight starts",
+                          "tutorial fight over: won",
+                          "gift 200 coins",
+                          "scene 1 \"Home\" entered",
+                          "home: Play",
+                          "mode selection: Story, Next",
+                          "hero pick: ",
+                          "story map \"Harbor\": level 1 current, 17 locked\n",
+                          "story map tutorial: \"",
+                          "story map: level 1 tapped",
+                          "story level dialog: \"Harbor Scout 1\", hp 220, attack 30, mana 330, critical 3; "
+                          "pays 100 coins, 0 gems",
+                          "story level 1 \"Harbor Scout 1\": ",
+                          "scene 3 \"InGame\" entered",
+                          "story dialogue: \"",
+                          "story fight won",
+                          "win panel: back to the map",
+                          "stored progress: tutorial done, story unlocked up to level 2; level 1 ",
+                          "story map \"Harbor\": level 2 current, 16 locked; level 1 "});
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(has(first, "skip")) << "every lesson is passed";
     EXPECT_FALSE(has(first, "could not press")) << first;
     EXPECT_TRUE(Utils::GetDataBool("Tutorial", false));
@@ -90,7 +94,6 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
     EXPECT_TRUE(has(first, "wallet: " + std::to_string(coins) + " coins"));
 
     restart();
-    GameScenes::registerScenes(engine().scenes());
     const std::string second = play();
     ASSERT_EQ(result, 0) << second;
     EXPECT_FALSE(has(second, "Tutorial\" entered")) << second;
@@ -109,20 +112,12 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
 TEST_F(FirstRun, LostFightsShowTheirPanelsAndTheRunGoesOn) {
     const std::string text = play(PlayerBot::Policy::Idle);
     ASSERT_EQ(result, 0) << text;
-    const std::string order[] = {"tutorial lesson ActiveDone",
-                                 "tutorial fight over: lost; the panel shows defeat",
-                                 "story level dialog: ",
-                                 "story level 1 ",
-                                 "story fight lost; the lose panel is up",
-                                 "lose panel: back to the map",
-                                 "stored progress: tutorial done, story unlocked up to level 1\n",
-                                 "story map \"Harbor\": level 1 current, 17 locked\n"};
-    size_t from = 0;
-    for (const std::string& line : order) {
-        const size_t found = text.find(line, from);
-        ASSERT_NE(found, std::string::npos) << "missing after position " << from << ": " << line << "\n" << text;
-        from = found;
-    }
+    expectInOrder(text,
+                  {"tutorial lesson ActiveDone", "tutorial fight over: lost; the panel shows defeat",
+                   "story level dialog: ", "story level 1 ", "story fight lost; the lose panel is up",
+                   "lose panel: back to the map", "stored progress: tutorial done, story unlocked up to level 1\n",
+                   "story map \"Harbor\": level 1 current, 17 locked\n"});
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(has(text, "story fight won")) << text;
     EXPECT_EQ(DataUtils::Coin.get(), 0) << "no gift and no payout for a loss";
     EXPECT_EQ(Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1), 1);

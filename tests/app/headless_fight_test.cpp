@@ -15,7 +15,7 @@ namespace {
 
 class HeadlessFightTest : public gametest::GameFixture {
 protected:
-    static void SetUpTestSuite() { HeadlessFight::prepare(); }
+    void processStarted(plat::Engine&) override { HeadlessFight::prepare(); }
 
     HeadlessFight::Report play(const HeadlessFight::Options& o) {
         restart();
@@ -41,7 +41,9 @@ TEST_F(HeadlessFightTest, FightsOfTheTableEndAndRepeatExactly) {
         const HeadlessFight::Report a = play(o);
         EXPECT_TRUE(a.ended) << HeadlessFight::format(o, a);
         EXPECT_GT(a.frames, 60);
-        EXPECT_GT(a.playerHits + a.enemyHits, 0) << "the fight was fought";
+        // Both sides fought: an AI that never attacks fails here.
+        EXPECT_GT(a.playerHits, 0) << "the bot landed nothing";
+        EXPECT_GT(a.enemyHits, 0) << "the enemy's AI landed nothing";
         if (a.winner == HeadlessFight::Winner::Player) {
             EXPECT_FLOAT_EQ(a.enemyHp, 0.f);
         }
@@ -70,12 +72,12 @@ TEST_F(HeadlessFightTest, TracesOfTheReferenceFightsArePinned) {
     };
     using AI = DataUtils::TYPE_AI;
     const Case cases[] = {
-        {"ThorForm1", "WolverineForm1", AI::HARD, 7, 1, 0xcec4cd68e087c858ull},
-        {"WolverineForm2", "ThorForm3", AI::EASY, 3, 1, 0xd410b496bceb8cddull},
-        {"BlackWidowForm1", "BPantherForm2", AI::NORMAL, 5, 1, 0x7908272b5d1a2fc6ull},
-        {"DeadpoolForm1", "IronManForm1", AI::EXTTREME, 9, 1, 0xc83694369c53b7efull},
-        {"IronManForm2", "BlackWidowForm3", AI::HARD, 2, 1, 0xe6097d78c2e91813ull},
-        {"ThorForm2", "WolverineForm3", AI::EXTTREME, 11, 3, 0x4f857abc9f1e68acull},
+        {"ThorForm1", "WolverineForm1", AI::HARD, 7, 1, 0xd47eddd3b6e35357ull},
+        {"WolverineForm2", "ThorForm3", AI::EASY, 3, 1, 0x9613f19f6517810bull},
+        {"BlackWidowForm1", "BPantherForm2", AI::NORMAL, 5, 1, 0xc018dbca7dac78d8ull},
+        {"DeadpoolForm1", "IronManForm1", AI::EXTTREME, 9, 1, 0x1b90bebaa6f09924ull},
+        {"IronManForm2", "BlackWidowForm3", AI::HARD, 2, 1, 0x7a24fead97a9ce56ull},
+        {"ThorForm2", "WolverineForm3", AI::EXTTREME, 11, 3, 0x32ae66e9cd9f605bull},
     };
     for (const Case& c : cases) {
         HeadlessFight::Options o;

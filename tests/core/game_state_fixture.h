@@ -16,10 +16,9 @@ namespace gametest {
 
 class GameState : public GameFixture {
 protected:
-    static void SetUpTestSuite() { GameScenes::registerTemplates(); }
-    void SetUp() override {
-        GameFixture::SetUp();
-        GameScenes::registerScenes(engine().scenes());
+    void processStarted(plat::Engine& e) override {
+        GameScenes::registerTemplates();
+        GameScenes::registerScenes(e.scenes());
     }
 
     // The first scene's services, started: one frame into the loading scene.
@@ -34,11 +33,8 @@ protected:
         if (LoadingDialog* overlay = LoadingDialog::Instance()) overlay->LoadingEnd();
         driver().step();
     }
-    // A process restart that keeps only the store; the scenes are registered again.
-    void restartGame() {
-        restart();
-        GameScenes::registerScenes(engine().scenes());
-    }
+    // A process restart that keeps only the store; the templates and scenes are registered again.
+    void restartGame() { restart(); }
 
     // A lone game root over the authored tables; setUp runs before its start-up hook.
     RootManager& startRoot(const std::function<void(RootManager&)>& setUp = {}) {

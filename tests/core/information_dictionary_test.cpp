@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -24,28 +23,21 @@ using Information::InformationDictionary;
 // of both sides and one hero of each.
 class InformationDictionaryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    // What the process registers at its start (and again after a restart).
+    void startUp(plat::Engine& engine) {
         const auto& slots = *GameTables::current().characterPrefabInGame;
         playerFallback = slots.playerPaths.at(0);
         enemyFallback = slots.enemyPaths.at(0);
         hulkPath = slots.playerPaths.at(static_cast<size_t>(CharacterState::HulkForm1));
         creepPath = slots.enemyPaths.at(static_cast<size_t>(CharacterState::DeadpoolCreep3));
         hulkEnemyPath = slots.enemyPaths.at(static_cast<size_t>(CharacterState::HulkForm1));
-        // What other suites of this process registered at these paths comes back afterwards.
-        for (const std::string* p : {&playerFallback, &enemyFallback, &hulkPath, &creepPath, &hulkEnemyPath})
-            if (!p->empty() && plat::Resources::has(*p)) saved.emplace_back(*p, *plat::Resources::load(*p));
         for (const std::string* p : {&playerFallback, &enemyFallback, &hulkPath, &creepPath})
             plat::Resources::add(*p, plat::Template(*p, [](plat::GameObject&) {}));
         if (!hulkEnemyPath.empty() && hulkEnemyPath != enemyFallback) plat::Resources::remove(hulkEnemyPath);
         Information::registerTemplates();
-        process.engine().scenes().registerScene("Home", [] {});
+        engine.scenes().registerScene("Home", [] {});
     }
-    void TearDown() override {
-        for (const std::string* p : {&playerFallback, &enemyFallback, &hulkPath, &creepPath})
-            plat::Resources::remove(*p);
-        for (const auto& [path, tpl] : saved) plat::Resources::add(path, tpl);
-        plat::Application::setScreenSize(1920, 1080);
-    }
+    void TearDown() override { plat::Application::setScreenSize(1920, 1080); }
 
     static const IndexInformation& record(CharacterState id) {
         for (const IndexInformation& r : GameTables::current().charactor->indexInformation)
@@ -53,9 +45,8 @@ protected:
         throw std::logic_error("no record");
     }
 
-    plat::testing::TestProcess process;
     std::string playerFallback, enemyFallback, hulkPath, creepPath, hulkEnemyPath;
-    std::vector<std::pair<std::string, plat::Template>> saved;
+    plat::testing::TestProcess process{[this](plat::Engine& e) { startUp(e); }};
 };
 
 TEST_F(InformationDictionaryTest, HeroRecordsAreFreshCopiesWithTheIronManFallback) {
@@ -101,20 +92,12 @@ TEST_F(InformationDictionaryTest, AvatarsComeFromHeroesAndTheCreepList) {
 }
 
 TEST_F(InformationDictionaryTest, TemplatesFallBackToSlotZero) {
-    // A slot with nothing registered (another suite of this process may have registered the
-    // real combatants' templates).
-    const std::string thorPath =
-        GameTables::current().characterPrefabInGame->playerPaths.at(static_cast<size_t>(CharacterState::ThorForm1));
-    std::optional<plat::Template> thor;
-    if (plat::Resources::has(thorPath)) thor = *plat::Resources::load(thorPath);
-    plat::Resources::remove(thorPath);
     InformationDictionary* lookup = InformationDictionary::Instance();
     ASSERT_NE(lookup, nullptr);
     const plat::Template* playerZero = plat::Resources::load(playerFallback);
     const plat::Template* enemyZero = plat::Resources::load(enemyFallback);
     EXPECT_EQ(lookup->GetPlayerWithId(CharacterState::HulkForm1), plat::Resources::load(hulkPath));
     EXPECT_EQ(lookup->GetPlayerWithId(CharacterState::ThorForm1), playerZero) << "a slot with nothing registered";
-    if (thor) plat::Resources::add(thorPath, *thor);
     EXPECT_EQ(lookup->GetPlayerWithId(CharacterState::DeadpoolCreep3), playerZero) << "beyond the player list";
     EXPECT_EQ(lookup->GetEnemyWithId(CharacterState::DeadpoolCreep3), plat::Resources::load(creepPath));
     EXPECT_EQ(lookup->GetEnemyWithId(CharacterState::HulkForm1), enemyZero);
@@ -235,7 +218,6 @@ TEST_F(InformationDictionaryTest, ARestartDropsTheLookupAndTheTables) {
     records.at(2).unlockType = UnlockType::None;  // as an unlock does at run time
 
     process.restart();
-    process.engine().scenes().registerScene("Home", [] {});
     EXPECT_EQ(GameTables::current().charactor->indexInformation.at(2).unlockType, authored);
     InformationDictionary* after = InformationDictionary::Instance();
     ASSERT_NE(after, nullptr);

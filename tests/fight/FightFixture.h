@@ -40,9 +40,6 @@ class FightFixture : public gametest::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        // The fight under test spawns no combatant of its own (another suite of this program
-        // may have registered the game's table lookup).
-        plat::Resources::remove(Information::InformationDictionary::kTemplatePath);
         plat::GameObject* rig = plat::GameObject::create("Main Camera");
         rig->setTag("MainCamera");
         camera = &rig->addComponent<plat::Camera>();

@@ -21,7 +21,7 @@ using Other::PoolerManager::ObjectPoolerManager;
 
 class Cinematics : public FightFixture {
 protected:
-    static void SetUpTestSuite() { EffectCatalogue::registerAll(); }
+    void processStarted(plat::Engine&) override { EffectCatalogue::registerAll(); }
     void configure() override {
         plat::GameObject* group = plat::GameObject::createUI("FogGroup");
         hub->fog = &plat::GameObject::createUI("img_fog", group)->addComponent<plat::ui::Image>();

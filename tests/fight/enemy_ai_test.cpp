@@ -322,11 +322,14 @@ TEST_F(EnemyAi, TheChargeTargetIsOneOfTheCostsAboveTheManaAllowedByTheFormsRule)
     const TargetCase cases[] = {
         {CharacterRatioState::CharacterNormal, 0, {50, 80, 150, 300, 500}},
         {CharacterRatioState::CharacterNormal, 100, {150, 300, 500}},
+        // Only the maximum is left: mana exactly at a rule's highest cost counts as past it, and
+        // a creep rule never aims at a skill it does not have.
         {CharacterRatioState::CharacterNormal, 300, {500}},
         {CharacterRatioState::CreepWithSkill1, 0, {50, 80, 500}},
-        {CharacterRatioState::CreepWithSkill1, 100, {500}},
+        {CharacterRatioState::CreepWithSkill1, 80, {500}},
         {CharacterRatioState::CreepWithSkill2, 60, {80, 150, 500}},
-        {CharacterRatioState::CreepWithSkill3, 200, {500}},
+        {CharacterRatioState::CreepWithSkill3, 150, {500}},
+        {static_cast<CharacterRatioState>(9), 0, {500}},  // a value no rule names: the maximum only
     };
     for (const TargetCase& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.rule) << " at " << c.mana);

@@ -16,8 +16,6 @@
 #include "core/RootManager.h"
 #include "core/StoryEmpty.h"
 #include "core/Utils.h"
-#include "fight/BackgroundCatalogue.h"
-#include "fight/EffectCatalogue.h"
 #include "fight/EnemyIngameController.h"
 #include "fight/IngameCanvasController.h"
 #include "fight/PlayerIngameController.h"
@@ -60,10 +58,9 @@ struct Outcome {
 
 class InGameScene : public gametest::GameFixture {
 protected:
-    static void SetUpTestSuite() {
+    void processStarted(plat::Engine& e) override {
         GameScenes::registerTemplates();
-        EffectCatalogue::registerAll();
-        BackgroundCatalogue::registerAll();
+        GameScenes::registerScenes(e.scenes());
     }
 
     // A versus fight of IronManForm1 against DeadpoolForm1 from a fresh process (the store
@@ -71,7 +68,6 @@ protected:
     Outcome run(uint64_t seed, Plan plan, int maxFrames, const std::function<void()>& arrange = {}, float timer = 0) {
         restart();
         plat::Random::seed(seed);
-        GameScenes::registerScenes(engine().scenes());
         DataUtils::characterStates = {CharacterState::IronManForm1};
         DataUtils::enemyStates = {CharacterState::DeadpoolForm1};
         DataUtils::type_mode = DataUtils::TYPE_MODE::VERSUS;
@@ -196,9 +192,9 @@ TEST_F(InGameScene, SpawnsBothCombatantsFromTheirTemplatesAndStartsAfterTheReady
     EXPECT_EQ(hub->GameState(), GameState::Before);
     driver().runFor(1.1f);
     EXPECT_TRUE(hub->gameReady->gameObject().activeSelf());
-    driver().runFor(1.3f);
+    // The fight starts once the banner is done (the AI may act at once after that).
+    EXPECT_TRUE(driver().runUntil([hub] { return hub->GameState() == GameState::Playing; }, 80));
     EXPECT_FALSE(hub->gameReady->gameObject().activeSelf());
-    EXPECT_EQ(hub->GameState(), GameState::Playing);
     EXPECT_FLOAT_EQ(hub->playerController->GetPlayerTransform()->position().x, -5.f);
     EXPECT_FLOAT_EQ(hub->enemyController->GetEnemyTransform()->position().x, 5.f);
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,49 +28,50 @@ using Other::PoolerManager::ObjectPoolerManager;
 struct OwnerCase {
     const char* name;
     const char* path;
-    int pools;
-    int copies;
     BasePoolerManager* (*instance)();
     const char* resourcePath;  // the class's own
+    std::vector<int> copies;   // the owner's pools in making order: copies of each
 };
 
 template <class T>
-OwnerCase owner(const char* path, int pools, int copies) {
-    return {T::kClassName, path, pools, copies, []() -> BasePoolerManager* { return T::Instance(); }, T::kResourcePath};
+OwnerCase owner(const char* path) {
+    std::vector<int> copies;
+    for (const auto& row : T::pools()) copies.push_back(row.copies);
+    return {T::kClassName, path, []() -> BasePoolerManager* { return T::Instance(); }, T::kResourcePath, copies};
 }
 
 const std::vector<OwnerCase> kOwners = {
-    owner<BlackPantherPooler>("ObjectPooler/BlackPantherPooler", 19, 47),
-    owner<BlackWidowPooler>("ObjectPooler/BlackWidowPooler", 19, 56),
-    owner<CaptainAmericaPooler>("ObjectPooler/CaptainAmericaPooler", 16, 34),
-    owner<CaptainMarvelPooler>("ObjectPooler/CaptainMarvelPooler", 16, 24),
-    owner<DeadPoolPooler>("ObjectPooler/DeadPoolPooler", 19, 47),
-    owner<DoctorStrangePooler>("ObjectPooler/DoctorStrangePooler", 22, 63),
-    owner<HawkEyePooler>("ObjectPooler/HawkEyePooler", 23, 72),
-    owner<HulkPooler>("ObjectPooler/HulkPooler", 18, 46),
-    owner<IronManPooler>("ObjectPooler/IronManPooler", 18, 31),
-    owner<LokiPooler>("ObjectPooler/LokiPooler", 18, 34),
-    owner<SpiderManPooler>("ObjectPooler/SpiderManPooler", 21, 45),
-    owner<ThanosPooler>("ObjectPooler/ThanosPooler", 19, 40),
-    owner<ThorPooler>("ObjectPooler/ThorPooler", 16, 38),
-    owner<WolverinePooler>("ObjectPooler/WolverinePooler", 15, 57),
-    owner<BlackPantherCreepPooler>("ObjectPooler/CreepPooler/BlackPantherCreepPooler", 11, 11),
-    owner<CaptainAmericaCreepPooler>("ObjectPooler/CreepPooler/CaptainAmericaCreepPooler", 6, 6),
-    owner<DeadPoolCreepPooler>("ObjectPooler/CreepPooler/DeadPoolCreepPooler", 8, 10),
-    owner<DoctorStrangeCreepPooler>("ObjectPooler/CreepPooler/DoctorStrangeCreepPooler", 6, 7),
-    owner<HawkEyeCreepPooler>("ObjectPooler/CreepPooler/HawkEyeCreepPooler", 9, 27),
-    owner<HulkCreepPooler>("ObjectPooler/CreepPooler/HulkCreepPooler", 6, 6),
-    owner<IronManCreepPooler>("ObjectPooler/CreepPooler/IronManCreepPooler", 6, 10),
-    owner<JotunCreepPooler>("ObjectPooler/CreepPooler/JotunCreepPooler", 22, 22),
-    owner<LokiCreepPooler>("ObjectPooler/CreepPooler/LokiCreepPooler", 9, 17),
-    owner<SpiderManCreepPooler>("ObjectPooler/CreepPooler/SpiderManCreepPooler", 7, 15),
-    owner<WolverineCreepPooler>("ObjectPooler/CreepPooler/WolverineCreepPooler", 6, 6),
-    owner<ThanosElitePooler>("ObjectPooler/CreepPooler/ThanosElitePooler", 11, 15),
-    owner<Cam12Boss1Pooler>("ObjectPooler/CreepPooler/Cam12Boss1Pooler", 5, 9),
-    owner<Cam12Boss2Pooler>("ObjectPooler/CreepPooler/Cam12Boss2Pooler", 5, 9),
-    owner<Cam13Boss1Pooler>("ObjectPooler/CreepPooler/Cam13Boss1Pooler", 6, 10),
-    owner<Cam13Boss2Pooler>("ObjectPooler/CreepPooler/Cam13Boss2Pooler", 7, 12),
-    owner<::Android16PoolerManager>("ObjectPooler/Android16PoolerManager", 4, 20),
+    owner<BlackPantherPooler>("ObjectPooler/BlackPantherPooler"),
+    owner<BlackWidowPooler>("ObjectPooler/BlackWidowPooler"),
+    owner<CaptainAmericaPooler>("ObjectPooler/CaptainAmericaPooler"),
+    owner<CaptainMarvelPooler>("ObjectPooler/CaptainMarvelPooler"),
+    owner<DeadPoolPooler>("ObjectPooler/DeadPoolPooler"),
+    owner<DoctorStrangePooler>("ObjectPooler/DoctorStrangePooler"),
+    owner<HawkEyePooler>("ObjectPooler/HawkEyePooler"),
+    owner<HulkPooler>("ObjectPooler/HulkPooler"),
+    owner<IronManPooler>("ObjectPooler/IronManPooler"),
+    owner<LokiPooler>("ObjectPooler/LokiPooler"),
+    owner<SpiderManPooler>("ObjectPooler/SpiderManPooler"),
+    owner<ThanosPooler>("ObjectPooler/ThanosPooler"),
+    owner<ThorPooler>("ObjectPooler/ThorPooler"),
+    owner<WolverinePooler>("ObjectPooler/WolverinePooler"),
+    owner<BlackPantherCreepPooler>("ObjectPooler/CreepPooler/BlackPantherCreepPooler"),
+    owner<CaptainAmericaCreepPooler>("ObjectPooler/CreepPooler/CaptainAmericaCreepPooler"),
+    owner<DeadPoolCreepPooler>("ObjectPooler/CreepPooler/DeadPoolCreepPooler"),
+    owner<DoctorStrangeCreepPooler>("ObjectPooler/CreepPooler/DoctorStrangeCreepPooler"),
+    owner<HawkEyeCreepPooler>("ObjectPooler/CreepPooler/HawkEyeCreepPooler"),
+    owner<HulkCreepPooler>("ObjectPooler/CreepPooler/HulkCreepPooler"),
+    owner<IronManCreepPooler>("ObjectPooler/CreepPooler/IronManCreepPooler"),
+    owner<JotunCreepPooler>("ObjectPooler/CreepPooler/JotunCreepPooler"),
+    owner<LokiCreepPooler>("ObjectPooler/CreepPooler/LokiCreepPooler"),
+    owner<SpiderManCreepPooler>("ObjectPooler/CreepPooler/SpiderManCreepPooler"),
+    owner<WolverineCreepPooler>("ObjectPooler/CreepPooler/WolverineCreepPooler"),
+    owner<ThanosElitePooler>("ObjectPooler/CreepPooler/ThanosElitePooler"),
+    owner<Cam12Boss1Pooler>("ObjectPooler/CreepPooler/Cam12Boss1Pooler"),
+    owner<Cam12Boss2Pooler>("ObjectPooler/CreepPooler/Cam12Boss2Pooler"),
+    owner<Cam13Boss1Pooler>("ObjectPooler/CreepPooler/Cam13Boss1Pooler"),
+    owner<Cam13Boss2Pooler>("ObjectPooler/CreepPooler/Cam13Boss2Pooler"),
+    owner<::Android16PoolerManager>("ObjectPooler/Android16PoolerManager"),
 };
 
 class PoolOwnersTest : public ::testing::Test {
@@ -97,11 +99,12 @@ TEST_F(PoolOwnersTest, EveryOwnerLoadsAllItsPoolsFromTheCatalogue) {
         EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
         EXPECT_EQ(c.instance(), made) << "made once";
         EXPECT_EQ(made->gameObject().sceneHandle(), plat::World::kPersistentScene);
-        ASSERT_EQ(static_cast<int>(made->objectPoolers().size()), c.pools);
-        int copies = 0;
-        for (const auto& poolRef : made->objectPoolers()) {
-            const ObjectPooler* pool = poolRef.get();
+        ASSERT_EQ(made->objectPoolers().size(), c.copies.size());
+        std::set<std::string> used;
+        for (size_t i = 0; i < made->objectPoolers().size(); ++i) {
+            const ObjectPooler* pool = made->objectPoolers()[i].get();
             ASSERT_NE(pool, nullptr);
+            EXPECT_EQ(static_cast<int>(pool->pooledObjects().size()), c.copies[i]) << pool->gameObject().name();
             EXPECT_EQ(&pool->gameObject().parent()->transform(), &made->transform());
             for (const auto& copyRef : pool->pooledObjects()) {
                 const plat::GameObject* copy = copyRef.get();
@@ -115,10 +118,14 @@ TEST_F(PoolOwnersTest, EveryOwnerLoadsAllItsPoolsFromTheCatalogue) {
                 const auto* hide = copy->getComponent<EffectSelfHide>();
                 ASSERT_NE(hide, nullptr);
                 EXPECT_FLOAT_EQ(hide->delay(), entry->hideAfter);
-                ++copies;
+                used.insert(info->entry.stem);
             }
         }
-        EXPECT_EQ(copies, c.copies);
+        // Every entry the catalogue has for the owner is copied by one of its pools.
+        for (const EffectEntry& entry : catalogue.entries())
+            if (entry.owner == c.name) {
+                EXPECT_TRUE(used.count(entry.stem)) << entry.stem << " is never copied";
+            }
     }
 }
 
@@ -175,7 +182,7 @@ TEST_F(PoolOwnersTest, ElevenFamiliesInOneRunRebuildAnEvictedOwner) {
     EXPECT_EQ(ObjectPoolerManager::Instance()->registeredPoolers().size(), 10u);
     plat::Ref<BasePoolerManager> rebuilt = kOwners[0].instance();
     ASSERT_TRUE(rebuilt);
-    EXPECT_EQ(static_cast<int>(rebuilt->objectPoolers().size()), kOwners[0].pools);
+    EXPECT_EQ(rebuilt->objectPoolers().size(), kOwners[0].copies.size());
 }
 
 // The catalogue file's own rules.

@@ -12,7 +12,10 @@
 #include "menus/HeroSelectedCell.h"
 #include "menus/HeroesSelectedManager.h"
 #include "menus/HomeMenu.h"
+#include "menus/ModeManagerUI.h"
+#include "menus/StoryManager.h"
 #include "menus/TopMenu.h"
+#include "menus/TournamentManagerUI.h"
 #include "platform/loc/Localization.h"
 #include "platform/mobile/LocalAds.h"
 #include "platform/ui/Button.h"
@@ -48,15 +51,9 @@ protected:
         return p;
     }
     HeroesSelectedManager& pick() {
-        if (!pick_) {
-            HomeMenu* h = home();
-            plat::GameObject* object =
-                plat::GameObject::createUI("HeroesSelectedManager", &h->modeCanvas->gameObject());
-            HeroesSelectedManager::Build(*object);
-            pick_ = object->getComponent<HeroesSelectedManager>();
-            activateModeCanvas();
-        }
-        return *pick_.get();
+        HeroesSelectedManager* p = home()->modeManagerUI->heroesSelectedManager.get();
+        activateModeCanvas();
+        return *p;
     }
     void activateModeCanvas() {
         if (auto* mode = home()->modeCanvas.get()) {
@@ -88,8 +85,6 @@ protected:
             }
         ADD_FAILURE() << "no slot shown for " << characterStateName(hero);
     }
-
-    plat::Ref<HeroesSelectedManager> pick_;
 };
 
 TEST_F(HeroPick, EachModePreselectsItsHero) {
@@ -216,15 +211,24 @@ TEST_F(HeroPick, FightDependsOnWhoOpenedThePick) {
         settle(30);
         EXPECT_EQ(engine().scenes().activeScene().buildIndex, GameScenes::kHome);
     }
-    open(Mode::STORY, 102);
-    press("HeroesSelectedManager/btn_fight");
-    EXPECT_EQ(TopMenu::Instance()->title, TopMenu::key_Map);
-    EXPECT_EQ(TopMenu::Instance()->typeBack, DataUtils::TypeBack::SCENE);
-
-    open(Mode::TOURMENT, 104);
-    press("HeroesSelectedManager/btn_fight");
-    EXPECT_EQ(TopMenu::Instance()->title, TopMenu::key_Tournament);
-    EXPECT_EQ(TopMenu::Instance()->whenBackNoDialog, TopMenu::INDEX_TOURNAMENT);
+    ModeManagerUI& modes = *home()->modeManagerUI.get();
+    for (int index : {102, 103}) {
+        SCOPED_TRACE(index);
+        open(Mode::STORY, index);
+        press("HeroesSelectedManager/btn_fight");
+        EXPECT_EQ(TopMenu::Instance()->title, TopMenu::key_Map);
+        EXPECT_EQ(TopMenu::Instance()->typeBack, DataUtils::TypeBack::SCENE);
+        EXPECT_TRUE(modes.storyManager->gameObject().activeInHierarchy());
+        EXPECT_FALSE(pick().gameObject().activeInHierarchy());
+    }
+    for (int index : {104, 105}) {
+        SCOPED_TRACE(index);
+        open(Mode::TOURMENT, index);
+        press("HeroesSelectedManager/btn_fight");
+        EXPECT_EQ(TopMenu::Instance()->title, TopMenu::key_Tournament);
+        EXPECT_EQ(TopMenu::Instance()->whenBackNoDialog, TopMenu::INDEX_TOURNAMENT);
+        EXPECT_TRUE(modes.tournament->gameObject().activeInHierarchy());
+    }
 
     open(Mode::TRANINING, 108);
     const CS picked = shown();

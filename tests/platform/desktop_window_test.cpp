@@ -60,7 +60,7 @@ public:
 
 class Window : public gametest::GameFixture {
 protected:
-    static void SetUpTestSuite() { HeadlessFight::prepare(); }
+    void processStarted(plat::Engine&) override { HeadlessFight::prepare(); }
     void SetUp() override {
         std::string why;
         if (!desktoptest::haveDisplay(&why)) GTEST_SKIP() << "no X server can start here: " << why;
@@ -303,7 +303,8 @@ TEST_F(Window, KeysMoveThePlayerAndStartACombo) {
     Base::CombatantBuilder::registerTemplates();
     DataUtils::characterStates = std::vector<CharacterState>{CharacterState::ThorForm1};
     DataUtils::enemyStates = std::vector<CharacterState>{CharacterState::WolverineForm1};
-    DataUtils::type_mode = DataUtils::TYPE_MODE::VERSUS;
+    // A training fight: the opponent makes no decisions, so only the keys move the player.
+    DataUtils::type_mode = DataUtils::TYPE_MODE::TRANINING;
     DataUtils::type_AI = DataUtils::TYPE_AI::EASY;
     DataUtils::type_character_mode = DataUtils::TYPE_CHARACTER_MODE::ONEVSONE;
     engine().scenes().load(GameScenes::kInGameName);

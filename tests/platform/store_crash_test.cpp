@@ -88,7 +88,7 @@ TEST_F(StoreCrashTest, EveryKeyHoldsItsLastAcknowledgedValueOrTheOneBeingWritten
         plat::Log::Capture log;
         {
             plat::SecureStore store(folder);
-            ASSERT_TRUE(store.persistent());
+            ASSERT_TRUE(store.persistent()) << (log.lines().empty() ? "" : log.lines().front().text);
             for (int k = 0; k < storecrash::kKeys; ++k) {
                 const std::string key = storecrash::keyName(k);
                 const std::optional<Value> actual = storecrash::readBack(store, k);
@@ -106,6 +106,20 @@ TEST_F(StoreCrashTest, EveryKeyHoldsItsLastAcknowledgedValueOrTheOneBeingWritten
         next = last + 2;
     }
     EXPECT_GT(acknowledged, 0) << "the writer never got to write: the test proved nothing";
+}
+
+// A writer killed while it sets up a fresh store (the first milliseconds of its first run)
+// leaves a folder the next run opens and keeps, never one it must run in memory for.
+TEST_F(StoreCrashTest, AWriterKilledDuringItsFirstSetUpLeavesAUsableStore) {
+    for (int delayMs = 0; delayMs < 40; delayMs += 2) {
+        SCOPED_TRACE("killed after " + std::to_string(delayMs) + " ms");
+        for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path());
+        runAndKill(0, delayMs);
+        plat::Log::Capture log;
+        plat::SecureStore store(folder);
+        ASSERT_TRUE(store.persistent()) << (log.lines().empty() ? "" : log.lines().front().text);
+        EXPECT_TRUE(store.setInt("after", 1));
+    }
 }
 
 }  // namespace

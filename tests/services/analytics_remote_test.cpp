@@ -195,10 +195,9 @@ TEST_F(PaidAdReports, APaidInterstitialIsReportedOnceToEachService) {
 
 class FirstRunAnalytics : public gametest::GameFixture {
 protected:
-    static void SetUpTestSuite() { GameScenes::registerTemplates(); }
-    void SetUp() override {
-        GameFixture::SetUp();
-        GameScenes::registerScenes(engine().scenes());
+    void processStarted(plat::Engine& e) override {
+        GameScenes::registerTemplates();
+        GameScenes::registerScenes(e.scenes());
     }
 };
 

@@ -31,7 +31,7 @@ std::vector<CharacterState> storyOpponents() {
 
 class RosterFights : public gametest::GameFixture {
 protected:
-    static void SetUpTestSuite() { HeadlessFight::prepare(); }
+    void processStarted(plat::Engine&) override { HeadlessFight::prepare(); }
 
     void fight(CharacterState player, CharacterState enemy, uint64_t seed) {
         HeadlessFight::Options o;

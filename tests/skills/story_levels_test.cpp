@@ -17,7 +17,7 @@ namespace {
 
 class StoryLevelsTest : public gametest::GameFixture {
 protected:
-    static void SetUpTestSuite() { HeadlessFight::prepare(); }
+    void processStarted(plat::Engine&) override { HeadlessFight::prepare(); }
 };
 
 TEST_F(StoryLevelsTest, ASampleOfStoryLevelsIsFoughtToItsEnd) {

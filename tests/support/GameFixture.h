@@ -26,7 +26,7 @@ protected:
         plat::Application::setDataPath(folder);
         plat::Log::setQuiet(true);
         plat::Random::seed(7);
-        process = std::make_unique<plat::testing::TestProcess>();
+        process = std::make_unique<plat::testing::TestProcess>([this](plat::Engine& e) { processStarted(e); });
     }
     void TearDown() override {
         process.reset();
@@ -38,6 +38,10 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
+
+    // What the program does at its start, before any frame: registrations of templates and
+    // scenes. It runs again after each restart.
+    virtual void processStarted(plat::Engine&) {}
 
     // Everything but the data folder goes back to its start-up state.
     void restart() { process->restart(); }
