@@ -18,6 +18,7 @@
 #include "rewards/NotifilecationUI.h"
 #include "rewards/PackDialog.h"
 #include "rewards/ShopManager.h"
+#include "rewards/SpinManager.h"
 #include "services/HandleFireBase.h"
 
 namespace {
@@ -179,7 +180,7 @@ void HomeMenu::bindButtons() {
     };
     // The dialogs of these buttons open from here once they are built: quests and achievements,
     // spins, the gift hero, ad removal, the pack offers.
-    for (const plat::Ref<plat::ui::Button>* b : {&btn_achiment, &btn_quest, &btn_spin, &btn_gift, &btn_removeads})
+    for (const plat::Ref<plat::ui::Button>* b : {&btn_achiment, &btn_quest, &btn_gift, &btn_removeads})
         bind(*b, [] { click(); });
     for (PackOffer& offer : packOffers) {
         const LocalPriceInapp::KEY_INAPP pack = offer.pack;
@@ -189,6 +190,18 @@ void HomeMenu::bindButtons() {
         });
     }
 
+    bind(btn_spin, [self] {
+        click();
+        HomeMenu* home = self.get();
+        SpinManager* spin = SpinManager::Instance();
+        if (TopMenu* top = TopMenu::Instance()) top->SetDialog(spin, TopMenu::key_SPIN, DataUtils::TypeBack::DIALOG);
+        if (!spin || !home) return;
+        spin->Show();
+        spin->OnCompleteClose = [self] {
+            if (HomeMenu* h = self.get()) activate(h->homeCanvas.get(), true);
+        };
+        activate(home->homeCanvas.get(), false);
+    });
     bind(btn_shop, [self] {
         click();
         HomeMenu* home = self.get();
