@@ -39,9 +39,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/DialogUnlockCharacter.h"
+#include "rewards/PackDialog.h"
 #include "rewards/QuestData.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/RewardPackUnlock.h"
+#include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
 #include "services/AdsManager.h"
 #include "services/HandleFireBase.h"
@@ -59,6 +61,8 @@ constexpr const char* kResultsPath = "DialogManager/ResutlsDialog";
 constexpr const char* kPackContentsPath = "DialogManager/RewardPackUnlock";
 constexpr const char* kHeroesPath = "DialogManager/HeroesManager";
 constexpr const char* kSpinPath = "DialogManager/SpinManager";
+constexpr const char* kShopPath = "DialogManager/ShopManager";
+constexpr const char* kPackOfferPath = "DialogManager/PackDialog";
 constexpr const char* kUnlockCharacterPath = "DialogManager/DialogUnlockCharacter";
 constexpr const char* kCoinIconPath = "RoyalCollecting/CoinIcon";
 constexpr const char* kGemIconPath = "RoyalCollecting/GemIcon";
@@ -124,6 +128,8 @@ void buildDialogManager() {
     manager.rewardPackUnlock = plat::Resources::load(kPackContentsPath);
     manager.heroesManager = plat::Resources::load(kHeroesPath);
     manager.spinManager = plat::Resources::load(kSpinPath);
+    manager.shopManager = plat::Resources::load(kShopPath);
+    manager.PackDialog = plat::Resources::load(kPackOfferPath);
 
     manager.posPostionCoin = &plat::GameObject::createUI("PopCoin", over)->transform();
     manager.posPostionGem = &plat::GameObject::createUI("PopGem", over)->transform();
@@ -203,6 +209,8 @@ void registerTemplates() {
     plat::Resources::add(kPackContentsPath, plat::Template::makeUi("RewardPackUnlock", RewardPackUnlock::Build));
     plat::Resources::add(kHeroesPath, plat::Template::makeUi("HeroesManager", HeroesManager::Build));
     plat::Resources::add(kSpinPath, plat::Template::makeUi("SpinManager", SpinManager::Build));
+    plat::Resources::add(kShopPath, plat::Template::makeUi("ShopManager", ShopManager::Build));
+    plat::Resources::add(kPackOfferPath, plat::Template::makeUi("PackDialog", PackDialog::Build));
     plat::Resources::add(kUnlockCharacterPath,
                          plat::Template::makeUi("DialogUnlockCharacter", DialogUnlockCharacter::Build));
     gFlySettings = FlyEffectSettings::fromContent();
