@@ -36,6 +36,12 @@ void LocalizedLabel::setParameters(const Localization::Params& params) {
     resolve();
 }
 
+void LocalizedLabel::clearParameters() {
+    if (params_.empty()) return;
+    params_.clear();
+    resolve();
+}
+
 void LocalizedLabel::setText(std::string text) {
     term_.clear();
     params_.clear();

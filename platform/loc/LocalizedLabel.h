@@ -25,6 +25,7 @@ public:
     void setParameter(std::string_view name, std::string value);
     // Sets several at once; the label resolves once.
     void setParameters(const Localization::Params& params);
+    void clearParameters();
     const Localization::Params& parameters() const { return params_; }
 
     // Plain text, no term: the binding and the parameters are cleared.
