@@ -39,9 +39,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/DialogUnlockCharacter.h"
+#include "rewards/PackDialog.h"
 #include "rewards/QuestData.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/RewardPackUnlock.h"
+#include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
 #include "services/AdsManager.h"
 #include "services/HandleFireBase.h"
@@ -65,6 +67,8 @@ constexpr const char* kHeroesPath = "DialogManager/HeroesManager";
 constexpr const char* kSpinPath = "DialogManager/SpinManager";
 constexpr const char* kSettingPath = "DialogManager/SettingDialog";
 constexpr const char* kRatePath = "DialogManager/RateDialog";
+constexpr const char* kShopPath = "DialogManager/ShopManager";
+constexpr const char* kPackOfferPath = "DialogManager/PackDialog";
 constexpr const char* kUnlockCharacterPath = "DialogManager/DialogUnlockCharacter";
 constexpr const char* kCoinIconPath = "RoyalCollecting/CoinIcon";
 constexpr const char* kGemIconPath = "RoyalCollecting/GemIcon";
@@ -134,6 +138,8 @@ void buildDialogManager() {
     manager.spinManager = plat::Resources::load(kSpinPath);
     manager.settingDialog = plat::Resources::load(kSettingPath);
     manager.rateDialog = plat::Resources::load(kRatePath);
+    manager.shopManager = plat::Resources::load(kShopPath);
+    manager.PackDialog = plat::Resources::load(kPackOfferPath);
 
     manager.posPostionCoin = &plat::GameObject::createUI("PopCoin", over)->transform();
     manager.posPostionGem = &plat::GameObject::createUI("PopGem", over)->transform();
@@ -218,6 +224,8 @@ void registerTemplates() {
     plat::Resources::add(kSpinPath, plat::Template::makeUi("SpinManager", SpinManager::Build));
     plat::Resources::add(kSettingPath, plat::Template::makeUi("SettingDialog", SettingDialog::Build));
     plat::Resources::add(kRatePath, plat::Template::makeUi("RateDialog", RateDialog::Build));
+    plat::Resources::add(kShopPath, plat::Template::makeUi("ShopManager", ShopManager::Build));
+    plat::Resources::add(kPackOfferPath, plat::Template::makeUi("PackDialog", PackDialog::Build));
     plat::Resources::add(kUnlockCharacterPath,
                          plat::Template::makeUi("DialogUnlockCharacter", DialogUnlockCharacter::Build));
     gFlySettings = FlyEffectSettings::fromContent();

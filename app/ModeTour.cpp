@@ -6,6 +6,7 @@
 #include "app/GameScenes.h"
 #include "core/DataUtils.h"
 #include "core/LoadingDialog.h"
+#include "core/MessengeDialog.h"
 #include "core/RootManager.h"
 #include "menus/HeroesSelectedManager.h"
 #include "menus/HomeMenu.h"
@@ -19,6 +20,9 @@
 #include "platform/headless/FrameDriver.h"
 #include "platform/time/Engine.h"
 #include "platform/ui/UiQuery.h"
+#include "rewards/FortuneWheelManager.h"
+#include "rewards/ResutlsDialog.h"
+#include "rewards/SpinManager.h"
 
 namespace ModeTour {
 namespace {
@@ -83,10 +87,36 @@ public:
             scenes_.load(GameScenes::kHomeName);
             if (!untilHome()) return 1;
         }
+        if (!spins()) ++failures;
         return failures == 0 ? 0 : 1;
     }
 
 private:
+    // The spin dialog from the home screen's spin button: one wheel turn to its prize.
+    bool spins() {
+        if (!press("HomeCanvas/btn_spin")) return false;
+        settle(30);
+        const SpinManager* spin = SpinManager::Instance();
+        const bool open = spin && spin->gameObject().activeInHierarchy();
+        std::fprintf(o_.out, "home spin: opens %s (frame %d)\n", open ? "SpinManager" : "nothing", frames_);
+        if (!open || !press("SpinManager/Panel/btn_free")) return false;
+        const FortuneWheelManager* wheel = spin->fortuneWheel.get();
+        while (wheel && wheel->_isStarted && frames_ < o_.maxFrames) step();
+        if (wheel && wheel->sector >= 0)
+            std::fprintf(o_.out, "spin: the wheel stops on sector %d\n", wheel->sector);
+        else
+            std::fprintf(o_.out, "spin: no turn (the free spin cools down and coins are short)\n");
+        settle(o_.holdFrames);
+        // Leave as a player does: the prize popup (taking nothing), then the dialog.
+        if (ResutlsDialog* popup = ResutlsDialog::Instance(); popup && popup->gameObject().activeInHierarchy())
+            popup->OnBackPressed();
+        if (MessengeDialog* box = MessengeDialog::Instance(); box && box->gameObject().activeInHierarchy())
+            box->OnBackPressed();
+        settle(30);
+        const bool closed = press("SpinManager/Panel/btn_Close");
+        settle(30);
+        return closed && wheel && !wheel->_isStarted;
+    }
     void settle(int frames) {
         for (int i = 0; i < frames; ++i) step();
     }

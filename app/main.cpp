@@ -12,6 +12,8 @@
 #include "app/GameScenes.h"
 #include "app/HeadlessFight.h"
 #include "app/ModeTour.h"
+#include "app/ShopTour.h"
+#include "app/TournamentRun.h"
 #include "core/GameTables.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -55,6 +57,10 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     // herofight modes: from the home screen, each mode tab and Next, printing what opens
     CLI::App* modes = app.add_subcommand("modes", "walk mode selection from the home screen: each tab, then Next");
+    CLI::App* shopWalk =
+        app.add_subcommand("shop", "walk the shop from the home screen: each tab, the free coins, a pack offer");
+    // herofight tournament: a whole tournament from the home screen, fought by the player bot
+    CLI::App* tournament = app.add_subcommand("tournament", "play a whole tournament from the home screen to its end");
     CLI11_PARSE(app, argc, argv);
 
     plat::Log::setVerbose(verbose);
@@ -139,6 +145,32 @@ int main(int argc, char** argv) {
             options.holdFrames = 60;
         }
         const int rc = ModeTour::run(options);
+        if (desktop && !screenshot.empty())
+            std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
+                        frames, screenshot.c_str());
+        return rc;
+    }
+    if (shopWalk->parsed()) {
+        ShopTour::Options options;
+        if (desktop) {
+            desktop->attach(engine);
+            if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
+            options.holdFrames = 60;
+        }
+        const int rc = ShopTour::run(options);
+        if (desktop && !screenshot.empty())
+            std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
+                        frames, screenshot.c_str());
+        return rc;
+    }
+    if (tournament->parsed()) {
+        TournamentRun::Options options;
+        if (desktop) {
+            desktop->attach(engine);
+            if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
+            options.holdFrames = 60;
+        }
+        const int rc = TournamentRun::run(options);
         if (desktop && !screenshot.empty())
             std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
                         frames, screenshot.c_str());

@@ -568,9 +568,16 @@ void RootManager::LoadTournament() {
         tournameDatabase.tournamentEmpties = std::move(*teams);
         return;
     }
-    // A bracket the game could not have saved is dropped, so every screen sees no tournament.
-    plat::Log::error("LoadTournament: the saved tournament is unusable (", why, "); a new one starts. It was: ", text);
+    // A bracket the game could not have saved is kept aside under its own entry (never written
+    // by play), and the tournament starts empty.
+    int slot = 0;
+    while (Utils::isHashkeyData(kTournamentBackupKey, std::to_string(slot))) ++slot;
+    plat::Log::error("LoadTournament: the saved tournament is unusable (", why, "); kept as ", kTournamentBackupKey,
+                     "/", slot, ", a new one starts. It was: ", text);
+    Utils::WriteGroup group;
+    Utils::SetDataString(kTournamentBackupKey, text, std::to_string(slot));
     Utils::DeleteKeyData(kTournamentKey);
+    group.commit();
 }
 
 void RootManager::SaveTournamment(const std::string& SAVE) {

@@ -44,6 +44,8 @@ public:
     static constexpr const char* kLevelStarKey = "KEY_GRAVENDOR_LEVEL_STAR_MAP";
     static constexpr const char* kChapterOpenKey = "KEY_GRAVENDOR_NAME_MAP_ID";
     static constexpr const char* kTournamentKey = "KEY_GRAVENDOR_TOURNAMENT_PUSH_1VS1";
+    // Saved brackets the game refused to read, one child per refusal ("0", "1", ...).
+    static constexpr const char* kTournamentBackupKey = "KEY_GRAVENDOR_TOURNAMENT_REFUSED";
     // Roster keys.
     static constexpr const char* kUnlockedKey = "KEY_GRAVENDOR_UNLOCKED_CHARACTER";
     static constexpr const char* kUnlockCountKey = "KEY_GRAVENDOR_UNLOCKED_CHARACTER_COUNT";

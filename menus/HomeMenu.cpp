@@ -16,7 +16,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "rewards/NotifilecationUI.h"
+#include "rewards/PackDialog.h"
 #include "rewards/ShopManager.h"
+#include "rewards/SpinManager.h"
 #include "services/HandleFireBase.h"
 
 namespace {
@@ -178,10 +180,28 @@ void HomeMenu::bindButtons() {
     };
     // The dialogs of these buttons open from here once they are built: quests and achievements,
     // spins, the gift hero, ad removal, the pack offers.
-    for (const plat::Ref<plat::ui::Button>* b : {&btn_achiment, &btn_quest, &btn_spin, &btn_gift, &btn_removeads})
+    for (const plat::Ref<plat::ui::Button>* b : {&btn_achiment, &btn_quest, &btn_gift, &btn_removeads})
         bind(*b, [] { click(); });
-    for (PackOffer& offer : packOffers) bind(offer.button, [] { click(); });
+    for (PackOffer& offer : packOffers) {
+        const LocalPriceInapp::KEY_INAPP pack = offer.pack;
+        bind(offer.button, [self, pack] {
+            click();
+            if (HomeMenu* home = self.get()) home->BuyPackage(pack);
+        });
+    }
 
+    bind(btn_spin, [self] {
+        click();
+        HomeMenu* home = self.get();
+        SpinManager* spin = SpinManager::Instance();
+        if (TopMenu* top = TopMenu::Instance()) top->SetDialog(spin, TopMenu::key_SPIN, DataUtils::TypeBack::DIALOG);
+        if (!spin || !home) return;
+        spin->Show();
+        spin->OnCompleteClose = [self] {
+            if (HomeMenu* h = self.get()) activate(h->homeCanvas.get(), true);
+        };
+        activate(home->homeCanvas.get(), false);
+    });
     bind(btn_shop, [self] {
         click();
         HomeMenu* home = self.get();
@@ -331,6 +351,16 @@ void HomeMenu::LoadPackage() {
                           Utils::GetDataBool(RootManager::kPackHiddenKey, false, child);
         setCell(offer, !gone);
     }
+}
+
+void HomeMenu::BuyPackage(LocalPriceInapp::KEY_INAPP pack) {
+    PackDialog* dialog = PackDialog::Instance();
+    if (!dialog) return;
+    plat::Ref<HomeMenu> self(this);
+    dialog->SetData(pack, [self] {
+        if (HomeMenu* h = self.get()) h->LoadPackage();
+    });
+    dialog->Show();
 }
 
 void HomeMenu::HidePackage(LocalPriceInapp::KEY_INAPP typeInapp) {

@@ -69,6 +69,8 @@ public:
     // Shows the pack offers that are still on sale.
     void LoadPackage();
     // Hides the first offer of that pack; nothing without one.
+    // Opens the pack offer dialog on that pack; taking it refreshes the home offers.
+    void BuyPackage(LocalPriceInapp::KEY_INAPP pack);
     void HidePackage(LocalPriceInapp::KEY_INAPP typeInapp);
     // Hides every pack offer, the gift button stops taking taps and its dot goes.
     void HidePackageHome();

@@ -84,6 +84,8 @@ void ModeManagerUI::Build(HomeScene& scene) {
     scene.home->modeManagerUI = &manager;
     manager.storyManager = &StoryManager::Build(*canvas);
     manager.tournament = &TournamentManagerUI::Build(*canvas);
+    manager.tournament->modeManagerUI = &manager;
+    manager.tournament->homeMenu = scene.home;
     manager.versusManager = &VersusManagerUI::Build(*canvas);
     plat::GameObject* pick = plat::GameObject::createUI("HeroesSelectedManager", canvas);
     pick->setActive(false);  // until a mode panel opens it

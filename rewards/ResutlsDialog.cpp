@@ -7,6 +7,7 @@
 #include "core/DialogLayout.h"
 #include "core/MessengeDialog.h"
 #include "core/RootManager.h"
+#include "core/Utils.h"
 #include "menus/HeroesManager.h"
 #include "menus/HeroesSelectedManager.h"
 #include "platform/app/Log.h"
@@ -80,6 +81,7 @@ void ResutlsDialog::onCreate() {
 
 void ResutlsDialog::arm() {
     ++opening_;
+    onCredited = nullptr;
     armed_ = true;
 }
 
@@ -195,8 +197,15 @@ void ResutlsDialog::NoThanks() {
     OnBackPressed();
     isWatchVideo = false;
     const int f = watched ? factor() : 1;
+    Utils::WriteGroup group;
     if (RootManager* root = RootManager::Instance())
         root->initRewardCoin(coinUn * f, coinBonus * f, gemsUn * f, bonusGems * f);
+    if (onCredited) {
+        const std::function<void()> then = std::move(onCredited);
+        onCredited = nullptr;
+        then();
+    }
+    group.commit();
 }
 
 void ResutlsDialog::setCofirm(UnlockType unlockType, float valueUnlock, const std::string& nameCharacter,

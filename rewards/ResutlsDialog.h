@@ -8,6 +8,7 @@
 //
 // Each setter opens a new panel that can be taken once: a second press, a press while it
 // closes, or a video answer that arrives after the panel was closed or replaced pays nothing.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     int gemsUn = -1;
     int bonusGems = -1;
     bool isWatchVideo = false;
+    // Run in the same store write as the credit of the panel's amounts (set after setResutltCoin;
+    // a new panel forgets it).
+    std::function<void()> onCredited;
 
     // The Reward panel for these amounts; a negative amount or bonus means none.
     void setResutltCoin(TYPE_REWARD_X typeReward, int coin, int bonusCoin, int gems, int gemsBonus);

@@ -1,11 +1,552 @@
 #include "rewards/ShopManager.h"
 
-#include "platform/core/GameObject.h"
+#include <cstdio>
 
-void ShopManager::SetPackageHide(LocalPriceInapp::KEY_INAPP keyPackage, bool isShow) {
+#include "core/AnimationDialogEffector.h"
+#include "core/AudioManager.h"
+#include "core/DataUtils.h"
+#include "core/DialogLayout.h"
+#include "core/DialogManager.h"
+#include "core/IndexInformation.h"
+#include "core/MessengeDialog.h"
+#include "core/RootManager.h"
+#include "core/Utils.h"
+#include "menus/TopMenu.h"
+#include "platform/app/Clock.h"
+#include "platform/app/DateTime.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/loc/Localization.h"
+#include "platform/loc/LocalizedLabel.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "rewards/DialogUnlockCharacter.h"
+#include "rewards/NotifilecationUI.h"
+#include "rewards/PackDialog.h"
+#include "rewards/PackGrants.h"
+#include "rewards/ResutlsDialog.h"
+#include "services/AdsManager.h"
+
+namespace {
+using Pack = LocalPriceInapp::KEY_INAPP;
+
+void click() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->Clicked();
+}
+
+void setActive(plat::GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void setShown(const plat::Ref<plat::ui::Button>& b, bool on) {
+    if (auto* button = b.get()) button->gameObject().setActive(on);
+}
+
+// A claim button: open, or greyed with "TITLECLAIMED" (taken) or "CLAIM" (not yet).
+void setClaim(const plat::Ref<plat::ui::Button>& b, bool open, bool claimed) {
+    plat::ui::Button* button = b.get();
+    if (!button) return;
+    button->setInteractable(open);
+    if (auto* img = button->gameObject().getComponent<plat::ui::Image>())
+        img->setSprite(open ? "button_claim" : "button_done");
+    if (plat::GameObject* txt = button->gameObject().findChild("txt"))
+        if (auto* label = txt->getComponent<plat::LocalizedLabel>()) label->setTerm(claimed ? "TITLECLAIMED" : "CLAIM");
+}
+
+void popup(int coin, int gem) {
+    if (ResutlsDialog* p = ResutlsDialog::Instance()) {
+        p->setResutltCoin(ResutlsDialog::TYPE_REWARD_X::NONE, coin, -1, gem, -1);
+        p->Show();
+    } else if (RootManager* root = RootManager::Instance()) {
+        root->initRewardCoin(coin, -1, gem, -1);
+    }
+}
+
+void message(const char* term) {
+    if (MessengeDialog* box = MessengeDialog::Instance()) {
+        box->SetMessenge(plat::Localization::translate(term), -1, false, false, false);
+        box->Show();
+    }
+}
+
+std::string dealKey(int id) { return std::string(ShopManager::kDealKey) + std::to_string(id); }
+
+bool owned(CharacterState s) {
+    RootManager* root = RootManager::Instance();
+    IndexInformation* info = root ? root->GetIndexInformation(s) : nullptr;
+    return !info || info->unlockType == UnlockType::None;  // no record: nothing to offer
+}
+
+void stampDay() { Utils::SetString(ShopManager::kTabFreeDayKey, Utils::NowText()); }
+}  // namespace
+
+std::string ShopManager::clockText(int t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d:%02d:%02d", (t / 3600) % 24, (t / 60) % 60, t % 60);
+    return buf;
+}
+
+bool ShopManager::isFirtsGemCoin() { return Utils::GetDataBool(PackGrants::kFirstShopKey, false); }
+
+void ShopManager::ResetFirtsGemCoin() {
+    Utils::SetDataBool(PackGrants::kFirstShopKey, true);
+    if (ShopManager* shop = Instance())
+        for (GemCoinCell& c : shop->gemCoinEmpties) setActive(c.txt_frist.get(), false);
+}
+
+void ShopManager::Show() {
+    Dialog<ShopManager>::Show();
+    CheckNewDay();
+    RotateSaleHero();
+    UpdateTabFree();
+    LoadPackage();
+    CheckedNotifilecation();
+    shownCoinLeft_ = shownGemLeft_ = shownDayLeft_ = -1;
+    countdownDay_ = plat::Clock::now().day();
+    tick();
+}
+
+void ShopManager::Close() {
+    Dialog<ShopManager>::Close();
+    std::function<void()> done = std::move(onCompleteClose_);
+    onCompleteClose_ = nullptr;
+    if (done) done();
+}
+
+void ShopManager::setTab(int tab) {
+    click();
+    currentTab = tab;
+    for (size_t i = 0; i < cont_Tab.size(); ++i) setActive(cont_Tab[i].get(), static_cast<int>(i) == tab);
+    for (size_t i = 0; i < Tab_button.size(); ++i)
+        if (auto* b = Tab_button[i].get())
+            if (auto* img = b->gameObject().getComponent<plat::ui::Image>())
+                img->setSprite(static_cast<int>(i) == tab ? "tab_selected" : "tab_unselected");
+}
+
+void ShopManager::SetPackageHide(Pack keyPackage, bool isShow) {
     for (PackCell& c : packCells)
         if (c.pack == keyPackage) {
-            if (auto* cell = c.cell.get()) cell->setActive(isShow);
+            setActive(c.cell.get(), isShow);
             return;
         }
+}
+
+void ShopManager::LoadPackage() {
+    bool hasMega = false;
+    for (PackCell& c : packCells) hasMega = hasMega || c.pack == Pack::Megaheros_pack;
+    if (!hasMega) return;
+    float width = 0;
+    if (Utils::GetDataBool(RootManager::kPackTakenKey, false, LocalPriceInapp::child(Pack::Megaheros_pack))) {
+        for (PackCell& c : packCells) setActive(c.cell.get(), c.pack == Pack::convenit_pack);
+        width = 600;
+    } else {
+        int n = 0;
+        for (PackCell& c : packCells) {
+            const std::string child = LocalPriceInapp::child(c.pack);
+            const bool gone = Utils::GetDataBool(RootManager::kPackTakenKey, false, child) ||
+                              Utils::GetDataBool(RootManager::kPackHiddenKey, false, child);
+            setActive(c.cell.get(), !gone);
+            if (!gone) ++n;
+        }
+        width = n <= 8 ? 600.f : n <= 10 ? 1200.f : n <= 12 ? 1600.f : n <= 14 ? 2100.f : n <= 16 ? 2600.f : -1.f;
+    }
+    if (plat::RectTransform* rect = rectViewPackage.get(); rect && width > 0)
+        rect->setSizeDelta({width, rect->sizeDelta().y});
+}
+
+void ShopManager::CheckedNotifilecation() {
+    for (auto& b : notifileShop) setActive(b.get(), false);
+    const size_t n = notifileShop.size();
+    bool any = false;
+    auto light = [&](size_t fromEnd, bool on) {
+        if (!on || n < fromEnd) return;
+        setActive(notifileShop[n - fromEnd].get(), true);
+        any = true;
+    };
+    light(1, Utils::GetDataInt(kTabFreeCountKey, 0) < 3 || !Utils::isHashkeyData(dealKey(1)) ||
+                 !Utils::isHashkeyData(dealKey(3)));
+    light(2, Utils::GetInt(kClaimGemsKey, 0) <= 0);
+    light(3, Utils::GetInt(kClaimCoinKey, 0) <= 0);
+    if (any)
+        if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationShop(true);
+}
+
+void ShopManager::InitBuyShop(Pack typeInapp) { PackGrants::Grant(typeInapp, PackGrants::Road::ShopCell); }
+
+void ShopManager::ShowInforPack(Pack typeInapp) {
+    PackDialog* dialog = PackDialog::Instance();
+    if (!dialog) return;
+    plat::Ref<ShopManager> self(this);
+    dialog->SetData(typeInapp, [self] {
+        if (ShopManager* s = self.get()) s->LoadPackage();
+    });
+    dialog->Show();
+}
+
+int ShopManager::cooldownLeft(bool isGems) {
+    if (Utils::GetInt(isGems ? kClaimGemsKey : kClaimCoinKey, 0) <= 0) return 0;
+    const plat::DateTime now = plat::Clock::now();
+    const auto start = plat::DateTime::parseIso(Utils::GetString(isGems ? kStartGemKey : kStartCoinKey, now.toIso()));
+    // A start that does not parse ends the cooldown rather than keeping it for ever.
+    if (!start) return 0;
+    const int64_t elapsed = now.totalSeconds() - start->totalSeconds();
+    // A clock set back before the claim never lengthens the cooldown past its two hours.
+    const int64_t left = kCooldownSeconds - (elapsed < 0 ? 0 : elapsed);
+    return left <= 0 ? 0 : static_cast<int>(left);
+}
+
+void ShopManager::claimFree(bool isGems) {
+    click();
+    const char* flag = isGems ? kClaimGemsKey : kClaimCoinKey;
+    if (Utils::isHashkey(flag)) return;
+    {
+        Utils::WriteGroup group;
+        Utils::SetString(isGems ? kStartGemKey : kStartCoinKey, Utils::NowText());
+        Utils::SetInt(flag, 1);
+        group.commit();
+    }
+    popup(isGems ? -1 : kFreeCoins, isGems ? kFreeGems : -1);
+    CheckedNotifilecation();
+    tick();
+}
+
+void ShopManager::WatchVideo(bool isGems) {
+    click();
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    ads->WatchVideoAds([isGems](bool ok) {
+        if (!ok) return message("NOTLOADEDAD");
+        popup(isGems ? -1 : kFreeCoins, isGems ? kFreeGems : -1);
+    });
+}
+
+void ShopManager::ClaimFreeTab() {
+    // The day's three claims are refused before any video plays.
+    if (Utils::GetDataInt(kTabFreeCountKey, 0) > 2) return;
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    plat::Ref<ShopManager> self(this);
+    ads->WatchVideoAds([self](bool ok) {
+        if (!ok) return message("NOTLOADEDAD");
+        const int n = Utils::GetDataInt(kTabFreeCountKey, 0);
+        if (n > 2) return;
+        Utils::WriteGroup group;
+        Utils::SetDataInt(kTabFreeCountKey, n + 1);
+        stampDay();
+        group.commit();
+        popup(n == 0 ? 350 : n == 1 ? 500 : -1, n == 2 ? 10 : -1);
+        if (ShopManager* s = self.get()) {
+            s->UpdateTabFree();
+            s->CheckedNotifilecation();
+        }
+    });
+}
+
+void ShopManager::ClaimDailyDeals(int id) {
+    plat::Ref<ShopManager> self(this);
+    auto after = [self] {
+        if (ShopManager* s = self.get()) {
+            s->CheckedNotifilecation();
+            s->UpdateTabFree();
+        }
+    };
+    if (id == 1) {
+        if (Utils::isHashkeyData(dealKey(1))) return;
+        AdsManager* ads = AdsManager::Instance();
+        if (!ads) return;
+        ads->WatchVideoAds([after](bool ok) {
+            if (!ok) return message("NOTLOADEDAD");
+            if (Utils::isHashkeyData(dealKey(1))) return;
+            Utils::WriteGroup group;
+            Utils::SetDataBool(dealKey(1), true);
+            stampDay();
+            group.commit();
+            popup(500, -1);
+            after();
+        });
+    } else if (id == 2) {
+        if (Utils::isHashkeyData(dealKey(2))) return;
+        GrantSaleHero();
+    } else if (id == 3) {
+        if (Utils::isHashkeyData(dealKey(3))) return;
+        if (DataUtils::Coin.get() >= 1000) {
+            {
+                Utils::WriteGroup group;
+                DataUtils::Coin.get() -= 1000;
+                DataUtils::SaveCoinAll();
+                stampDay();
+                Utils::SetDataBool(dealKey(3), true);
+                group.commit();
+            }
+            if (TopMenu* top = TopMenu::Instance()) top->setCoin();
+            popup(-1, 10);
+            after();
+            if (RootManager* root = RootManager::Instance()) root->setSpendAchievementCoin(1000);
+        } else {
+            setTab(TAB_COIN);
+            message("NOTCOIN");
+        }
+    }
+}
+
+void ShopManager::GrantSaleHero() {
+    RootManager* root = RootManager::Instance();
+    // The deal is spent only on a hero it really hands over.
+    if (!root || !saleHeroOpen || owned(currentCharacter)) return;
+    {
+        Utils::WriteGroup group;
+        root->UnlockedCharacter(currentCharacter);
+        Utils::SetDataBool(dealKey(2), true);
+        stampDay();
+        group.commit();
+    }
+    if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationHero(true);
+    if (DialogManager* dm = DialogManager::Instance())
+        if (DialogUnlockCharacter* c = dm->unlockCharacter.get()) {
+            c->SetCharacter(currentCharacter);
+            c->Show();
+        }
+    CheckedNotifilecation();
+    UpdateTabFree();
+}
+
+void ShopManager::RotateSaleHero() {
+    saleHeroOpen = false;
+    if (_listBuy0_99.empty()) return;
+    const int count = static_cast<int>(_listBuy0_99.size());
+    int firstFree = -1;
+    for (int i = 0; i < count && firstFree < 0; ++i)
+        if (!owned(_listBuy0_99[static_cast<size_t>(i)])) firstFree = i;
+    if (firstFree < 0) return;  // every sale hero is owned: the cell stays disabled
+    const int today = plat::Clock::now().day();
+    int i = Utils::GetDataInt(KEY_INDEX, 0, "SHOP");
+    if (i < 0 || i >= count) i = 0;
+    if (Utils::GetDataInt(KEY_DATE, 1, "SHOP") != today) {
+        // A new day offers the next sale hero the player does not own yet.
+        for (int step = 1; step <= count; ++step) {
+            const int j = (i + step) % count;
+            if (!owned(_listBuy0_99[static_cast<size_t>(j)])) {
+                i = j;
+                break;
+            }
+        }
+        saleHeroOpen = true;
+    } else {
+        saleHeroOpen = !owned(_listBuy0_99[static_cast<size_t>(i)]);
+    }
+    Utils::WriteGroup group;
+    Utils::SetDataInt(KEY_DATE, today, "SHOP");
+    Utils::SetDataInt(KEY_INDEX, i, "SHOP");
+    group.commit();
+    currentCharacter = _listBuy0_99[static_cast<size_t>(i)];
+}
+
+void ShopManager::UpdateTabFree() {
+    const int n = Utils::GetDataInt(kTabFreeCountKey, 0);
+    if (n >= 0 && n <= 3)
+        for (int i = 0; i < static_cast<int>(_freeItem.size()) && i < 3; ++i)
+            setClaim(_freeItem[static_cast<size_t>(i)], i == n, i < n);
+    for (int id = 1; id <= 3 && id <= static_cast<int>(_freeDaily.size()); ++id) {
+        const bool taken = Utils::isHashkeyData(dealKey(id));
+        const bool open = !taken && (id != 2 || saleHeroOpen);
+        setClaim(_freeDaily[static_cast<size_t>(id - 1)], open, taken);
+    }
+    if (auto* t = txt_saleHero.get()) {
+        RootManager* root = RootManager::Instance();
+        IndexInformation* info = root ? root->GetIndexInformation(currentCharacter) : nullptr;
+        t->setText(Utils::isHashkeyData(dealKey(2)) ? plat::Localization::translate("TITLECLAIMED")
+                   : info                           ? info->name
+                                                    : std::string());
+    }
+}
+
+void ShopManager::CheckNewDay() {
+    if (!Utils::CheckedTimer(Utils::GetString(kTabFreeDayKey, Utils::NowText()))) return;
+    Utils::WriteGroup group;
+    Utils::DeleteKeyData(kTabFreeCountKey);
+    Utils::DeleteKeyData(dealKey(1));
+    Utils::DeleteKeyData(dealKey(3));
+    group.commit();
+    UpdateTabFree();
+    CheckedNotifilecation();
+}
+
+void ShopManager::dayEnd() {
+    {
+        Utils::WriteGroup group;
+        Utils::DeleteKeyData(kTabFreeCountKey);
+        Utils::DeleteKeyData(dealKey(1));
+        Utils::DeleteKeyData(dealKey(3));
+        stampDay();
+        group.commit();
+    }
+    RotateSaleHero();
+    UpdateTabFree();
+    CheckedNotifilecation();
+}
+
+void ShopManager::tick() {
+    if (!gameObject().activeInHierarchy()) return;
+    const plat::DateTime now = plat::Clock::now();
+    // The day countdown runs to the next local midnight: at 23:59:59 one second is left, and
+    // the day's end is handled once, on the first frame of the new day.
+    if (countdownDay_ >= 0 && now.day() != countdownDay_) {
+        countdownDay_ = now.day();
+        dayEnd();
+    }
+    const int dayLeft = static_cast<int>(now.date().addDays(1).totalSeconds() - now.totalSeconds());
+    if (dayLeft != shownDayLeft_) {
+        shownDayLeft_ = dayLeft;
+        if (auto* t = txt_countDownTabFree.get()) t->setText("<color=#fdfed4>" + clockText(dayLeft) + "</color>");
+    }
+    for (bool isGems : {false, true}) {
+        int& shown = isGems ? shownGemLeft_ : shownCoinLeft_;
+        const char* flag = isGems ? kClaimGemsKey : kClaimCoinKey;
+        const int left = cooldownLeft(isGems);
+        if (left == 0 && Utils::isHashkey(flag)) {
+            Utils::WriteGroup group;
+            Utils::DeleteKey(flag);
+            Utils::DeleteKey(isGems ? kStartGemKey : kStartCoinKey);
+            group.commit();
+            CheckedNotifilecation();
+        }
+        if (left == shown) continue;
+        shown = left;
+        plat::ui::Text* text = (isGems ? txt_countDownGems : txt_countDownCoin).get();
+        setShown(isGems ? btn_claimGems : btn_clamCoin, left == 0);
+        if (text) {
+            text->gameObject().setActive(left > 0);
+            // The text counts the seconds still to wait after this one: 1:59:59 right after a claim.
+            text->setText(clockText(left > 0 ? left - 1 : 0));
+        }
+    }
+}
+
+void ShopManager::Build(plat::GameObject& root) {
+    auto& group = root.addComponent<plat::ui::CanvasGroup>();
+    root.addComponent<AnimationDialogEffector>().canvasGroup = &group;
+    auto& shop = root.addComponent<ShopManager>();
+    shop.usingAddStack = true;
+    shop.usingBack = true;
+    shop.isButtonBack = true;
+    shop.isTopBar = true;
+    shop.title = TopMenu::key_SHOP;
+    plat::Ref<ShopManager> self(&shop);
+    auto on = [self](plat::ui::Button& b, std::function<void(ShopManager&)> action) {
+        b.onClick.connect([self, action] {
+            if (ShopManager* s = self.get()) action(*s);
+        });
+    };
+    plat::GameObject* panel = DialogLayout::panel(&root, "Panel", "shop_background");
+    const char* tabTerms[] = {"SHOPTAB_PACKS", "SHOPTAB_COINS", "SHOPTAB_GEMS", "SHOPTAB_FREE"};
+    for (int i = 0; i < 4; ++i) {
+        plat::ui::Button& tab = DialogLayout::button(panel, "tab" + std::to_string(i),
+                                                     {-600.f + 400.f * static_cast<float>(i), 330}, tabTerms[i]);
+        on(tab, [i](ShopManager& s) { s.setTab(i); });
+        shop.Tab_button.emplace_back(&tab);
+        plat::GameObject* page = plat::GameObject::createUI("page" + std::to_string(i), panel);
+        page->rectTransform()->setSizeDelta({1800, 700});
+        page->rectTransform()->setAnchoredPosition({0, -120});
+        shop.cont_Tab.emplace_back(page);
+        if (i > 0) {
+            plat::GameObject* dot = plat::GameObject::createUI("noti", &tab.gameObject());
+            dot->rectTransform()->setSizeDelta({40, 40});
+            dot->rectTransform()->setAnchoredPosition({150, 45});
+            dot->addComponent<plat::ui::Image>("red_dot");
+            dot->setActive(false);
+            shop.notifileShop.emplace_back(dot);
+        }
+    }
+
+    // Packs: a grid of cells, each with its picture, name, take and information buttons.
+    plat::GameObject* packs = shop.cont_Tab[0].get();
+    plat::GameObject* view = plat::GameObject::createUI("rectViewPackage", packs);
+    shop.rectViewPackage = view->rectTransform();
+    int index = 0;
+    for (const ShopEmpties& r : ShopDatabase::current().shopEmpties) {
+        const Pack pack = r.type_inap;
+        plat::GameObject* cell = plat::GameObject::createUI("pack_" + LocalPriceInapp::child(pack), view);
+        cell->rectTransform()->setSizeDelta({280, 220});
+        cell->rectTransform()->setAnchoredPosition(
+            {-750.f + 300.f * static_cast<float>(index % 6), 240.f - 240.f * static_cast<float>(index / 6)});
+        cell->addComponent<plat::ui::Image>(r.avatar);
+        DialogLayout::text(cell, "txt_name", {0, 70}, r.namePack);
+        plat::ui::Button& take = DialogLayout::button(cell, "btn_take", {-60, -70}, "TAKEPACK", {150, 70});
+        on(take, [pack](ShopManager& s) {
+            click();
+            s.InitBuyShop(pack);
+        });
+        plat::ui::Button& info = DialogLayout::button(cell, "btn_info", {90, -70}, "INFO", {110, 70});
+        on(info, [pack](ShopManager& s) {
+            click();
+            s.ShowInforPack(pack);
+        });
+        shop.packCells.push_back({pack, cell});
+        ++index;
+    }
+
+    // Coins and gems: four bundles each, the free claim with its countdown, and a video.
+    for (int tab = 1; tab <= 2; ++tab) {
+        const bool gems = tab == 2;
+        plat::GameObject* page = shop.cont_Tab[static_cast<size_t>(tab)].get();
+        const Pack first = gems ? Pack::handfull_of_gem : Pack::handfull_of_coin;
+        for (int i = 0; i < 4; ++i) {
+            const Pack pack = static_cast<Pack>(static_cast<int>(first) + i);
+            plat::GameObject* cell = plat::GameObject::createUI("cell_" + LocalPriceInapp::child(pack), page);
+            cell->rectTransform()->setSizeDelta({360, 300});
+            cell->rectTransform()->setAnchoredPosition({-600.f + 400.f * static_cast<float>(i), 120});
+            cell->addComponent<plat::ui::Image>(gems ? "icon_gem" : "icon_coin");
+            PackGrants::Amounts a;
+            PackGrants::bundleAmounts(pack, false, a);
+            DialogLayout::text(cell, "txt_amount", {0, 60}, std::to_string(gems ? a.gem : a.coin));
+            plat::GameObject* firstBadge = &DialogLayout::label(cell, "txt_frist", {0, 120}, "FIRSTX2").gameObject();
+            firstBadge->setActive(!isFirtsGemCoin());
+            plat::GameObject* best = nullptr;
+            if (i == 3) best = &DialogLayout::label(cell, "txt_mostbest", {0, -40}, "MOSTBEST").gameObject();
+            plat::ui::Button& take = DialogLayout::button(cell, "btn_take", {0, -110}, "TAKEPACK", {200, 80});
+            on(take, [pack](ShopManager& s) {
+                click();
+                s.InitBuyShop(pack);
+            });
+            shop.gemCoinEmpties.push_back({pack, firstBadge, best, i == 3});
+        }
+        plat::ui::Button& claim = DialogLayout::button(page, gems ? "btn_claimGems" : "btn_clamCoin", {-300, -220},
+                                                       gems ? "FREEGEMS" : "FREECOINS");
+        on(claim, [gems](ShopManager& s) { gems ? s.ClaimGems() : s.ClaimCoin(); });
+        plat::ui::Text& countdown =
+            DialogLayout::text(page, gems ? "txt_countDownGems" : "txt_countDownCoin", {-300, -220});
+        plat::ui::Button& video = DialogLayout::button(page, "btn_watchVideo", {300, -220}, "WATCHVIDEO");
+        on(video, [gems](ShopManager& s) { s.WatchVideo(gems); });
+        (gems ? shop.btn_claimGems : shop.btn_clamCoin) = &claim;
+        (gems ? shop.txt_countDownGems : shop.txt_countDownCoin) = &countdown;
+    }
+
+    // The free tab: three video claims, three daily deals, the countdown to the day's end.
+    plat::GameObject* free = shop.cont_Tab[3].get();
+    shop.txt_countDownTabFree = &DialogLayout::text(free, "txt_countDownTabFree", {0, 300});
+    const char* claimTerms[] = {"FREECLAIM1", "FREECLAIM2", "FREECLAIM3"};
+    const char* dealTerms[] = {"DEAL1", "DEAL2", "DEAL3"};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -500.f + 500.f * static_cast<float>(i);
+        DialogLayout::label(free, std::string("txt_claim") + std::to_string(i + 1), {x, 200}, claimTerms[i]);
+        plat::ui::Button& claim = DialogLayout::button(free, "btn_free" + std::to_string(i + 1), {x, 100}, "CLAIM");
+        on(claim, [](ShopManager& s) {
+            click();
+            s.ClaimFreeTab();
+        });
+        shop._freeItem.emplace_back(&claim);
+        DialogLayout::label(free, std::string("txt_deal") + std::to_string(i + 1), {x, -60}, dealTerms[i]);
+        plat::ui::Button& deal = DialogLayout::button(free, "btn_deal" + std::to_string(i + 1), {x, -240}, "CLAIM");
+        on(deal, [i](ShopManager& s) {
+            click();
+            s.ClaimDailyDeals(i + 1);
+        });
+        shop._freeDaily.emplace_back(&deal);
+    }
+    shop.txt_saleHero = &DialogLayout::text(free, "txt_saleHero", {0, -140});
+    shop._listBuy0_99 = {CharacterState::DeadpoolForm1, CharacterState::SpidermanForm1, CharacterState::ThorForm1,
+                         CharacterState::IronManForm1,  CharacterState::HulkForm1,      CharacterState::LokiForm1};
+    shop.setTab(TAB_PACKAGE);
 }

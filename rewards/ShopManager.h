@@ -1,22 +1,115 @@
 #pragma once
-// The shop dialog. For now the part the game state calls: which tab is shown, and switching a
-// pack's offer cell off once the pack can no longer be bought.
+// The shop dialog: four tabs (packs, coins, gems, free rewards), the pack cells and the coin
+// and gem cells, the tab badges, the free coin and gem claims with their two-hour cooldowns,
+// the free tab's three daily video claims and its three daily deals.
+//
+// Countdowns are worked out from the clock on every frame, never counted down, so a clock
+// set back or a frame that comes late cannot make one run wrong.
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "core/CharacterState.h"
 #include "core/Dialog.h"
 #include "platform/core/Ref.h"
 #include "rewards/LocalPriceInapp.h"
 
+namespace plat {
+class RectTransform;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace plat
+
 class ShopManager : public Dialog<ShopManager> {
 public:
+    using Pack = LocalPriceInapp::KEY_INAPP;
+    static constexpr int TAB_PACKAGE = 0;
+    static constexpr int TAB_COIN = 1;
+    static constexpr int TAB_GEM = 2;
+    static constexpr int TAB_FREE = 3;
+    static constexpr int kCooldownSeconds = 7200;
+    static constexpr int kFreeCoins = 200;
+    static constexpr int kFreeGems = 5;
+
+    static constexpr const char* kClaimCoinKey = "KEY_GRAVENDOR_CLAIM_COIN";
+    static constexpr const char* kStartCoinKey = "KEY_GRAVENDOR_START_SHOP_FREE_COIN";
+    static constexpr const char* kClaimGemsKey = "KEY_GRAVENDOR_CLAIM_GEMS";
+    static constexpr const char* kStartGemKey = "KEY_GRAVENDOR_START_SHOP_FREE_GEM";
+    static constexpr const char* kTabFreeDayKey = "KEY_GRAVENDOR_SHOP_TABFREE_ONDAY";
+    static constexpr const char* kTabFreeCountKey = "KEY_GRAVENDOR_TABFREE_CLAIM_GEMS001";
+    static constexpr const char* kDealKey = "KEY_GRAVENDOR_TABFREE_CLAIM_DAILY001_";  // + 1, 2 or 3
+    static constexpr const char* KEY_DATE = "KEY_DATE_RAMDOM_ID";
+    static constexpr const char* KEY_INDEX = "KEY_DATE_INDEX_ID";
+
     struct PackCell {
-        LocalPriceInapp::KEY_INAPP pack = LocalPriceInapp::KEY_INAPP::NODE;
+        Pack pack = Pack::NODE;
         plat::Ref<plat::GameObject> cell;
     };
+    struct GemCoinCell {
+        Pack pack = Pack::bunch_of_gem;
+        plat::Ref<plat::GameObject> txt_frist;
+        plat::Ref<plat::GameObject> txt_mostbest;
+        bool isMostbest = false;
+    };
     std::vector<PackCell> packCells;
+    std::vector<GemCoinCell> gemCoinEmpties;
+    std::vector<plat::Ref<plat::ui::Button>> Tab_button;
+    std::vector<plat::Ref<plat::GameObject>> cont_Tab;
+    std::vector<plat::Ref<plat::GameObject>> notifileShop;  // coin, gem and free tab badges last
+    plat::Ref<plat::RectTransform> rectViewPackage;
+    plat::Ref<plat::ui::Text> txt_countDownCoin, txt_countDownGems, txt_countDownTabFree;
+    plat::Ref<plat::ui::Button> btn_clamCoin, btn_claimGems;
+    std::vector<plat::Ref<plat::ui::Button>> _freeItem;   // the three video claims
+    std::vector<plat::Ref<plat::ui::Button>> _freeDaily;  // deals 1 to 3
+    plat::Ref<plat::ui::Text> txt_saleHero;
+    std::vector<CharacterState> _listBuy0_99;  // the sale heroes of deal 2, in rotation order
+    CharacterState currentCharacter = CharacterState::None;
+    bool saleHeroOpen = false;
     int currentTab = 0;  // 0 packs, 1 coins, 2 gems, 3 free rewards
 
-    // Switches the first cell of that pack on or off; nothing without such a cell.
-    void SetPackageHide(LocalPriceInapp::KEY_INAPP keyPackage, bool isShow);
-    void setTab(int tab) { currentTab = tab; }
+    void Show() override;
+    void Close() override;
+    void setListernerClose(std::function<void()> action) { onCompleteClose_ = std::move(action); }
+
+    // Shows one tab and its page; an id outside 0 to 3 shows none.
+    void setTab(int tab);
+    void SetPackageHide(Pack keyPackage, bool isShow);
+    void LoadPackage();
+    void HideAllPackage() { LoadPackage(); }
+    void CheckedNotifilecation();
+    void InitBuyShop(Pack typeInapp);
+    void ShowInforPack(Pack typeInapp);
+    static bool isFirtsGemCoin();
+    static void ResetFirtsGemCoin();
+
+    // Free claims of the coin and gem tabs.
+    void ClaimCoin() { claimFree(false); }
+    void ClaimGems() { claimFree(true); }
+    void WatchVideo(bool isGems);
+    // Seconds left of a free claim's cooldown (0: claimable), from the stored start and now.
+    static int cooldownLeft(bool isGems);
+    // The free tab.
+    void ClaimFreeTab();
+    void ClaimDailyDeals(int idClicked);
+    void GrantSaleHero();
+    void UpdateTabFree();
+    // The daily reset when a new day began since the stored stamp.
+    void CheckNewDay();
+    void RotateSaleHero();
+    // Recomputes the three countdown texts and releases what ended.
+    void tick();
+
+    static std::string clockText(int seconds);
+    static void Build(plat::GameObject& root);
+
+    void update() override { tick(); }
+
+private:
+    void claimFree(bool isGems);
+    void dayEnd();
+    std::function<void()> onCompleteClose_;
+    int shownCoinLeft_ = -1, shownGemLeft_ = -1, shownDayLeft_ = -1;
+    int countdownDay_ = -1;  // the day of the month the day countdown runs for
 };

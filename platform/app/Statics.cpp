@@ -20,15 +20,6 @@ int Statics::add(std::function<void()> reset) {
     return gNext++;
 }
 
-void Statics::remove(int token) {
-    auto& e = entries();
-    for (auto it = e.begin(); it != e.end(); ++it)
-        if (it->token == token) {
-            e.erase(it);
-            return;
-        }
-}
-
 void Statics::resetAll() {
     auto& e = entries();
     for (size_t i = 0; i < e.size(); ++i) e[i].reset();

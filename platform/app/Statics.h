@@ -10,7 +10,6 @@ class Statics {
 public:
     // Registers a reset; returns a token for removal (holders with static storage never remove).
     static int add(std::function<void()> reset);
-    static void remove(int token);
     // Runs every reset, in registration order.
     static void resetAll();
 };

@@ -70,12 +70,6 @@ GameObject* GameObject::child(int index) const {
     return children_[static_cast<size_t>(index)];
 }
 
-int GameObject::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : World::current().roots();
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
-
 void GameObject::setSiblingIndex(int index) {
     if (!parent_) return;
     auto& sib = parent_->children_;

@@ -47,7 +47,6 @@ public:
     GameObject* parent() const { return parent_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     GameObject* child(int index) const;
-    int siblingIndex() const;
     void setSiblingIndex(int index);
     // Moves under a new parent (null for a root of the active scene), keeping the world
     // position unless told otherwise.

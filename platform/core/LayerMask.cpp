@@ -37,10 +37,4 @@ int LayerMask::nameToLayer(std::string_view name) {
     return -1;
 }
 
-const std::string& LayerMask::layerToName(int layer) {
-    static const std::string empty;
-    if (layer < 0 || layer >= 32) return empty;
-    return names()[static_cast<size_t>(layer)];
-}
-
 }  // namespace plat

@@ -24,7 +24,6 @@ public:
     // The layer table: names set once by the game at start-up.
     static void setLayerName(int layer, std::string name);
     static int nameToLayer(std::string_view name);  // -1 when unknown
-    static const std::string& layerToName(int layer);
 
 private:
     uint32_t bits_ = 0;

@@ -41,6 +41,4 @@ void Resources::remove(std::string_view path) {
     if (it != r.end()) r.erase(it);
 }
 
-void Resources::clear() { registry().clear(); }
-
 }  // namespace plat

@@ -16,7 +16,6 @@ public:
     static const Template* load(std::string_view path);
     static bool has(std::string_view path);
     static void remove(std::string_view path);
-    static void clear();
 };
 
 }  // namespace plat

@@ -35,11 +35,6 @@ int SceneManager::buildIndexOf(std::string_view name) const {
     return -1;
 }
 
-const std::string& SceneManager::nameOf(int buildIndex) const {
-    if (buildIndex < 0 || buildIndex >= sceneCount()) return kEmpty;
-    return scenes_[static_cast<size_t>(buildIndex)].name;
-}
-
 bool SceneManager::load(std::string_view name) {
     int index = buildIndexOf(name);
     if (index < 0) {

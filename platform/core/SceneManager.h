@@ -35,7 +35,6 @@ public:
     int registerScene(std::string name, Builder build);
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
     int buildIndexOf(std::string_view name) const;
-    const std::string& nameOf(int buildIndex) const;
 
     // The active scene (build index -1 and an empty name before any load).
     const SceneInfo& activeScene() const { return active_; }

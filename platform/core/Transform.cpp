@@ -20,10 +20,6 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-void Transform::setParent(Transform* parent, bool worldPositionStays) {
-    gameObject().setParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
-}
-
 int Transform::childCount() const { return gameObject().childCount(); }
 
 Transform* Transform::child(int index) const {

@@ -28,7 +28,6 @@ public:
     float facing() const { return lossyScale().x < 0 ? -1.f : 1.f; }
 
     Transform* parent() const;
-    void setParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
     Transform* child(int index) const;
     Transform* find(std::string_view path) const;

@@ -43,13 +43,6 @@ TrackEntry AnimationState::getCurrent(int track) const {
     return TrackEntry(tracks_[static_cast<size_t>(track)]);
 }
 
-void AnimationState::clearTrack(int track) {
-    if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return;
-    auto& s = tracks_[static_cast<size_t>(track)];
-    if (s) s->current = false;
-    s.reset();
-}
-
 void AnimationState::clearTracks() {
     for (auto& s : tracks_)
         if (s) s->current = false;

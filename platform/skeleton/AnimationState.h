@@ -21,7 +21,6 @@ public:
     TrackEntry setAnimation(int track, std::string_view animation, bool loop);
     // Empty when nothing plays on the track.
     TrackEntry getCurrent(int track) const;
-    void clearTrack(int track);
     void clearTracks();
 
     const std::shared_ptr<const SkeletonData>& data() const { return data_; }

@@ -25,11 +25,6 @@ void MainThread::postAfterFrames(int frames, std::function<void()> fn) {
     gDelayed.push_back({frames < 1 ? 1 : frames, std::move(fn)});
 }
 
-size_t MainThread::pending() {
-    std::lock_guard lock(gMutex);
-    return gPosted.size() + gDelayed.size();
-}
-
 void MainThread::drain() {
     {
         std::lock_guard lock(gMutex);

@@ -12,7 +12,6 @@ public:
     // Main thread only; runs in phase 1 once the given number of frames have started
     // (0 or 1: the next frame).
     static void postAfterFrames(int frames, std::function<void()> fn);
-    static size_t pending();
 
     // Driven by the engine.
     static void drain();

@@ -24,7 +24,6 @@ float Time::timeScale() { return g.scale; }
 void Time::setTimeScale(float scale) { g.scale = std::max(0.f, scale); }
 uint64_t Time::frameCount() { return g.frame; }
 uint64_t Time::fixedStepCount() { return g.fixedSteps; }
-bool Time::inFixedStep() { return g.inFixed; }
 
 void Time::reset() { g = State{}; }
 

@@ -22,7 +22,6 @@ public:
     static uint64_t frameCount();
     // Fixed steps run so far.
     static uint64_t fixedStepCount();
-    static bool inFixedStep();
 
     // Driven by the engine.
     static void reset();

@@ -37,12 +37,6 @@ float Tween::duration() const {
     return s ? static_cast<float>(s->duration) : 0.f;
 }
 
-float Tween::elapsed() const {
-    TweenSystem* sys = tweenSystem();
-    auto* s = sys ? sys->findOpen(*this) : nullptr;
-    return s ? static_cast<float>(s->position) : 0.f;
-}
-
 TweenTarget Tween::target() const {
     TweenSystem* sys = tweenSystem();
     auto* s = sys ? sys->findOpen(*this) : nullptr;
@@ -132,11 +126,6 @@ void Tween::kill(bool complete) {
     sys->slots_[index_].killed = true;
 }
 
-void Tween::complete() {
-    TweenSystem* sys = tweenSystem();
-    if (sys && sys->findOpen(*this)) sys->completeNow(index_);
-}
-
 void Tween::rewind() {
     TweenSystem* sys = tweenSystem();
     auto* s = sys ? sys->findOpen(*this) : nullptr;
@@ -144,15 +133,6 @@ void Tween::rewind() {
     sys->rewindSlot(index_);
     s->position = 0;
     s->paused = true;
-}
-
-void Tween::restart() {
-    TweenSystem* sys = tweenSystem();
-    auto* s = sys ? sys->findOpen(*this) : nullptr;
-    if (!s || s->parent != TweenSystem::kNoParent) return;
-    sys->rewindSlot(index_);
-    s->position = 0;
-    s->paused = false;
 }
 
 }  // namespace plat

@@ -28,7 +28,6 @@ public:
     // Seconds of one cycle, without the delay; a sequence's whole timeline.
     float duration() const;
     // Seconds since it was created, delay included (time it spent paused not counted).
-    float elapsed() const;
     TweenTarget target() const;
 
     Tween& setDelay(float seconds);
@@ -52,10 +51,8 @@ public:
     // Stops it where it is; with complete, first writes the final value and runs onComplete.
     void kill(bool complete = false);
     // Writes the final value and runs onComplete now.
-    void complete();
     // Back to the start values, paused; restart() also plays (the delay runs again).
     void rewind();
-    void restart();
 
     bool operator==(const Tween&) const = default;
 

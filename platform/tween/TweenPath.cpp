@@ -76,17 +76,10 @@ void TweenPath::play() {
     tween_.play();
 }
 
-void TweenPath::pause() { tween_.pause(); }
-
 void TweenPath::rewind() {
     ensureTween();
     tween_.rewind();
     if (autoPlay) tween_.play();
-}
-
-void TweenPath::restart() {
-    ensureTween();
-    tween_.restart();
 }
 
 }  // namespace plat

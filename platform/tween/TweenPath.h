@@ -30,9 +30,7 @@ public:
     bool autoPlay = true;
 
     void play();
-    void pause();
     void rewind();
-    void restart();
     Tween tween() const { return tween_; }
 
 protected:

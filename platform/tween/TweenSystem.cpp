@@ -331,20 +331,6 @@ int TweenSystem::togglePause(const TweenTarget& target) {
     return count;
 }
 
-int TweenSystem::killAll(bool complete) {
-    int count = 0;
-    const size_t n = order_.size();
-    for (size_t k = 0; k < n; ++k) {
-        const Entry e = order_[k];
-        Slot& s = slots_[e.index];
-        if (s.serial != e.serial || s.killed || s.parent != kNoParent) continue;
-        ++count;
-        if (complete) completeNow(e.index);
-        slots_[e.index].killed = true;
-    }
-    return count;
-}
-
 int TweenSystem::activeCount() const {
     int count = 0;
     for (const Entry& e : order_) {

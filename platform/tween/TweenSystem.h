@@ -52,7 +52,6 @@ public:
     int pause(const TweenTarget& target);
     int play(const TweenTarget& target);
     int togglePause(const TweenTarget& target);
-    int killAll(bool complete = false);
     // Tweens not yet finished (running, delayed or paused), sequences counted once.
     int activeCount() const;
 

@@ -246,6 +246,5 @@ bool isTweening(const TweenTarget& target) { return TweenSystem::current().isTwe
 int pause(const TweenTarget& target) { return TweenSystem::current().pause(target); }
 int play(const TweenTarget& target) { return TweenSystem::current().play(target); }
 int togglePause(const TweenTarget& target) { return TweenSystem::current().togglePause(target); }
-int killAll(bool complete) { return TweenSystem::current().killAll(complete); }
 
 }  // namespace plat::tween

@@ -80,6 +80,5 @@ bool isTweening(const TweenTarget& target);
 int pause(const TweenTarget& target);
 int play(const TweenTarget& target);
 int togglePause(const TweenTarget& target);
-int killAll(bool complete = false);
 
 }  // namespace plat::tween

@@ -42,11 +42,6 @@ float ScrollList::viewportSize() const {
 
 float ScrollList::scrollSize() const { return std::max(0.f, contentSize_ - viewportSize()); }
 
-float ScrollList::normalizedScrollPosition() const {
-    float s = scrollSize();
-    return s > 0 ? position_ / s : 0.f;
-}
-
 float ScrollList::rowTop(int index) const { return tops_[static_cast<size_t>(index)]; }
 
 void ScrollList::reloadData(float scrollPositionFactor) {

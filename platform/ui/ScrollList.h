@@ -50,7 +50,6 @@ public:
 
     float scrollPosition() const { return position_; }
     void setScrollPosition(float position);
-    float normalizedScrollPosition() const;
     // How far the list can scroll: content height less the viewport's.
     float scrollSize() const;
     float viewportSize() const;

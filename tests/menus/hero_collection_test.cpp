@@ -20,6 +20,7 @@
 #include "platform/ui/UiQuery.h"
 #include "rewards/DialogUnlockCharacter.h"
 #include "rewards/ResutlsDialog.h"
+#include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
 
 namespace {
@@ -209,6 +210,9 @@ TEST_F(HeroCollection, ShortOfCoinsOrGemsTheShopOpensOnTheCurrencysTab) {
         press("childNotEough/btn_gotShop");
         EXPECT_EQ(TopMenu::Instance()->indexTabShop, c.tab);
         EXPECT_FALSE(owned(c.hero));
+        // The shop now opens over the collection: leave it before the next case.
+        if (ShopManager* shop = ShopManager::Instance()) shop->OnBackPressed();
+        driver().runFrames(30);
     }
 }
 

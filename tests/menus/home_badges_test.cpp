@@ -149,13 +149,9 @@ TEST_F(HomePacks, WithoutAnAllHeroesCellTheOffersStillFollowTheirPacks) {
 
 TEST_F(HomeBadges, TheShopJumpLooksAtTheShopItselfNotAtTheLastTabRemembered) {
     bootHome();
-    plat::GameObject* object =
-        plat::GameObject::createUI("ShopManager", DialogManager::Instance()->parentHaveTopbar.get());
-    auto& group = object->addComponent<plat::ui::CanvasGroup>();
-    object->addComponent<AnimationDialogEffector>().canvasGroup = &group;
-    auto& shop = object->addComponent<ShopManager>();
-    shop.usingAddStack = true;
-    shop.isButtonBack = true;
+    ShopManager* made = ShopManager::Instance();  // the dialog manager's own copy
+    ASSERT_NE(made, nullptr);
+    ShopManager& shop = *made;
     shop.Close();
     settle();
 

@@ -1,0 +1,19 @@
+#pragma once
+// A headless walk through the shop as a player makes it: from the home screen, the shop
+// button, each tab, the free coins, then back home and a pack offer paged forward; printing
+// what each press opens. Needs a data folder whose first run (the tutorial) is done. What the
+// walk takes (the free coins) stays stored, as it would for a player.
+#include <cstdio>
+
+namespace ShopTour {
+
+struct Options {
+    int maxFrames = 60 * 60 * 5;
+    std::FILE* out = stdout;
+    int holdFrames = 0;  // frames each opened screen stays up (for a person watching the window)
+};
+
+// Runs the engine (which must exist) from the loading scene; 0 when every screen opened.
+int run(const Options& options);
+
+}  // namespace ShopTour

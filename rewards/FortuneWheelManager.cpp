@@ -1,0 +1,169 @@
+#include "rewards/FortuneWheelManager.h"
+
+#include <cmath>
+
+#include "core/DialogLayout.h"
+#include "core/DialogManager.h"
+#include "core/IndexInformation.h"
+#include "core/RootManager.h"
+#include "core/Utils.h"
+#include "platform/app/Random.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Image.h"
+#include "rewards/DialogUnlockCharacter.h"
+#include "rewards/NotifilecationUI.h"
+#include "rewards/ResutlsDialog.h"
+#include "services/HandleFireBase.h"
+
+namespace {
+
+void showReward(int coins, int gems) {
+    ResutlsDialog* popup = ResutlsDialog::Instance();
+    if (!popup) {
+        // No popup loaded: the prize still reaches the wallet.
+        if (RootManager* root = RootManager::Instance()) root->initRewardCoin(coins, -1, gems, -1);
+        return;
+    }
+    popup->Show();
+    popup->setResutltCoin(ResutlsDialog::TYPE_REWARD_X::REWARD_X2, coins > 0 ? coins : -1, -1, gems > 0 ? gems : -1,
+                          -1);
+}
+
+}  // namespace
+
+bool FortuneWheelManager::TurnWheel(std::function<void()> onComplete) {
+    if (_isStarted) return false;
+    OnComplete = std::move(onComplete);
+    _currentLerpRotationTime = 0.f;
+    sector = GetIndexRotated();
+    Utils::SetInt(KEY_PENDING_SECTOR, sector);
+    _finalAngle = -static_cast<float>(kSectorAngles[static_cast<size_t>(sector)] + 9360);
+    _isStarted = true;
+    return true;
+}
+
+int FortuneWheelManager::GetIndexRotated() const {
+    int r = random ? random() : plat::Random::range(0, 1000);
+    int band = SpinBands::bandOf(minMaxSpins, r);
+    return band < 0 || band >= static_cast<int>(kSectorAngles.size()) ? 0 : band;
+}
+
+int FortuneWheelManager::GetIndexLocked() const {
+    RootManager* root = RootManager::Instance();
+    if (!root) return -1;
+    for (size_t i = 0; i < _lstCharacterItem.size(); ++i) {
+        IndexInformation* info = root->GetIndexInformation(_lstCharacterItem[i]);
+        if (info && info->unlockType != UnlockType::None) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+CharacterState FortuneWheelManager::GetCharacterState() const {
+    int i = GetIndexLocked();
+    return i < 0 ? CharacterState::None : _lstCharacterItem[static_cast<size_t>(i)];
+}
+
+void FortuneWheelManager::ChangedAItem() {
+    if (plat::GameObject* g = root15Gem.get()) g->setActive(false);
+    if (plat::GameObject* g = rootItem.get()) g->setActive(false);
+    CharacterState hero = GetCharacterState();
+    RootManager* root = RootManager::Instance();
+    currentInformation = hero == CharacterState::None || !root ? nullptr : root->GetIndexInformation(hero);
+    if (!currentInformation) {
+        if (plat::GameObject* g = root15Gem.get()) g->setActive(true);
+        return;
+    }
+    if (plat::GameObject* g = rootItem.get()) g->setActive(true);
+    if (plat::ui::Image* img = avatarItem.get(); img && !currentInformation->spAvatar.empty())
+        img->setSprite(currentInformation->spAvatar.front());
+}
+
+void FortuneWheelManager::GiveAwardByAngle() {
+    int given = Utils::GetInt(KEY_PENDING_SECTOR, sector);
+    if (given < 0 || given >= static_cast<int>(kSectorAngles.size())) given = 0;
+    sector = given;
+    RootManager* root = RootManager::Instance();
+    {
+        Utils::WriteGroup group;
+        Utils::DeleteKey(KEY_PENDING_SECTOR);
+        if (given < 7) {
+            showReward(kCoins[static_cast<size_t>(given)], kGems[static_cast<size_t>(given)]);
+        } else if (!root || !root->isRewardItem) {
+            showReward(0, kHeroSectorGems);
+        } else {
+            // Ownership is checked now, when the prize is paid: a hero unlocked elsewhere since
+            // the art was drawn gives way to the next locked one, or to 15 gems.
+            CharacterState hero = GetCharacterState();
+            if (hero != CharacterState::None) {
+                root->UnlockedCharacter(hero);
+                FortuneWheelManager::celebrate(hero);
+                if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationHero(true);
+            } else {
+                showReward(0, kHeroSectorGems);
+            }
+            ChangedAItem();
+            if (HandleFireBase* analytics = HandleFireBase::Instance())
+                analytics->LogEventWithString("SPINNER_REWARD_CHARRACTER");
+        }
+        group.commit();
+    }
+    std::function<void()> done = std::move(OnComplete);
+    OnComplete = nullptr;
+    if (done) done();
+}
+
+void FortuneWheelManager::celebrate(CharacterState hero) {
+    DialogManager* manager = DialogManager::Instance();
+    DialogUnlockCharacter* celebration = manager ? manager->unlockCharacter.get() : nullptr;
+    if (!celebration) return;
+    celebration->characterStateBuy = hero;
+    celebration->Show();
+}
+
+void FortuneWheelManager::step(float dt) {
+    if (!_isStarted) return;
+    _currentLerpRotationTime += dt;
+    bool ended = _currentLerpRotationTime > kTurnTime;
+    if (ended) {
+        _currentLerpRotationTime = kTurnTime;
+        _isStarted = false;
+    }
+    float x = _currentLerpRotationTime / kTurnTime;
+    angle_ = _startAngle + (_finalAngle - _startAngle) * x * x * x * (x * (6.f * x - 15.f) + 10.f);
+    if (ended) angle_ = _finalAngle;
+    if (plat::GameObject* c = Circle.get()) c->transform().setLocalEulerAngles({0.f, 0.f, angle_});
+    if (ended) {
+        _startAngle = std::fmod(_finalAngle, 360.f);
+        GiveAwardByAngle();
+    }
+}
+
+float FortuneWheelManager::angle() const { return angle_; }
+
+void FortuneWheelManager::onStart() {
+    RootManager* root = RootManager::Instance();
+    if (root && root->isRewardItem) {
+        ChangedAItem();
+    } else {
+        if (plat::GameObject* g = root15Gem.get()) g->setActive(true);
+        if (plat::GameObject* g = rootItem.get()) g->setActive(false);
+    }
+    if (!_isStarted && Utils::isHashkey(KEY_PENDING_SECTOR)) GiveAwardByAngle();
+}
+
+void FortuneWheelManager::fixedUpdate() { step(plat::Time::fixedDeltaTime()); }
+
+void FortuneWheelManager::Build(plat::GameObject& root) {
+    auto& wheel = root.addComponent<FortuneWheelManager>();
+    std::shared_ptr<SpinBands> bands = SpinBands::current();
+    wheel.minMaxSpins = bands->wheel;
+    wheel._lstCharacterItem = bands->prizeHeroes;
+    plat::GameObject* circle = DialogLayout::panel(&root, "Circle", "spin_wheel", {600, 600});
+    wheel.Circle = plat::Ref<plat::GameObject>(circle);
+    plat::GameObject* gems = DialogLayout::panel(circle, "root15Gem", "icon_gem", {120, 120});
+    wheel.root15Gem = plat::Ref<plat::GameObject>(gems);
+    plat::GameObject* item = DialogLayout::panel(circle, "rootItem", "spin_item", {120, 120});
+    wheel.rootItem = plat::Ref<plat::GameObject>(item);
+}

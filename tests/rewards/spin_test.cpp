@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../menus/home_fixture.h"
+#include "core/IndexInformation.h"
+#include "core/MessengeDialog.h"
+#include "platform/app/Clock.h"
+#include "platform/loc/LocalizedLabel.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiQuery.h"
+#include "rewards/FortuneWheelManager.h"
+#include "rewards/QuestEmpty.h"
+#include "rewards/ResutlsDialog.h"
+#include "rewards/RewardSpinToTime.h"
+#include "rewards/SpinBands.h"
+#include "rewards/SpinManager.h"
+
+namespace {
+
+using gametest::HomeFixture;
+using CS = CharacterState;
+using Kind = RewardSpinToTime::TypeReward;
+
+// A draw source that hands out the given numbers in turn (the last one again once used up).
+std::function<int()> draws(std::vector<int> values) {
+    auto at = std::make_shared<size_t>(0);
+    return [values, at] { return values[std::min((*at)++, values.size() - 1)]; };
+}
+
+int counter(QuestEmpty::TYPE_QUEST kind) {
+    return Utils::GetDataInt(RootManager::kQuestCounterKey, 0, questTypeName(kind));
+}
+
+TEST(SpinBandsTable, TheFirstBandHoldingTheDrawWinsAndANumberOutsideEveryBandHitsNone) {
+    const std::vector<MinMaxSpin> bands{{-1, 300}, {300, 400}, {400, 999}};
+    const std::vector<MinMaxSpin> gap{{0, 300}, {300, 999}};
+    struct Case {
+        const std::vector<MinMaxSpin>* bands;
+        int r;
+        int band;
+    };
+    const Case cases[] = {{&bands, 0, 0},   {&bands, 300, 0}, {&bands, 301, 1}, {&bands, 400, 1},
+                          {&bands, 401, 2}, {&bands, 999, 2}, {&gap, 0, -1},    {&gap, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r);
+        EXPECT_EQ(SpinBands::bandOf(*c.bands, c.r), c.band);
+    }
+}
+
+TEST(SpinBandsTable, TheAuthoredFileReadsAndABrokenOneNamesItsEntryAndMember) {
+    auto table = SpinBands::current();
+    EXPECT_EQ(table->wheel.size(), 8u);
+    EXPECT_EQ(table->tenSpin.size(), 8u);
+    EXPECT_EQ(table->spinHero, CS::ThorForm3);
+    const std::string path = testing::TempDir() + "spins_bad.json";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::string text = R"({"spinHero":"ThorForm3","prizeHeroes":[],"wheel":[)";
+    for (int i = 0; i < 8; ++i)
+        text += std::string(i ? "," : "") + (i == 5 ? R"({"min":5,"max":5})" : R"({"min":0,"max":9})");
+    text += R"(],"tenSpin":[]})";
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+    try {
+        SpinBands::load(path);
+        FAIL() << "a broken table was read";
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("spins_bad.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("max"), std::string::npos) << what;
+        EXPECT_NE(what.find("5"), std::string::npos) << what;
+    }
+}
+
+class Spins : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        bootHome();
+        DataUtils::Coin = 1000;
+        DataUtils::Gem = 100;
+        ASSERT_TRUE(plat::ui::press("HomeMenu/HomeCanvas/btn_spin"))
+            << plat::ui::press("HomeMenu/HomeCanvas/btn_spin").reason;
+        settle(30);
+        spin = SpinManager::Instance();
+        ASSERT_NE(spin, nullptr);
+        ASSERT_TRUE(spin->gameObject().activeInHierarchy());
+        wheel = spin->fortuneWheel.get();
+        panel = spin->rewardSpin.get();
+        ASSERT_NE(wheel, nullptr);
+        ASSERT_NE(panel, nullptr);
+    }
+    void pressIn(const std::string& path) {
+        auto r = plat::ui::press("SpinManager/" + path);
+        ASSERT_TRUE(r) << path << ": " << r.reason;
+    }
+    void finishTurn() {
+        for (int i = 0; i < 600 && wheel->_isStarted; ++i) driver().step();
+        settle();
+    }
+    IndexInformation& hero(CS id) { return *root().GetIndexInformation(id); }
+    int spinsOfHero() { return Utils::GetDataInt(RootManager::kUnlockCountKey, 0, characterStateChild(CS::ThorForm3)); }
+
+    SpinManager* spin = nullptr;
+    FortuneWheelManager* wheel = nullptr;
+    RewardSpinToTime* panel = nullptr;
+};
+
+TEST_F(Spins, AWheelTurnEndsOnItsSectorAngleAndTheNextStartsFromThere) {
+    wheel->random = draws({650});  // band 2 of the authored table ends at 650: sector 2
+    ASSERT_TRUE(wheel->TurnWheel({}));
+    EXPECT_FLOAT_EQ(wheel->_finalAngle, -(94.f + 9360.f));
+    EXPECT_FALSE(wheel->TurnWheel({})) << "one turn at a time";
+    wheel->step(3.2f);
+    EXPECT_NEAR(wheel->angle(), -(94.f + 9360.f) / 2.f, 0.5f) << "half way at half time";
+    wheel->step(3.3f);
+    EXPECT_FLOAT_EQ(wheel->angle(), -9454.f);
+    EXPECT_FLOAT_EQ(wheel->_startAngle, -94.f);
+    // The popup offers the sector's 200 coins with the doubling video.
+    ResutlsDialog* popup = ResutlsDialog::Instance();
+    EXPECT_EQ(popup->coinUn, 200);
+    EXPECT_EQ(popup->type_reward_x, ResutlsDialog::TYPE_REWARD_X::REWARD_X2);
+    wheel->random = draws({700});  // sector 3
+    ASSERT_TRUE(wheel->TurnWheel({}));
+    EXPECT_FLOAT_EQ(wheel->_finalAngle, -9498.f);
+    wheel->step(7.f);
+    EXPECT_FLOAT_EQ(wheel->_startAngle, -138.f);
+    EXPECT_EQ(popup->gemsUn, 10);
+}
+
+TEST_F(Spins, ADrawOutsideEveryBandIsSectorZero) {
+    wheel->minMaxSpins = {{0, 300}, {300, 999}};
+    wheel->random = draws({0});
+    EXPECT_EQ(wheel->GetIndexRotated(), 0);
+    wheel->minMaxSpins = {{-1, 10}, {10, 20}};
+    wheel->random = draws({500});
+    EXPECT_EQ(wheel->GetIndexRotated(), 0);
+    wheel->random = draws({15});
+    EXPECT_EQ(wheel->GetIndexRotated(), 1);
+}
+
+TEST_F(Spins, ThePrizeIsStoredWhenTheTurnStartsAndGivenByAWheelThatFindsItPending) {
+    wheel->random = draws({700});  // sector 3
+    ASSERT_TRUE(wheel->TurnWheel({}));
+    EXPECT_EQ(Utils::GetInt(FortuneWheelManager::KEY_PENDING_SECTOR, -1), 3);
+    // The game closes mid-turn: a new wheel finds the pending prize and gives it.
+    wheel->_isStarted = false;
+    wheel->sector = -1;
+    wheel->GiveAwardByAngle();
+    EXPECT_EQ(ResutlsDialog::Instance()->gemsUn, 10);
+    EXPECT_FALSE(Utils::isHashkey(FortuneWheelManager::KEY_PENDING_SECTOR)) << "given once";
+}
+
+TEST_F(Spins, TheHeroSectorChecksOwnershipWhenItPays) {
+    root().isRewardItem = true;
+    ASSERT_GE(wheel->_lstCharacterItem.size(), 2u);
+    const CS first = wheel->_lstCharacterItem[0];
+    const CS second = wheel->_lstCharacterItem[1];
+    ASSERT_NE(hero(first).unlockType, UnlockType::None);
+    wheel->random = draws({999});  // sector 7
+    wheel->ChangedAItem();
+    ASSERT_TRUE(wheel->TurnWheel({}));
+    root().UnlockedCharacter(first);  // owned some other way while the wheel turns
+    wheel->step(7.f);
+    EXPECT_EQ(hero(second).unlockType, UnlockType::None) << "the next locked prize hero is given";
+    EXPECT_EQ(wheel->currentInformation, &hero(wheel->_lstCharacterItem[2]));
+    // Every prize hero owned: 15 gems.
+    for (CS h : wheel->_lstCharacterItem) root().UnlockedCharacter(h);
+    ASSERT_TRUE(wheel->TurnWheel({}));
+    wheel->step(7.f);
+    EXPECT_EQ(ResutlsDialog::Instance()->gemsUn, 15);
+    EXPECT_TRUE(wheel->isCheckedItem());
+}
+
+// The free, coin, video and ten roads of the spin dialog with what each counts.
+TEST_F(Spins, TheFreeSpinThenTheCoinSpinAndWhatEachCounts) {
+    const int spins = spinsOfHero();
+    const int quest = counter(QuestEmpty::TYPE_QUEST::QUEST_SPIN_3TIME);
+    ASSERT_FALSE(Utils::isHashkey(SpinManager::KEY_FREE_SPIN_CLAIM));
+    pressIn("Panel/btn_free");
+    EXPECT_EQ(DataUtils::Coin, 1000) << "the first spin is free";
+    EXPECT_TRUE(Utils::isHashkey(SpinManager::KEY_FREE_SPIN_CLAIM));
+    EXPECT_TRUE(wheel->_isStarted);
+    EXPECT_FALSE(spin->btn_free->interactable()) << "no second spin while the wheel turns";
+    EXPECT_EQ(spinsOfHero(), spins + 1);
+    EXPECT_EQ(counter(QuestEmpty::TYPE_QUEST::QUEST_SPIN_3TIME), quest + 1);
+    EXPECT_EQ(counter(QuestEmpty::TYPE_QUEST::ACHI_SPIN_30TIMES), quest + 1);
+    finishTurn();
+    ResutlsDialog::Instance()->Close();
+    settle(30);
+    EXPECT_TRUE(spin->btn_free->interactable());
+    // Cooling down: 300 coins a spin, counted as coins spent.
+    pressIn("Panel/btn_free");
+    EXPECT_EQ(DataUtils::Coin, 700);
+    EXPECT_EQ(counter(QuestEmpty::TYPE_QUEST::ACHI_SPEND_10000GOLD), 300);
+    finishTurn();
+    ResutlsDialog::Instance()->Close();
+    settle(30);
+    // 299 coins: the message box, nothing spent or counted.
+    DataUtils::Coin = 299;
+    pressIn("Panel/btn_free");
+    EXPECT_EQ(DataUtils::Coin, 299);
+    EXPECT_FALSE(wheel->_isStarted);
+    EXPECT_EQ(spinsOfHero(), spins + 2);
+    EXPECT_TRUE(MessengeDialog::Instance()->gameObject().activeInHierarchy());
+}
+
+TEST_F(Spins, TheFreeSpinComesBackAfterTwoHours) {
+    plat::Clock::setFixed(plat::DateTime(2026, 5, 1, 10, 0, 0));
+    spin->SaveTimeSpin();
+    plat::Clock::setFixed(plat::DateTime(2026, 5, 1, 11, 59, 59));
+    EXPECT_DOUBLE_EQ(spin->remainingFree(), 1.0);
+    spin->DealyCheckedTimer();
+    EXPECT_TRUE(Utils::isHashkey(SpinManager::KEY_FREE_SPIN_CLAIM));
+    EXPECT_EQ(spin->txt_free->term(), "WAITFREESPIN");
+    plat::Clock::setFixed(plat::DateTime(2026, 5, 1, 12, 0, 0));
+    spin->DealyCheckedTimer();
+    EXPECT_FALSE(Utils::isHashkey(SpinManager::KEY_FREE_SPIN_CLAIM));
+    EXPECT_FALSE(Utils::isHashkey(SpinManager::KEY_FREE_SPIN_START_ALL));
+    EXPECT_EQ(spin->txt_free->term(), "FREE");
+    plat::Clock::useSystem();
+}
+
+TEST_F(Spins, TheVideoSpinTurnsTheWheelOnceTheVideoWasWatched) {
+    const int spins = spinsOfHero();
+    pressIn("Panel/btn_watchvideo");
+    for (int i = 0; i < 2000 && !wheel->_isStarted; ++i) driver().step();
+    ASSERT_TRUE(wheel->_isStarted);
+    EXPECT_EQ(spinsOfHero(), spins + 1);
+    EXPECT_EQ(DataUtils::Coin, 1000);
+}
+
+TEST_F(Spins, TheTenSpinIsPaidOnceCountsTenAndCannotBeBoughtAgainWhileUp) {
+    const int spins = spinsOfHero();
+    panel->random = draws({0});  // every slot in band 0: 100 coins
+    pressIn("Panel/btn_spintoget");
+    EXPECT_EQ(DataUtils::Gem, 50);
+    EXPECT_FALSE(wheel->_isStarted) << "the wheel does not turn";
+    EXPECT_EQ(spinsOfHero(), spins + 10);
+    EXPECT_EQ(counter(QuestEmpty::TYPE_QUEST::QUEST_SPIN_3TIME), 10);
+    EXPECT_EQ(counter(QuestEmpty::TYPE_QUEST::ACHI_SPEND_100GEMS), 50);
+    EXPECT_EQ(panel->coinReward, 1000);
+    EXPECT_TRUE(panel->busy());
+    spin->SpineToTime();
+    EXPECT_EQ(DataUtils::Gem, 50) << "not bought again while its panel is up";
+    // Closing mid-reveal takes the batch that was paid for.
+    settle(10);
+    spin->Close();
+    settle(30);
+    EXPECT_FALSE(panel->busy());
+    EXPECT_EQ(Utils::GetInt("key_coin", 0), 2000);
+}
+
+TEST_F(Spins, TheTenSpinBandsWithAtMostOneHeroAndTheDoubling) {
+    root().isRewardItem = true;
+    wheel->ChangedAItem();
+    struct Case {
+        const char* name;
+        std::vector<int> draws;
+        int coins;
+        int gems;
+        bool hero;
+    };
+    // Authored ten-spin bands: 0 (-1,300] Coin100, 2 (500,650] DIA4, 7 (980,999] ITEM.
+    const Case cases[] = {
+        {"all coin 100", {0}, 1000, 0, false},
+        {"all gems 4", {600}, 0, 40, false},
+        {"two heroes drawn: one hero, then 15 gems", {999, 999, 0}, 800, 15, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->random = draws(c.draws);
+        panel->gameObject().setActive(true);
+        panel->show();
+        EXPECT_EQ(panel->coinReward, c.coins);
+        EXPECT_EQ(panel->gemReward, c.gems);
+        EXPECT_EQ(panel->state != CS::None, c.hero);
+        panel->ClickNothanks();
+    }
+    // A number outside every band is 100 coins.
+    panel->minMaxSpins = {{0, 10}};
+    panel->random = draws({0});
+    EXPECT_EQ(panel->GetTypeReward(), Kind::Coin100);
+}
+
+TEST_F(Spins, TheVideoDoublesTheBatchAndTheClaimPaysItOnce) {
+    panel->random = draws({600});  // 4 gems a slot
+    const int gems = DataUtils::Gem;
+    pressIn("Panel/btn_spintoget");
+    for (int i = 0; i < 600 && !(panel->btn_reward && panel->btn_reward->gameObject().activeSelf()); ++i)
+        driver().step();
+    ASSERT_TRUE(panel->btn_reward->gameObject().activeSelf());
+    pressIn("RewardSpin/Slots/btn_reward");
+    for (int i = 0; i < 2000 && !panel->isRewardx2; ++i) driver().step();
+    ASSERT_TRUE(panel->isRewardx2);
+    pressIn("RewardSpin/Slots/btn_claim");
+    EXPECT_FALSE(panel->busy());
+    settle(120);
+    EXPECT_EQ(Utils::GetInt("key_gem", 0), gems - 50 + 80);
+}
+
+TEST_F(Spins, TheSpinHeroIsClaimedOnceAtItsCount) {
+    IndexInformation& thor = hero(CS::ThorForm3);
+    const int target = static_cast<int>(thor.valueUnlock);
+    Utils::SetDataInt(RootManager::kUnlockCountKey, target - 1, characterStateChild(CS::ThorForm3));
+    spin->Show();
+    pressIn("Panel/btn_unlockCheracter");
+    EXPECT_NE(thor.unlockType, UnlockType::None) << "one spin short";
+    pressIn("Panel/btn_free");
+    EXPECT_EQ(spin->txt_watchvideoCharacter->term(), "CLAIM");
+    finishTurn();
+    ResutlsDialog::Instance()->Close();
+    settle(30);
+    pressIn("Panel/btn_unlockCheracter");
+    EXPECT_EQ(thor.unlockType, UnlockType::None);
+    EXPECT_TRUE(Utils::GetBool(SpinManager::KEY_UNLOCKED_CHARACTER_80, false));
+    EXPECT_EQ(spin->txt_watchvideoCharacter->term(), "TITLECLAIMED");
+}
+
+}  // namespace
