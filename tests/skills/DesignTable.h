@@ -1,7 +1,7 @@
 #pragma once
-// Checks a built script's rows against a table copied from the design of its form, written
+// Checks a built script's rows against its form's skill sheet, written
 // out by hand in the test: every event with its kind, pools, damage base, share for stt 0 and
-// for stt != 0, push rule, placement and timing, and no event beyond them. The design tables
+// for stt != 0, push rule, placement and timing, and no event beyond them. The skill sheets
 // are the oracle; they are never read from data/skills.json.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace skilltest {
 
-// One row of a form's design table. Pools are field names ("shared:" for the shared pool
+// One row of a form's skill sheet. Pools are field names ("shared:" for the shared pool
 // manager's); a side pair gives its Player member in pool and its Enemy member in enemyPool.
 // Push: "never", "always", "stt" (stt != 0), "stt>=n" or "collider" (the collider's default).
 struct DesignRow {

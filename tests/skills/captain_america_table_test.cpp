@@ -1,4 +1,4 @@
-// CaptainAmerica's awakened forms against their design tables.
+// CaptainAmerica's awakened forms against their skill sheets (written by hand, apart from data/skills.json).
 #include "tests/skills/DesignTable.h"
 
 namespace {

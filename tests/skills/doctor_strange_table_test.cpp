@@ -1,4 +1,4 @@
-// DoctorStrange's three forms against their design tables.
+// DoctorStrange's three forms against their skill sheets (written by hand, apart from data/skills.json).
 #include "tests/skills/DesignTable.h"
 
 namespace {

@@ -61,7 +61,7 @@ struct HitCase {
     bool atChest;
 };
 
-// Written from the scripts' design, independently of their tables.
+// Written from the scripts' skill sheets, independently of their tables.
 const HitCase kHits[] = {
     {"ThorForm1Event", "DamToTarget", 0, 2, 0.5f, false, "shared", true},
     {"ThorForm1Event", "Skill2", 0, 2, 0.5f, true, "effectSkill2F1Pooler", true},
