@@ -35,7 +35,7 @@ Input::Input(Window& window, const ArtTable& art) : window_(window) {
     for (const KeyBinding& k : art.keys()) {
         Binding b;
         b.key = SDL_GetKeyFromName(k.key.c_str());
-        b.spec = k;
+        b.binding = k;
         b.pointerId = kKeyPointer + index++;
         if (b.key != SDLK_UNKNOWN) bindings_.push_back(std::move(b));
         if (k.action == KeyBinding::Action::Stick) stickNode_ = k.node;
@@ -43,7 +43,7 @@ Input::Input(Window& window, const ArtTable& art) : window_(window) {
     for (const KeyBinding& k : art.padButtons()) {
         Binding b;
         b.button = SDL_GameControllerGetButtonFromString(k.key.c_str());
-        b.spec = k;
+        b.binding = k;
         b.pointerId = kKeyPointer + index++;
         if (b.button != SDL_CONTROLLER_BUTTON_INVALID) bindings_.push_back(std::move(b));
         if (k.action == KeyBinding::Action::Stick) stickNode_ = k.node;
@@ -77,14 +77,14 @@ void Input::press(Binding& b, bool down) {
     b.down = down;
     ui::EventSystem* ev = events();
     if (!ev) return;
-    switch (b.spec.action) {
+    switch (b.binding.action) {
         case KeyBinding::Action::Tap:
-            if (down) tapNode(ui::find(b.spec.node), b.pointerId);
+            if (down) tapNode(ui::find(b.binding.node), b.pointerId);
             break;
         case KeyBinding::Action::Hold: {
             Vector2 at;
             if (down) {
-                GameObject* node = ui::find(b.spec.node);
+                GameObject* node = ui::find(b.binding.node);
                 if (!node || !node->activeInHierarchy() || !centreOf(node, at)) return;
                 b.held = node;
                 ev->pointerDown(at, b.pointerId);
@@ -106,7 +106,7 @@ void Input::press(Binding& b, bool down) {
 void Input::updateStick() {
     int dir = 0;
     for (const Binding& b : bindings_)
-        if (b.down && b.spec.action == KeyBinding::Action::Stick) dir += b.spec.dir;
+        if (b.down && b.binding.action == KeyBinding::Action::Stick) dir += b.binding.dir;
     stickKeys_ = std::clamp(dir, -1, 1);
     setStick(stickKeys_ != 0 ? stickKeys_ : stickPad_, 0);
 }

@@ -42,7 +42,7 @@ private:
     struct Binding {
         SDL_Keycode key = SDLK_UNKNOWN;
         SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
-        KeyBinding spec;
+        KeyBinding binding;
         bool down = false;
         Ref<GameObject> held;
         int pointerId = 0;
