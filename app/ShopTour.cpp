@@ -3,16 +3,20 @@
 #include <string>
 
 #include "app/GameScenes.h"
+#include "core/IndexInformation.h"
 #include "core/LoadingDialog.h"
 #include "core/RootManager.h"
+#include "core/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/headless/FrameDriver.h"
 #include "platform/time/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
+#include "rewards/GiftOnlyHomeDialog.h"
 #include "rewards/LocalPriceInapp.h"
 #include "rewards/PackDialog.h"
+#include "rewards/PackGrants.h"
 #include "rewards/ShopManager.h"
 
 namespace ShopTour {
@@ -76,6 +80,37 @@ public:
         if (!offered) {
             std::fprintf(o_.out, "no pack offer opened the pack offer dialog\n");
             ++failures;
+        }
+
+        // The gift hero for one video, then the remove-ads offer (looked at, not taken).
+        if (Utils::GetDataBool(PackGrants::kGiftKey, false)) {
+            std::fprintf(o_.out, "gift: given already (the home button is off)\n");
+        } else if (press("HomeCanvas/btn_gift") && (settle(o_.holdFrames), press("GiftOnlyHomeDialog/Panel/btn_buy"))) {
+            settle(300);                                  // the video plays, then the celebration
+            if (plat::ui::isShown("Confim/txt_infor")) {  // refused, or no video
+                std::fprintf(o_.out, "gift: %s\n", plat::ui::shownText("Confim/txt_infor").value_or("-").c_str());
+                press("Confim/btn_confirm");
+                press("GiftOnlyHomeDialog/Panel/btn_close");
+            } else {
+                const GiftOnlyHomeDialog* gift = GiftOnlyHomeDialog::Instance();
+                std::fprintf(o_.out, "gift: %s is yours\n",
+                             gift && gift->information ? gift->information->name.c_str() : "the hero");
+                settle(o_.holdFrames);
+                if (plat::ui::isShown("DialogUnlockCharacter/btn_confirm")) press("DialogUnlockCharacter/btn_confirm");
+            }
+        } else {
+            ++failures;
+        }
+        if (plat::ui::isShown("HomeCanvas/btn_removeads")) {
+            if (press("HomeCanvas/btn_removeads"))
+                std::fprintf(o_.out, "remove-ads: %s\n",
+                             plat::ui::shownText("RemoveAdsDialog/Panel/txt_des").value_or("-").c_str());
+            else
+                ++failures;
+            settle(o_.holdFrames);
+            press("RemoveAdsDialog/Panel/btn_close");
+        } else {
+            std::fprintf(o_.out, "remove-ads: owned\n");
         }
         return failures == 0 ? 0 : 1;
     }
