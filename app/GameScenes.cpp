@@ -29,6 +29,7 @@
 #include "menus/HeroesSelectedManager.h"
 #include "menus/HomeScene.h"
 #include "menus/TopMenu.h"
+#include "menus/VersusManagerUI.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -218,6 +219,7 @@ void registerTemplates() {
     plat::Resources::add(kControlPath, plat::Template::makeUi("DialogControl", DialogControl::Build));
     HeroesManager::registerTemplates();
     HeroesSelectedManager::registerTemplates();
+    VersusManagerUI::registerTemplates();
     plat::Resources::add(kResultsPath, plat::Template::makeUi("ResutlsDialog", ResutlsDialog::Build));
     plat::Resources::add(kPackContentsPath, plat::Template::makeUi("RewardPackUnlock", RewardPackUnlock::Build));
     plat::Resources::add(kHeroesPath, plat::Template::makeUi("HeroesManager", HeroesManager::Build));

@@ -14,6 +14,7 @@
 #include "app/ModeTour.h"
 #include "app/ShopTour.h"
 #include "app/TournamentRun.h"
+#include "app/VersusRun.h"
 #include "core/GameTables.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
         app.add_subcommand("shop", "walk the shop from the home screen: each tab, the free coins, a pack offer");
     // herofight tournament: a whole tournament from the home screen, fought by the player bot
     CLI::App* tournament = app.add_subcommand("tournament", "play a whole tournament from the home screen to its end");
+    // herofight versus: a versus fight from the home screen, fought by the player bot
+    CLI::App* versus =
+        app.add_subcommand("versus", "pick both sides of a versus fight from the home screen and play it");
     CLI11_PARSE(app, argc, argv);
 
     plat::Log::setVerbose(verbose);
@@ -171,6 +175,19 @@ int main(int argc, char** argv) {
             options.holdFrames = 60;
         }
         const int rc = TournamentRun::run(options);
+        if (desktop && !screenshot.empty())
+            std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
+                        frames, screenshot.c_str());
+        return rc;
+    }
+    if (versus->parsed()) {
+        VersusRun::Options options;
+        if (desktop) {
+            desktop->attach(engine);
+            if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
+            options.holdFrames = 60;
+        }
+        const int rc = VersusRun::run(options);
         if (desktop && !screenshot.empty())
             std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
                         frames, screenshot.c_str());

@@ -151,9 +151,8 @@ void HeroGrid::openPricePopup(int callerId, HeroesSelectedManager* pick) {
     popup->Show();
 }
 
-bool HeroGrid::chargeAndUnlock() {
-    IndexInformation* r = currentInfor;
-    if (!r) return false;
+bool HeroGrid::chargeAndUnlock(IndexInformation& record) {
+    IndexInformation* r = &record;
     const bool gems = r->unlockType == UnlockType::UnlockGems;
     if (!gems && r->unlockType != UnlockType::UnlockCoin) return false;
     const int price = PriceOf(*r);
@@ -181,11 +180,19 @@ bool HeroGrid::chargeAndUnlock() {
 
 void HeroGrid::watchVideo(std::function<void(bool unlocked)> done) {
     const IndexInformation* shown = currentInfor;
+    if (!shown) return;
+    plat::Ref<HeroGrid> self(this);
+    watchVideo(shown->id, [self, done = std::move(done)](bool unlocked) {
+        if (self.get() && done) done(unlocked);
+    });
+}
+
+void HeroGrid::watchVideo(CharacterState hero, std::function<void(bool unlocked)> done) {
+    RootManager* owner = RootManager::Instance();
+    const IndexInformation* shown = owner ? owner->GetIndexInformation(hero) : nullptr;
     AdsManager* ads = AdsManager::Instance();
     if (!shown || shown->unlockType != UnlockType::UnlockAds || !ads) return;
-    plat::Ref<HeroGrid> self(this);
-    const CharacterState hero = shown->id;
-    ads->WatchVideoAds([self, hero, done = std::move(done)](bool ok) {
+    ads->WatchVideoAds([hero, done = std::move(done)](bool ok) {
         if (!ok) {
             if (MessengeDialog* box = MessengeDialog::Instance()) {
                 box->SetMessenge(plat::Localization::translate("NOTLOADEDAD"), -1, false, false, false);
@@ -203,7 +210,7 @@ void HeroGrid::watchVideo(std::function<void(bool unlocked)> done) {
         Utils::SetDataInt(RootManager::kUnlockCountKey, watched, characterStateChild(hero));
         if (unlocked) root->UnlockedCharacter(hero);
         group.commit();
-        if (self.get() && done) done(unlocked);
+        if (done) done(unlocked);
     });
 }
 

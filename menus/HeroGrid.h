@@ -80,11 +80,15 @@ public:
     // Takes the price of the shown coin or gem hero and unlocks it, the wallet and the unlock
     // saved in one write group; false (nothing changed) for an owned hero, another type or
     // a price above the wallet.
-    bool chargeAndUnlock();
+    bool chargeAndUnlock() { return currentInfor && chargeAndUnlock(*currentInfor); }
+    // The same for any coin or gem hero record (the versus select's locked-hero dialog).
+    static bool chargeAndUnlock(IndexInformation& record);
     // One rewarded video toward the shown video hero: the count goes up and is stored; at the
     // target (or above) the hero is unlocked. done(unlocked) runs after an earned video; a
     // video that did not load shows the not-loaded message.
     void watchVideo(std::function<void(bool unlocked)> done);
+    // The same for any video hero; done runs after an earned video.
+    static void watchVideo(CharacterState hero, std::function<void(bool unlocked)> done);
     // The shop tab for the shown hero's currency (2 gems, 1 coins); nothing for other types.
     void gotoShop();
     // Shows the celebration of a hero just obtained.

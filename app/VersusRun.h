@@ -1,0 +1,21 @@
+#pragma once
+// A headless versus fight as a player plays it: from the home screen, Play, the versus tab,
+// Next, the versus select (the player's hero tapped and picked, the CPU left on the random
+// entry), Fight, one boost taken in the boost dialog, its Fight, the fight played by the
+// player bot to its end panel, and home again, which reopens the versus select. Prints each
+// step. Needs a data folder whose first run (the tutorial) is done.
+#include <cstdio>
+
+namespace VersusRun {
+
+struct Options {
+    int maxFrames = 60 * 60 * 20;
+    std::FILE* out = stdout;
+    int holdFrames = 0;  // frames each screen stays up (for a person watching)
+};
+
+// Runs the engine (which must exist) from the loading scene; 0 when the fight was played and
+// the home screen reopened the versus select.
+int run(const Options& options);
+
+}  // namespace VersusRun

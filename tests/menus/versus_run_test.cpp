@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/VersusRun.h"
+#include "core/DataUtils.h"
+#include "home_fixture.h"
+#include "menus/ModeManagerUI.h"
+#include "menus/VersusManagerUI.h"
+#include "platform/app/Random.h"
+
+namespace {
+
+class VersusRunTest : public gametest::HomeFixture {
+protected:
+    std::string play(int* rc) {
+        std::FILE* out = std::tmpfile();
+        VersusRun::Options options;
+        options.out = out;
+        *rc = VersusRun::run(options);
+        std::rewind(out);
+        std::string text;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
+        std::fclose(out);
+        return text;
+    }
+};
+
+// From the home screen through both picks, the boost dialog and a bot-fought fight, back to a
+// home screen that reopens the versus select.
+TEST_F(VersusRunTest, AVersusFightIsPickedPlayedAndLeadsBackToTheVersusSelect) {
+    Utils::SetDataBool(HomeMenu::kTutorialKey, true);
+    plat::Random::seed(5);
+    int rc = -1;
+    const std::string text = play(&rc);
+    ASSERT_EQ(rc, 0) << text;
+    EXPECT_NE(text.find("player pick: DeadpoolForm1; the CPU side starts on None\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("against None"), std::string::npos) << "the random entry is drawn at Fight\n" << text;
+    EXPECT_NE(text.find("boost +30% attack: taken\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("the fight starts (VERSUS_EASY_1VS1_PLAY)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("fight over: "), std::string::npos) << text;
+    EXPECT_NE(text.find("home: the versus select reopened in player pick\n"), std::string::npos) << text;
+    EXPECT_FALSE(DataUtils::IsFight30ATKVesus.get()) << "the fight took the boost";
+    EXPECT_TRUE(home()->modeManagerUI->versusManager->gameObject().activeInHierarchy());
+}
+
+}  // namespace
