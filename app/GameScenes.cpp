@@ -84,8 +84,9 @@ plat::ProcessStatic<int> gTablesListener{0};
 
 // The looks of SelectedButton: 0 normal or claimable, 1 selected, 2 go to, 3 locked, 4 claim,
 // 5 done or dimmed.
+// 3 and 4 are the Fight button's looks, ready and not ready (hero pick, versus select).
 const std::vector<std::string> kButtonLooks{"button_normal", "button_selected", "button_goto",
-                                            "button_locked", "button_claim",    "button_done"};
+                                            "button_claim",  "button_locked",   "button_done"};
 
 plat::GameObject* copyOf(const char* path) {
     const plat::Template* tpl = plat::Resources::load(path);

@@ -73,6 +73,24 @@ public:
         if (!tap(*v, mine->id) || !press("VersusManagerUI/btn_pick")) return 1;
         std::fprintf(o_.out, "player pick: %s; the CPU side starts on %s\n", names(DataUtils::characterStates).c_str(),
                      names(DataUtils::enemyStates).c_str());
+        // A locked hero opens the locked-hero dialog; no thanks closes it.
+        const IndexInformation* lockedHero = nullptr;
+        const IndexInformation* theirs = nullptr;
+        for (const IndexInformation* r : v->listHeros) {
+            if (!lockedHero && !VersusManagerUI::Available(*r)) lockedHero = r;
+            if (!theirs && r != mine && r->id != CharacterState::None && VersusManagerUI::Available(*r) &&
+                Base::CombatantBuilder::canBuild(r->id))
+                theirs = r;
+        }
+        if (lockedHero) {
+            if (!tap(*v, lockedHero->id)) return 1;
+            std::fprintf(o_.out, "locked hero %s: \"%s\"\n", characterStateName(lockedHero->id).c_str(),
+                         plat::ui::shownText("UnlockCharacterVersus/Panel/txt_mess").value_or("no dialog").c_str());
+            settle(o_.holdFrames);
+            if (!press("UnlockCharacterVersus/Panel/btn_nothanks")) return 1;
+        }
+        if (theirs && !tap(*v, theirs->id)) return 1;
+        std::fprintf(o_.out, "CPU pick: %s\n", names(DataUtils::enemyStates).c_str());
         settle(o_.holdFrames);
         if (!press("VersusManagerUI/btn_Fight")) return 1;
         DialogManager* dialogs = DialogManager::Instance();
@@ -81,7 +99,7 @@ public:
             std::fprintf(o_.out, "the boost dialog did not open\n");
             return 1;
         }
-        std::fprintf(o_.out, "Fight: %s against %s (random entries drawn); the boost dialog is open\n",
+        std::fprintf(o_.out, "Fight: %s against %s; the boost dialog is open\n",
                      names(DataUtils::characterStates).c_str(), names(DataUtils::enemyStates).c_str());
         if (!press("DialogPowerUp/Panel/btn_30ATK")) return 1;
         for (int i = 0; i < 60 * 10 && !DataUtils::IsFight30ATKVesus.get(); ++i) step();

@@ -1,7 +1,7 @@
 #pragma once
 // A headless versus fight as a player plays it: from the home screen, Play, the versus tab,
-// Next, the versus select (the player's hero tapped and picked, the CPU left on the random
-// entry), Fight, one boost taken in the boost dialog, its Fight, the fight played by the
+// Next, the versus select (the player's hero tapped and picked, a locked hero's dialog opened
+// and closed, the CPU's hero tapped), Fight, one boost taken in the boost dialog, its Fight, the fight played by the
 // player bot to its end panel, and home again, which reopens the versus select. Prints each
 // step. Needs a data folder whose first run (the tutorial) is done.
 #include <cstdio>

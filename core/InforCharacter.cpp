@@ -79,6 +79,7 @@ InforCharacter& InforCharacter::Build(plat::GameObject* parent, const std::strin
     auto& card = cardObject->addComponent<InforCharacter>();
     card.skeletonGraphic = figure;
     card.txt_name = &DialogLayout::label(cardObject, "txt_name", {0, 90}, "");
+    card.txt_name->gameObject().rectTransform()->setSizeDelta({460, 70});
     const char* stats[] = {"hp", "atk", "mp", "crit"};
     plat::Ref<plat::ui::Image>* bars[] = {&card.hp_slider, &card.atk_slider, &card.mp_slider, &card.crit_slider};
     plat::Ref<plat::ui::Text>* values[] = {&card.txt_hp, &card.txt_atk, &card.txt_mp, &card.txt_crit};

@@ -9,6 +9,8 @@
 #include "core/RootManager.h"
 #include "menus/TopMenu.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/loc/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -93,8 +95,11 @@ DialogPowerUp& DialogPowerUp::Build(plat::GameObject& parent) {
     effect.canvasGroup = &group;
     self.animationDialog = &effect;
     plat::GameObject* box = DialogLayout::panel(dialog, "Panel", "panel_boost", {1300, 640});
-    DialogLayout::label(box, "txt_title", {0, 230}, "BOOSTTITLE");
-    DialogLayout::label(box, "txt_infor", {0, 120}, "BOOSTINFOR");
+    DialogLayout::label(box, "txt_title", {0, 230}, "BOOSTTITLE").gameObject().rectTransform()->setSizeDelta({900, 90});
+    DialogLayout::label(box, "txt_infor", {0, 130}, "BOOSTINFOR")
+        .gameObject()
+        .rectTransform()
+        ->setSizeDelta({1100, 60});
     FightBoosts row;
     row.build(box, -20);
     self.btn_30ATK = row.buttons[0];
@@ -104,6 +109,7 @@ DialogPowerUp& DialogPowerUp::Build(plat::GameObject& parent) {
     self.btn_Fight = &DialogLayout::button(box, "btn_Fight", {0, -210}, "FIGHT", {360, 110});
     self.btn_Close = &DialogLayout::button(box, "btn_Close", {600, 270}, "CLOSE", {100, 100});
     self.btn_Close->gameObject().getComponent<plat::ui::Image>()->setSprite("button_close");
+    self.btn_Close->gameObject().child(0)->setActive(false);  // the picture says it
     dialog->setActive(false);
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->dialogPowerUp = dialog;
     return self;

@@ -244,7 +244,7 @@ void UnlockCharacterVersus::hide() { gameObject().setActive(false); }
 UnlockCharacterVersus& UnlockCharacterVersus::Build(plat::GameObject& parent) {
     plat::GameObject* dialog = DialogLayout::panel(&parent, "UnlockCharacterVersus", "fog");
     auto& self = dialog->addComponent<UnlockCharacterVersus>();
-    plat::GameObject* box = DialogLayout::panel(dialog, "Panel", "panel_unlock_hero", {1300, 760});
+    plat::GameObject* box = DialogLayout::panel(dialog, "Panel", "panel_hero_offer", {1300, 760});
     plat::GameObject* figure = plat::GameObject::createUI("figure", box);
     figure->rectTransform()->setAnchoredPosition({-380, 120});
     figure->rectTransform()->setSizeDelta({380, 400});

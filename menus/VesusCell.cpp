@@ -1,11 +1,13 @@
 #include "menus/VesusCell.h"
 
 #include "core/DataUtils.h"
+#include "core/DialogLayout.h"
 #include "core/Utils.h"
 #include "menus/IClikedListerner.h"
 #include "menus/VersusManagerUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/loc/LocalizedLabel.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -61,6 +63,7 @@ void VesusCell::Build(VesusCell& cell) {
     badge->rectTransform()->setAnchoredPosition({0, -46});
     badge->rectTransform()->setSizeDelta({100, 30});
     badge->addComponent<plat::ui::Image>("badge_trial").setRaycastTarget(false);
+    DialogLayout::label(badge, "txt", {0, 0}, "BTNTRIAL").gameObject().rectTransform()->setSizeDelta({96, 28});
     badge->setActive(false);
     cell.typeTrails = badge;
 }

@@ -9,6 +9,7 @@
 #include "menus/ModeManagerUI.h"
 #include "menus/VersusManagerUI.h"
 #include "platform/app/Random.h"
+#include "platform/loc/Localization.h"
 
 namespace {
 
@@ -37,7 +38,11 @@ TEST_F(VersusRunTest, AVersusFightIsPickedPlayedAndLeadsBackToTheVersusSelect) {
     const std::string text = play(&rc);
     ASSERT_EQ(rc, 0) << text;
     EXPECT_NE(text.find("player pick: DeadpoolForm1; the CPU side starts on None\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find("against None"), std::string::npos) << "the random entry is drawn at Fight\n" << text;
+    EXPECT_NE(text.find("locked hero DeadpoolForm2: \"" + plat::Localization::translate("TRIAL") + "\"\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Fight: DeadpoolForm1 against SpidermanForm1; the boost dialog is open\n"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("boost +30% attack: taken\n"), std::string::npos) << text;
     EXPECT_NE(text.find("the fight starts (VERSUS_EASY_1VS1_PLAY)\n"), std::string::npos) << text;
     EXPECT_NE(text.find("fight over: "), std::string::npos) << text;
