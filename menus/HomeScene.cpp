@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "rewards/LocalPriceInapp.h"
 #include "rewards/NotifilecationUI.h"
+#include "services/MarketingOrder.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ namespace {
 constexpr HomeScene::Builder kScreens[] = {
     &ModeManagerUI::Build,  // before mode selection, whose Next opens its panels
     &SelectModeUI::Build,
+    &MarketingOrder::Build,  // the interface hide switch (F9 in the window)
 };
 
 plat::GameObject* fullCanvas(const char* name, plat::GameObject* parent) {
