@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "../app/walk_fixture.h"
 #include "app/VersusRun.h"
 #include "core/DataUtils.h"
-#include "home_fixture.h"
 #include "menus/ModeManagerUI.h"
 #include "menus/VersusManagerUI.h"
 #include "platform/app/Random.h"
@@ -13,20 +12,9 @@
 
 namespace {
 
-class VersusRunTest : public gametest::HomeFixture {
+class VersusRunTest : public gametest::WalkFixture {
 protected:
-    std::string play(int* rc) {
-        std::FILE* out = std::tmpfile();
-        VersusRun::Options options;
-        options.out = out;
-        *rc = VersusRun::run(options);
-        std::rewind(out);
-        std::string text;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
-        std::fclose(out);
-        return text;
-    }
+    static std::string play(int* rc) { return transcript(VersusRun::run, VersusRun::Options{}, rc); }
 };
 
 // From the home screen through both picks, the boost dialog and a bot-fought fight, back to a
