@@ -140,59 +140,24 @@ int main(int argc, char** argv) {
     plat::Engine engine;
     engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
     GameScenes::registerScenes(engine.scenes());
-    if (modes->parsed()) {
-        // In the window each opened screen stays up a second; --screenshot writes one frame.
-        ModeTour::Options options;
+    // A walk through the screens: in the window each opened screen stays up a second, and
+    // --screenshot writes one frame.
+    const auto walkScreens = [&](auto walk, auto options) {
         if (desktop) {
             desktop->attach(engine);
             if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
             options.holdFrames = 60;
         }
-        const int rc = ModeTour::run(options);
+        const int rc = walk(options);
         if (desktop && !screenshot.empty())
             std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
                         frames, screenshot.c_str());
         return rc;
-    }
-    if (shopWalk->parsed()) {
-        ShopTour::Options options;
-        if (desktop) {
-            desktop->attach(engine);
-            if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
-            options.holdFrames = 60;
-        }
-        const int rc = ShopTour::run(options);
-        if (desktop && !screenshot.empty())
-            std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
-                        frames, screenshot.c_str());
-        return rc;
-    }
-    if (tournament->parsed()) {
-        TournamentRun::Options options;
-        if (desktop) {
-            desktop->attach(engine);
-            if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
-            options.holdFrames = 60;
-        }
-        const int rc = TournamentRun::run(options);
-        if (desktop && !screenshot.empty())
-            std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
-                        frames, screenshot.c_str());
-        return rc;
-    }
-    if (versus->parsed()) {
-        VersusRun::Options options;
-        if (desktop) {
-            desktop->attach(engine);
-            if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
-            options.holdFrames = 60;
-        }
-        const int rc = VersusRun::run(options);
-        if (desktop && !screenshot.empty())
-            std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
-                        frames, screenshot.c_str());
-        return rc;
-    }
+    };
+    if (modes->parsed()) return walkScreens(ModeTour::run, ModeTour::Options{});
+    if (shopWalk->parsed()) return walkScreens(ShopTour::run, ShopTour::Options{});
+    if (tournament->parsed()) return walkScreens(TournamentRun::run, TournamentRun::Options{});
+    if (versus->parsed()) return walkScreens(VersusRun::run, VersusRun::Options{});
     if (desktop && !screenshot.empty()) return DesktopRun::screenshotFirstRun(engine, *desktop, frames, screenshot);
     if (desktop) return DesktopRun::play(engine, *desktop);
     return BootRun::run({});
