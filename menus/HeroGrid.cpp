@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "rewards/DialogUnlockCharacter.h"
 #include "rewards/ResutlsDialog.h"
+#include "rewards/SpinManager.h"
 #include "services/AdsManager.h"
 
 namespace {
@@ -178,6 +179,14 @@ bool HeroGrid::chargeAndUnlock(IndexInformation& record) {
     return true;
 }
 
+std::optional<CharacterState> HeroGrid::buyShown() {
+    if (!currentInfor) return std::nullopt;
+    const CharacterState hero = currentInfor->id;
+    if (!chargeAndUnlock()) return std::nullopt;
+    celebrate(hero);
+    return hero;
+}
+
 void HeroGrid::watchVideo(std::function<void(bool unlocked)> done) {
     const IndexInformation* shown = currentInfor;
     if (!shown) return;
@@ -212,6 +221,19 @@ void HeroGrid::watchVideo(CharacterState hero, std::function<void(bool unlocked)
         group.commit();
         if (done) done(unlocked);
     });
+}
+
+SpinManager* HeroGrid::openSpin(const IndexInformation* record, int backId, bool fromPick) {
+    if (!record || record->unlockType == UnlockType::None) return nullptr;
+    SpinManager* spin = SpinManager::Instance();
+    if (TopMenu* top = TopMenu::Instance()) {
+        top->SetDialog(spin, TopMenu::key_SPIN, DataUtils::TypeBack::DIALOG);
+        top->idBackWhenHerosPush = backId;
+    }
+    if (!spin) return nullptr;
+    if (fromPick) spin->isHeroSelected = true;
+    spin->Show();
+    return spin;
 }
 
 void HeroGrid::gotoShop() {

@@ -21,7 +21,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "rewards/NotifilecationUI.h"
-#include "rewards/SpinManager.h"
 #include "services/AdsManager.h"
 
 namespace {
@@ -179,16 +178,10 @@ void UnlockCharacterVersus::BuyCharacter() {
             });
             return;
         }
-        case UnlockType::UnlockBySpin: {
-            SpinManager* spin = SpinManager::Instance();
-            if (TopMenu* top = TopMenu::Instance()) {
-                top->SetDialog(spin, TopMenu::key_SPIN, DataUtils::TypeBack::DIALOG);
-                top->idBackWhenHerosPush = TopMenu::INDE_HERO_HEROS_VESUS;
-            }
-            if (spin) spin->Show();
+        case UnlockType::UnlockBySpin:
+            HeroGrid::openSpin(r, TopMenu::INDE_HERO_HEROS_VESUS, false);
             hide();
             return;
-        }
         default:
             hide();
             return;
