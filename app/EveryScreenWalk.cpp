@@ -137,17 +137,16 @@ private:
         }
     }
 
-    // Play, a mode tab and Next.
+    // Play (unless mode selection is up), a mode tab and Next; a failed press counts.
     bool toMode(const char* tab) {
-        if (!plat::ui::isShown(kSelectMode) && !walk_.press("HomeCanvas/btn_start")) return false;
-        return walk_.press(tab) && walk_.press("SelectModeCanvas/btn_Next");
+        const bool on = (plat::ui::isShown(kSelectMode) || walk_.press("HomeCanvas/btn_start")) && walk_.press(tab) &&
+                        walk_.press("SelectModeCanvas/btn_Next");
+        if (!on) ++failures_;
+        return on;
     }
 
     void story() {
-        if (!toMode("SelectModeCanvas/tabStory")) {
-            ++failures_;
-            return;
-        }
+        if (!toMode("SelectModeCanvas/tabStory")) return;
         // A player's first story Next shows the hero pick; the next one opens the map.
         if (plat::ui::isShown(kHeroPick)) {
             expectUp("story: hero pick", kHeroPick);
@@ -170,10 +169,7 @@ private:
     }
 
     void versus() {
-        if (!toMode("SelectModeCanvas/tabVersus")) {
-            ++failures_;
-            return;
-        }
+        if (!toMode("SelectModeCanvas/tabVersus")) return;
         if (expectUp("versus: select", "VersusManagerUI")) {
             walk_.hold();
             close("versus: select", "VersusManagerUI", kSelectMode, kTopBack);
@@ -181,10 +177,7 @@ private:
     }
 
     void tournament() {
-        if (!toMode("SelectModeCanvas/tabTournament")) {
-            ++failures_;
-            return;
-        }
+        if (!toMode("SelectModeCanvas/tabTournament")) return;
         // A saved bracket opens at once; otherwise the hero pick comes first and its Fight
         // draws the bracket.
         if (!plat::ui::isShown("TournamentManagerUI")) {
@@ -203,10 +196,7 @@ private:
 
     // The hero pick's Fight starts a training fight; the walk then comes back home.
     void training() {
-        if (!toMode("SelectModeCanvas/tabTranining") || !expectUp("training: hero pick", kHeroPick)) {
-            ++failures_;
-            return;
-        }
+        if (!toMode("SelectModeCanvas/tabTranining") || !expectUp("training: hero pick", kHeroPick)) return;
         walk_.hold();
         if (!walk_.press("HeroesSelectedManager/btn_fight")) {
             ++failures_;
