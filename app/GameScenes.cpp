@@ -40,8 +40,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/DialogUnlockCharacter.h"
+#include "rewards/GiftOnlyHomeDialog.h"
 #include "rewards/PackDialog.h"
 #include "rewards/QuestData.h"
+#include "rewards/RemoveAdsDialog.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/RewardPackUnlock.h"
 #include "rewards/ShopManager.h"
@@ -70,6 +72,8 @@ constexpr const char* kSettingPath = "DialogManager/SettingDialog";
 constexpr const char* kRatePath = "DialogManager/RateDialog";
 constexpr const char* kShopPath = "DialogManager/ShopManager";
 constexpr const char* kPackOfferPath = "DialogManager/PackDialog";
+constexpr const char* kRemoveAdsPath = "DialogManager/RemoveAdsDialog";
+constexpr const char* kGiftPath = "DialogManager/GiftOnlyHomeDialog";
 constexpr const char* kUnlockCharacterPath = "DialogManager/DialogUnlockCharacter";
 constexpr const char* kCoinIconPath = "RoyalCollecting/CoinIcon";
 constexpr const char* kGemIconPath = "RoyalCollecting/GemIcon";
@@ -142,6 +146,8 @@ void buildDialogManager() {
     manager.rateDialog = plat::Resources::load(kRatePath);
     manager.shopManager = plat::Resources::load(kShopPath);
     manager.PackDialog = plat::Resources::load(kPackOfferPath);
+    manager.removeAdsDialog = plat::Resources::load(kRemoveAdsPath);
+    manager.giftOnlyHomeDialog = plat::Resources::load(kGiftPath);
 
     manager.posPostionCoin = &plat::GameObject::createUI("PopCoin", over)->transform();
     manager.posPostionGem = &plat::GameObject::createUI("PopGem", over)->transform();
@@ -229,6 +235,8 @@ void registerTemplates() {
     plat::Resources::add(kRatePath, plat::Template::makeUi("RateDialog", RateDialog::Build));
     plat::Resources::add(kShopPath, plat::Template::makeUi("ShopManager", ShopManager::Build));
     plat::Resources::add(kPackOfferPath, plat::Template::makeUi("PackDialog", PackDialog::Build));
+    plat::Resources::add(kRemoveAdsPath, plat::Template::makeUi("RemoveAdsDialog", RemoveAdsDialog::Build));
+    plat::Resources::add(kGiftPath, plat::Template::makeUi("GiftOnlyHomeDialog", GiftOnlyHomeDialog::Build));
     plat::Resources::add(kUnlockCharacterPath,
                          plat::Template::makeUi("DialogUnlockCharacter", DialogUnlockCharacter::Build));
     gFlySettings = FlyEffectSettings::fromContent();

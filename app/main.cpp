@@ -9,6 +9,7 @@
 #include "app/BootRun.h"
 #include "app/ContentCheck.h"
 #include "app/DesktopRun.h"
+#include "app/EveryScreenWalk.h"
 #include "app/GameScenes.h"
 #include "app/HeadlessFight.h"
 #include "app/ModeTour.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
     // herofight versus: a versus fight from the home screen, fought by the player bot
     CLI::App* versus =
         app.add_subcommand("versus", "pick both sides of a versus fight from the home screen and play it");
+    // herofight walk: every screen from the home screen, each opened and closed again
+    CLI::App* everyScreen =
+        app.add_subcommand("walk", "open every screen from the home screen and close it again, printing each");
     CLI11_PARSE(app, argc, argv);
 
     plat::Log::setVerbose(verbose);
@@ -140,15 +144,15 @@ int main(int argc, char** argv) {
     plat::Engine engine;
     engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
     GameScenes::registerScenes(engine.scenes());
-    // A walk through the screens: in the window each opened screen stays up a second, and
+    // A walk through screens: in the window each opened screen stays up a second, and
     // --screenshot writes one frame.
-    const auto walkScreens = [&](auto walk, auto options) {
+    const auto walkScreens = [&](auto run, auto options) {
         if (desktop) {
             desktop->attach(engine);
             if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
             options.holdFrames = 60;
         }
-        const int rc = walk(options);
+        const int rc = run(options);
         if (desktop && !screenshot.empty())
             std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
                         frames, screenshot.c_str());
@@ -157,7 +161,7 @@ int main(int argc, char** argv) {
     if (modes->parsed()) return walkScreens(ModeTour::run, ModeTour::Options{});
     if (shopWalk->parsed()) return walkScreens(ShopTour::run, ShopTour::Options{});
     if (tournament->parsed()) return walkScreens(TournamentRun::run, TournamentRun::Options{});
-    if (versus->parsed()) return walkScreens(VersusRun::run, VersusRun::Options{});
+    if (everyScreen->parsed()) return walkScreens(EveryScreenWalk::run, EveryScreenWalk::Options{});
     if (desktop && !screenshot.empty()) return DesktopRun::screenshotFirstRun(engine, *desktop, frames, screenshot);
     if (desktop) return DesktopRun::play(engine, *desktop);
     return BootRun::run({});

@@ -15,8 +15,10 @@
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "rewards/GiftOnlyHomeDialog.h"
 #include "rewards/NotifilecationUI.h"
 #include "rewards/PackDialog.h"
+#include "rewards/RemoveAdsDialog.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
 #include "services/HandleFireBase.h"
@@ -178,10 +180,16 @@ void HomeMenu::bindButtons() {
     auto bind = [](const plat::Ref<plat::ui::Button>& button, std::function<void()> action) {
         if (auto* b = button.get()) b->onClick.connect(std::move(action));
     };
-    // The dialogs of these buttons open from here once they are built: quests and achievements,
-    // spins, the gift hero, ad removal, the pack offers.
-    for (const plat::Ref<plat::ui::Button>* b : {&btn_achiment, &btn_quest, &btn_gift, &btn_removeads})
-        bind(*b, [] { click(); });
+    // The dialogs of these buttons open from here once they are built: quests and achievements.
+    for (const plat::Ref<plat::ui::Button>* b : {&btn_achiment, &btn_quest}) bind(*b, [] { click(); });
+    bind(btn_gift, [] {
+        click();
+        if (GiftOnlyHomeDialog* gift = GiftOnlyHomeDialog::Instance()) gift->Show();
+    });
+    bind(btn_removeads, [] {
+        click();
+        if (RemoveAdsDialog* removeAds = RemoveAdsDialog::Instance()) removeAds->Show();
+    });
     for (PackOffer& offer : packOffers) {
         const LocalPriceInapp::KEY_INAPP pack = offer.pack;
         bind(offer.button, [self, pack] {
