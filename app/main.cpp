@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
     if (shopWalk->parsed()) return walkScreens(ShopTour::run, ShopTour::Options{});
     if (tournament->parsed()) return walkScreens(TournamentRun::run, TournamentRun::Options{});
     if (everyScreen->parsed()) return walkScreens(EveryScreenWalk::run, EveryScreenWalk::Options{});
+    if (versus->parsed()) return walkScreens(VersusRun::run, VersusRun::Options{});
     if (desktop && !screenshot.empty()) return DesktopRun::screenshotFirstRun(engine, *desktop, frames, screenshot);
     if (desktop) return DesktopRun::play(engine, *desktop);
     return BootRun::run({});
