@@ -16,12 +16,17 @@ plat::GameObject* DialogLayout::panel(plat::GameObject* parent, const std::strin
     return p;
 }
 
+plat::GameObject* DialogLayout::rect(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
+                                     plat::Vector2 size) {
+    plat::GameObject* g = plat::GameObject::createUI(name, parent);
+    g->rectTransform()->setAnchoredPosition(position);
+    g->rectTransform()->setSizeDelta(size);
+    return g;
+}
+
 plat::ui::Text& DialogLayout::text(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
                                    const std::string& shown) {
-    plat::GameObject* t = plat::GameObject::createUI(name, parent);
-    t->rectTransform()->setAnchoredPosition(position);
-    t->rectTransform()->setSizeDelta({1000, 200});
-    return t->addComponent<plat::ui::Text>(shown);
+    return rect(parent, name, position, {1000, 200})->addComponent<plat::ui::Text>(shown);
 }
 
 plat::LocalizedLabel& DialogLayout::label(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
@@ -38,9 +43,7 @@ plat::LocalizedLabel& DialogLayout::label(plat::GameObject* parent, const std::s
 
 plat::ui::Button& DialogLayout::button(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
                                        const std::string& term, plat::Vector2 size) {
-    plat::GameObject* b = plat::GameObject::createUI(name, parent);
-    b->rectTransform()->setAnchoredPosition(position);
-    b->rectTransform()->setSizeDelta(size);
+    plat::GameObject* b = rect(parent, name, position, size);
     b->addComponent<plat::ui::Image>("button_normal");
     auto& button = b->addComponent<plat::ui::Button>();
     plat::LocalizedLabel& caption = label(b, "txt", {0, 0}, term);

@@ -19,6 +19,9 @@ public:
     // A full-size panel with a picture that catches touches (so what is below stays untouched).
     static plat::GameObject* panel(plat::GameObject* parent, const std::string& name, const std::string& sprite,
                                    plat::Vector2 size = {1920, 1080});
+    // An object that draws nothing (a group or a frame) at position, of the given size.
+    static plat::GameObject* rect(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
+                                  plat::Vector2 size);
     static plat::ui::Text& text(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
                                 const std::string& shown = {});
     // A text bound to a localisation term (its Text shows the resolved words).

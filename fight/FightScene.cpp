@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DataUtils.h"
+#include "core/DialogLayout.h"
 #include "fight/CharacterIngameInforUI.h"
 #include "fight/EffectWarningAutoHide.h"
 #include "fight/EnemyIngameController.h"
@@ -36,10 +37,7 @@ using Base::IngameCanvasController;
 using Base::PlayerIngameController;
 
 plat::GameObject* node(const char* name, plat::GameObject* parent, plat::Vector2 at, plat::Vector2 size = {100, 100}) {
-    plat::GameObject* g = plat::GameObject::createUI(name, parent);
-    g->rectTransform()->setAnchoredPosition(at);
-    g->rectTransform()->setSizeDelta(size);
-    return g;
+    return DialogLayout::rect(parent, name, at, size);
 }
 
 plat::ui::Text* label(const char* name, plat::GameObject* parent, plat::Vector2 at, const char* text = "") {

@@ -1,6 +1,7 @@
 #include "fight/PanelEndTutorial.h"
 
 #include "core/AudioManager.h"
+#include "core/DialogLayout.h"
 #include "core/InformationDictionary.h"
 #include "fight/ClanSkill.h"
 #include "fight/IngameCanvasController.h"
@@ -20,10 +21,7 @@ void show(plat::GameObject* g, bool on) {
 }
 
 plat::GameObject* child(const char* name, plat::GameObject* parent, plat::Vector2 at, plat::Vector2 size) {
-    plat::GameObject* g = plat::GameObject::createUI(name, parent);
-    g->rectTransform()->setAnchoredPosition(at);
-    g->rectTransform()->setSizeDelta(size);
-    return g;
+    return DialogLayout::rect(parent, name, at, size);
 }
 
 }  // namespace

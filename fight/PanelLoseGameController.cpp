@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "core/DataUtils.h"
+#include "core/DialogLayout.h"
 #include "core/InformationDictionary.h"
 #include "core/MessengeDialog.h"
 #include "fight/IngameCanvasController.h"
@@ -32,10 +33,7 @@ plat::Vector3 screenScale() {
 }
 
 plat::GameObject* child(const char* name, plat::GameObject* parent, plat::Vector2 at, plat::Vector2 size = {200, 100}) {
-    plat::GameObject* g = plat::GameObject::createUI(name, parent);
-    g->rectTransform()->setAnchoredPosition(at);
-    g->rectTransform()->setSizeDelta(size);
-    return g;
+    return DialogLayout::rect(parent, name, at, size);
 }
 
 template <class F>

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/DialogLayout.h"
 #include "fight/FightScene.h"
 #include "fight/IngameCanvasController.h"
 #include "fight/ResultPanels.h"
@@ -23,10 +24,7 @@ namespace {
 using Base::TutorialController;
 
 plat::GameObject* node(const char* name, plat::GameObject* parent, plat::Vector2 at, plat::Vector2 size) {
-    plat::GameObject* g = plat::GameObject::createUI(name, parent);
-    g->rectTransform()->setAnchoredPosition(at);
-    g->rectTransform()->setSizeDelta(size);
-    return g;
+    return DialogLayout::rect(parent, name, at, size);
 }
 
 template <class F>

@@ -178,8 +178,6 @@ bool Animator::getBool(std::string_view name) const {
     return v ? v->b : false;
 }
 
-bool Animator::hasParameter(std::string_view name) const { return findValue(name) != nullptr; }
-
 // ---- states ----
 
 void Animator::play(std::string_view state, int layer, float normalizedTime) {
@@ -209,8 +207,6 @@ void Animator::play(std::string_view state, int layer, float normalizedTime) {
     scriptedNext_.clear();
     current_ = {index, static_cast<double>(normalizedTime) * clipOf(index).length, true};
 }
-
-bool Animator::hasState(std::string_view state) const { return controller_ && controller_->stateIndex(state) >= 0; }
 
 const std::string& Animator::currentStateName(int layer) const {
     if (layer != 0) return emptyName();

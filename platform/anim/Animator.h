@@ -47,13 +47,11 @@ public:
     float getFloat(std::string_view name) const;
     int getInteger(std::string_view name) const;
     bool getBool(std::string_view name) const;  // also whether a trigger is set
-    bool hasParameter(std::string_view name) const;
 
     // Jumps to a state at a normalised time (0 start, 1 end), ending any transition. Layer 0
     // is the only layer; -1 means "the layer holding the state". Events at the start time
     // fire on the next advance.
     void play(std::string_view state, int layer = -1, float normalizedTime = 0);
-    bool hasState(std::string_view state) const;
 
     const std::string& currentStateName(int layer = 0) const;
     // Time in the current state over its clip length; grows past 1 (a loop count for loops).

@@ -34,15 +34,6 @@ void EventTable::on(Component& receiver, std::string name, std::function<void()>
     on(receiver, std::move(name), Handler([fn = std::move(handler)](int) { fn(); }));
 }
 
-void EventTable::off(Component& receiver, std::string_view name) {
-    for (auto& e : entries_)
-        if (!e->removed && e->receiver == &receiver && e->name == name) {
-            e->removed = true;
-            dirty_ = true;
-        }
-    compact();
-}
-
 void EventTable::off(Component& receiver) {
     for (auto& e : entries_)
         if (!e->removed && e->receiver == &receiver) {

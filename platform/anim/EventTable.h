@@ -26,7 +26,6 @@ public:
 
     void on(Component& receiver, std::string name, Handler handler);
     void on(Component& receiver, std::string name, std::function<void()> handler);
-    void off(Component& receiver, std::string_view name);
     void off(Component& receiver);
     bool handles(std::string_view name) const;
 

@@ -45,9 +45,7 @@ std::string languageFromLocale() {
 }  // namespace
 
 const std::string& Application::identifier() { return gIdentifier; }
-void Application::setIdentifier(std::string id) { gIdentifier = std::move(id); }
 const std::string& Application::version() { return gVersion; }
-void Application::setVersion(std::string v) { gVersion = std::move(v); }
 
 const std::string& Application::dataPath() {
     if (gDataPath.empty()) gDataPath = defaultDataPath();

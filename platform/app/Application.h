@@ -9,12 +9,10 @@ enum class NetworkReachability { NotReachable, ViaCarrier, ViaLocalArea };
 
 class Application {
 public:
-    // The identifier is a setting (part of every storage key); the app sets it at start-up.
+    // The identifier is part of every storage key.
     static const std::string& identifier();
-    static void setIdentifier(std::string id);
 
     static const std::string& version();
-    static void setVersion(std::string v);
 
     // Where stored files live; created (mode 0700) on first use. An override wins over the
     // default ($HEROFIGHT_DATA_DIR, else $XDG_DATA_HOME/herofight, else ~/.local/share/herofight).

@@ -22,11 +22,6 @@ DateTime Clock::now() {
     return systemNow();
 }
 
-void Clock::setSource(std::function<DateTime()> source) {
-    gFixed = false;
-    gSource = std::move(source);
-}
-
 void Clock::setFixed(DateTime t) {
     gFixed = true;
     gFixedTime = t;

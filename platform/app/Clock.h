@@ -11,8 +11,6 @@ public:
     static DateTime now();
     static DateTime today() { return now().date(); }
 
-    // Replaces the source; an empty function goes back to the system clock.
-    static void setSource(std::function<DateTime()> source);
     // A fixed time, advanced by hand.
     static void setFixed(DateTime t);
     static void advance(int64_t seconds);

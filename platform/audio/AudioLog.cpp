@@ -76,20 +76,4 @@ void AudioLog::clear() {
     ring().size = 0;
 }
 
-const char* AudioLog::actionName(AudioAction action) {
-    switch (action) {
-        case AudioAction::Play:
-            return "play";
-        case AudioAction::PlayOneShot:
-            return "one-shot";
-        case AudioAction::Pause:
-            return "pause";
-        case AudioAction::UnPause:
-            return "unpause";
-        case AudioAction::Stop:
-            return "stop";
-    }
-    return "";
-}
-
 }  // namespace plat

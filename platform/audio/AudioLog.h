@@ -33,8 +33,6 @@ public:
     static int count(std::string_view clip);
     static int count(std::string_view clip, AudioAction action);
     static void clear();
-
-    static const char* actionName(AudioAction action);
 };
 
 }  // namespace plat

@@ -18,13 +18,6 @@ std::array<std::string, 32>& names() {
 }
 }  // namespace
 
-LayerMask LayerMask::getMask(std::initializer_list<std::string_view> list) {
-    uint32_t bits = 0;
-    for (auto n : list)
-        if (int l = nameToLayer(n); l >= 0) bits |= 1u << l;
-    return LayerMask(bits);
-}
-
 void LayerMask::setLayerName(int layer, std::string name) {
     if (layer >= 0 && layer < 32) names()[static_cast<size_t>(layer)] = std::move(name);
 }

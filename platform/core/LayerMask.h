@@ -13,8 +13,6 @@ public:
     constexpr explicit LayerMask(uint32_t bits) : bits_(bits) {}
     static constexpr LayerMask all() { return LayerMask(0xffffffffu); }
     static constexpr LayerMask of(int layer) { return LayerMask(layer >= 0 && layer < 32 ? 1u << layer : 0u); }
-    // The mask of the named layers; unknown names are skipped.
-    static LayerMask getMask(std::initializer_list<std::string_view> names);
 
     constexpr bool contains(int layer) const { return layer >= 0 && layer < 32 && (bits_ >> layer) & 1u; }
     constexpr uint32_t value() const { return bits_; }

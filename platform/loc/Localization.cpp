@@ -152,8 +152,6 @@ bool Localization::hasLanguage(std::string_view language) {
     return false;
 }
 
-bool Localization::hasTerm(std::string_view term) { return table().terms.find(term) != table().terms.end(); }
-
 std::string Localization::translate(std::string_view term) {
     Table& t = table();
     const std::string& language = current();

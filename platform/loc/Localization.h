@@ -39,7 +39,6 @@ public:
     static bool setCurrentLanguage(std::string_view language);
     static std::vector<std::string> languages();
     static bool hasLanguage(std::string_view language);
-    static bool hasTerm(std::string_view term);
 
     static std::string translate(std::string_view term);
     static std::string translate(std::string_view term, const Params& params);

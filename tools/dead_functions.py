@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Lists the functions our code defines that nothing calls.
+
+Reads every object file of a build (an -O0 build such as build/dev, where nothing is inlined
+away), collects the symbols named by each object's relocations (calls, addresses taken,
+vtables) and prints the functions defined by the game's and the engine's objects that no
+object names, the tests' included. With --tests-only it also prints those that only tests
+name. Inline functions a header defines and nothing uses are never emitted, so they are not
+seen; a function called only by itself is not seen either.
+
+    tools/dead_functions.py [--build build/dev] [--tests-only]
+"""
+import argparse
+import os
+import subprocess
+import sys
+
+
+def objects(build):
+    for root, _, files in os.walk(build):
+        if "_deps" in root or "CompilerId" in root:
+            continue
+        for f in files:
+            if f.endswith(".o"):
+                yield os.path.join(root, f)
+
+
+def is_test(path):
+    return any(part in path for part in ("/tests/", "/tests_", "/fuzz", "/bench"))
+
+
+def run(args):
+    return subprocess.run(args, capture_output=True, text=True, check=True).stdout
+
+
+def defined(path):
+    for line in run(["nm", "--defined-only", path]).splitlines():
+        parts = line.split()
+        if len(parts) == 3 and parts[1] in ("T", "W"):
+            yield parts[2]
+
+
+def referenced(path):
+    for line in run(["readelf", "-rW", path]).splitlines():
+        parts = line.split()
+        if len(parts) >= 5 and parts[2].startswith("R_"):
+            yield parts[4].split("@")[0]
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--build", default="build/dev")
+    ap.add_argument("--tests-only", action="store_true")
+    a = ap.parse_args()
+    refs, game_refs, defs = set(), set(), set()
+    found = False
+    for o in objects(a.build):
+        found = True
+        test = is_test(o)
+        for r in referenced(o):
+            refs.add(r)
+            if not test:
+                game_refs.add(r)
+        if not test:
+            defs.update(defined(o))
+    if not found:
+        sys.exit(f"no object files under {a.build}: build it first")
+    names = sorted(defs | refs)
+    demangled = dict(zip(names, run_input(["c++filt"], "\n".join(names)).splitlines()))
+    # A constructor or destructor has several symbols for one function: compare demangled names.
+    used = {demangled[r] for r in refs}
+    used_by_game = {demangled[r] for r in game_refs}
+    skip = ("std::", "__", "void std::", "operator", "main", "LLVMFuzzer")
+    ours = {demangled[d] for d in defs if not demangled[d].startswith(skip) and not d.startswith(("_ZTh", "_ZTv"))}
+    dead = sorted(ours - used)
+    print(f"# called by nothing: {len(dead)}")
+    print("\n".join(dead))
+    if a.tests_only:
+        only = sorted((ours & used) - used_by_game)
+        print(f"# called only by tests: {len(only)}")
+        print("\n".join(only))
+
+
+def run_input(args, text):
+    return subprocess.run(args, input=text, capture_output=True, text=True, check=True).stdout
+
+
+if __name__ == "__main__":
+    main()
