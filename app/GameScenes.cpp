@@ -41,6 +41,7 @@
 #include "rewards/DialogUnlockCharacter.h"
 #include "rewards/PackDialog.h"
 #include "rewards/QuestData.h"
+#include "rewards/QuestManager.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/RewardPackUnlock.h"
 #include "rewards/ShopManager.h"
@@ -68,6 +69,7 @@ constexpr const char* kSpinPath = "DialogManager/SpinManager";
 constexpr const char* kSettingPath = "DialogManager/SettingDialog";
 constexpr const char* kRatePath = "DialogManager/RateDialog";
 constexpr const char* kShopPath = "DialogManager/ShopManager";
+constexpr const char* kQuestPath = "DialogManager/QuestManager";
 constexpr const char* kPackOfferPath = "DialogManager/PackDialog";
 constexpr const char* kUnlockCharacterPath = "DialogManager/DialogUnlockCharacter";
 constexpr const char* kCoinIconPath = "RoyalCollecting/CoinIcon";
@@ -139,6 +141,7 @@ void buildDialogManager() {
     manager.settingDialog = plat::Resources::load(kSettingPath);
     manager.rateDialog = plat::Resources::load(kRatePath);
     manager.shopManager = plat::Resources::load(kShopPath);
+    manager.questManager = plat::Resources::load(kQuestPath);
     manager.PackDialog = plat::Resources::load(kPackOfferPath);
 
     manager.posPostionCoin = &plat::GameObject::createUI("PopCoin", over)->transform();
@@ -225,6 +228,8 @@ void registerTemplates() {
     plat::Resources::add(kSettingPath, plat::Template::makeUi("SettingDialog", SettingDialog::Build));
     plat::Resources::add(kRatePath, plat::Template::makeUi("RateDialog", RateDialog::Build));
     plat::Resources::add(kShopPath, plat::Template::makeUi("ShopManager", ShopManager::Build));
+    QuestManager::registerTemplates();
+    plat::Resources::add(kQuestPath, plat::Template::makeUi("QuestManager", QuestManager::Build));
     plat::Resources::add(kPackOfferPath, plat::Template::makeUi("PackDialog", PackDialog::Build));
     plat::Resources::add(kUnlockCharacterPath,
                          plat::Template::makeUi("DialogUnlockCharacter", DialogUnlockCharacter::Build));

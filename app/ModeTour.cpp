@@ -21,6 +21,7 @@
 #include "platform/time/Engine.h"
 #include "platform/ui/UiQuery.h"
 #include "rewards/FortuneWheelManager.h"
+#include "rewards/QuestManager.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/SpinManager.h"
 
@@ -88,6 +89,7 @@ public:
             if (!untilHome()) return 1;
         }
         if (!spins()) ++failures;
+        if (!quests()) ++failures;
         return failures == 0 ? 0 : 1;
     }
 
@@ -116,6 +118,46 @@ private:
         const bool closed = press("SpinManager/Panel/btn_Close");
         settle(30);
         return closed && wheel && !wheel->_isStarted;
+    }
+    // The quest dialog from the home screen's quest button: the daily tab, a claim when one is
+    // ready, the achievement tab, then the close button.
+    bool quests() {
+        if (!press("HomeCanvas/btn_quest")) return false;
+        settle(30);
+        QuestManager* q = QuestManager::Instance();
+        const bool open = q && q->gameObject().activeInHierarchy();
+        std::fprintf(o_.out, "home quests: opens %s (frame %d)\n", open ? "QuestManager" : "nothing", frames_);
+        if (!open) return false;
+        std::fprintf(o_.out, "quests: daily tab, %zu quests under the complete-all row\n", q->questEmpties.size());
+        settle(o_.holdFrames);
+        // The rows are sorted claimable first: the first row is claimed when it can be.
+        const RootManager* root = RootManager::Instance();
+        auto claimFirst = [&](const char* list, const std::vector<QuestEmpty*>& rows, bool daily) {
+            if (rows.empty() || !root) return false;
+            const QuestEmpty& first = *rows.front();
+            const bool ready =
+                daily ? root->isCheckedQuestComplete(first.idQuest) : root->isAchievementClaimable(first.idQuest);
+            if (!ready) return false;
+            const std::string path = std::string(list) + "/Content/Cell 0/btn_claim";
+            if (!press(path.c_str())) return false;
+            const ResutlsDialog* popup = ResutlsDialog::Instance();
+            std::fprintf(o_.out, "quests: claims %s (the popup offers %d coins, %d gems)\n",
+                         questTypeName(first.idQuest).c_str(), popup ? popup->coinUn : -1, popup ? popup->gemsUn : -1);
+            settle(o_.holdFrames);
+            if (ResutlsDialog* p = ResutlsDialog::Instance(); p && p->gameObject().activeInHierarchy())
+                p->OnBackPressed();
+            settle(30);
+            return true;
+        };
+        bool claimed = claimFirst("scrollerQuest", q->questEmpties, true);
+        if (!press("QuestManager/Panel/TabAchiment")) return false;
+        std::fprintf(o_.out, "quests: achievement tab, %zu achievements\n", q->achimemtEmpties.size());
+        settle(o_.holdFrames);
+        if (!claimed) claimed = claimFirst("scrollerAchinament", q->achimemtEmpties, false);
+        if (!claimed) std::fprintf(o_.out, "quests: nothing to claim yet\n");
+        const bool closed = press("QuestManager/Panel/btn_Close");
+        settle(30);
+        return closed && !q->gameObject().activeInHierarchy();
     }
     void settle(int frames) {
         for (int i = 0; i < frames; ++i) step();

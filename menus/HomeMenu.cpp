@@ -17,6 +17,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "rewards/NotifilecationUI.h"
 #include "rewards/PackDialog.h"
+#include "rewards/QuestManager.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
 #include "services/HandleFireBase.h"
@@ -178,10 +179,13 @@ void HomeMenu::bindButtons() {
     auto bind = [](const plat::Ref<plat::ui::Button>& button, std::function<void()> action) {
         if (auto* b = button.get()) b->onClick.connect(std::move(action));
     };
-    // The dialogs of these buttons open from here once they are built: quests and achievements,
-    // spins, the gift hero, ad removal, the pack offers.
-    for (const plat::Ref<plat::ui::Button>* b : {&btn_achiment, &btn_quest, &btn_gift, &btn_removeads})
-        bind(*b, [] { click(); });
+    // The dialogs of these buttons open from here once they are built: the gift hero, ad removal.
+    for (const plat::Ref<plat::ui::Button>* b : {&btn_gift, &btn_removeads}) bind(*b, [] { click(); });
+    for (const bool daily : {true, false})
+        bind(daily ? btn_quest : btn_achiment, [self, daily] {
+            click();
+            if (HomeMenu* home = self.get()) home->showQuest(daily);
+        });
     for (PackOffer& offer : packOffers) {
         const LocalPriceInapp::KEY_INAPP pack = offer.pack;
         bind(offer.button, [self, pack] {
@@ -239,6 +243,20 @@ void HomeMenu::bindButtons() {
         click();
         if (HomeMenu* home = self.get()) home->showSelectedMode(DataUtils::TYPE_MODE::STORY, TopMenu::INDEX_HOME);
     });
+}
+
+void HomeMenu::showQuest(bool isQuest) {
+    QuestManager* quests = QuestManager::Instance();
+    if (!quests) return;
+    quests->SetQuest(isQuest);
+    if (TopMenu* top = TopMenu::Instance())
+        top->SetDialog(quests, TopMenu::key_QuestAchivement, DataUtils::TypeBack::DIALOG);
+    quests->Show();
+    plat::Ref<HomeMenu> self(this);
+    quests->OnCompleteClose = [self] {
+        if (HomeMenu* h = self.get()) activate(h->homeCanvas.get(), true);
+    };
+    activate(homeCanvas.get(), false);
 }
 
 void HomeMenu::showSelectedMode(DataUtils::TYPE_MODE typesMode, int whenBack) {

@@ -81,6 +81,10 @@ public:
     // The start uses it when no panel is reopened; the login calendar, when it closes unclaimed.
     void restoreHomeLook();
 
+    // Opens the quest dialog on its daily tab (isQuest) or its achievement tab; the home canvas
+    // is hidden while it is open.
+    void showQuest(bool isQuest);
+
     // Whether this start sent the player to the tutorial fight instead of the menus.
     bool wentToTutorial() const { return wentToTutorial_; }
     SelectModeUI* selectModeUI() const;
