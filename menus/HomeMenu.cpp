@@ -15,6 +15,7 @@
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "rewards/DailyRewardDialog.h"
 #include "rewards/NotifilecationUI.h"
 #include "rewards/PackDialog.h"
 #include "rewards/QuestManager.h"
@@ -162,8 +163,10 @@ void HomeMenu::routeBack() {
             DataUtils::keyPopup_Back = -1;
             break;
     }
-    // No panel reopened: the bar takes its home look again (a fight or the tutorial hid it).
-    if (!reopened) restoreHomeLook();
+    // No panel reopened: the bar takes its home look again (a fight or the tutorial hid it),
+    // unless the login calendar is up: it keeps the bar hidden until it closes or pays.
+    const DailyRewardDialog* daily = dailyRewardDialog.get();
+    if (!reopened && !(daily && daily->isOpen())) restoreHomeLook();
 }
 
 void HomeMenu::restoreHomeLook() {
@@ -407,8 +410,17 @@ void HomeMenu::UpdateRemoveAds() {
 }
 
 void HomeMenu::showDialyReward() {
-    // The login calendar is offered here once it is built; until then there is nothing to
-    // show, and the install flag is kept as the calendar expects it.
+    // The login calendar is offered once a run, when a day can be claimed; from the 7th claim
+    // on, an open calendar with nothing to claim is taken away.
+    DailyRewardDialog* daily = dailyRewardDialog.get();
+    if (Utils::GetDataBool(kInstallKey, false) && daily) {
+        if (DailyRewardDialog::GetShowDaily() > 0 && !DataUtils::isShowdaily) {
+            daily->Show();
+            DataUtils::isShowdaily = true;
+        } else if (Utils::GetDataInt(kDailyIndexKey, 0) > 6) {
+            daily->Destroy();
+        }
+    }
     Utils::SetDataBool(kInstallKey, true);
 }
 
@@ -417,6 +429,7 @@ void HomeMenu::update() {
     TopMenu* top = TopMenu::Instance();
     if (top && !top->isClearDialog()) return;
     if (!hidden(selectModeCanvas.get()) || !hidden(modeCanvas.get())) return;
+    if (const DailyRewardDialog* daily = dailyRewardDialog.get(); daily && daily->isOpen()) return;
     plat::GameObject* quit = exitGameDialog.get();
     if (!quit) return;
     plat::ui::BackKey::consume();

@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "rewards/LocalPriceInapp.h"
 
+class DailyRewardDialog;
 class ExitGameDialog;
 class ModeManagerUI;
 class NotifilecationUI;
@@ -53,6 +54,7 @@ public:
     std::vector<PackOffer> packOffers;
     std::vector<plat::Ref<TopMenuEmpty>> topMenuEmpties;
     plat::Ref<plat::GameObject> exitGameDialog;  // the quit panel (ExitGameDialog)
+    plat::Ref<DailyRewardDialog> dailyRewardDialog;  // the login calendar panel
 
     // Home canvas to select mode with the tab of typesMode selected; the top bar takes the
     // back index whenBack and the title "SELECT MODE".

@@ -8,6 +8,7 @@
 #include "menus/ModeManagerUI.h"
 #include "menus/ReloadUtils.h"
 #include "menus/SelectModeUI.h"
+#include "rewards/DailyRewardDialog.h"
 #include "menus/TopMenu.h"
 #include "menus/TopMenuEmpty.h"
 #include "platform/core/GameObject.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr HomeScene::Builder kScreens[] = {
     &ModeManagerUI::Build,  // before mode selection, whose Next opens its panels
     &SelectModeUI::Build,
+    &DailyRewardDialog::Build,  // over the home canvas
 };
 
 plat::GameObject* fullCanvas(const char* name, plat::GameObject* parent) {
