@@ -5,15 +5,11 @@
 // again between modes. Then the home screen's spin button and one wheel turn. What Next stores
 // (the story hero pick seen, the tournament level) stays stored, as it would for a player. Needs
 // a data folder whose first run (the tutorial) is done.
-#include <cstdio>
+#include "app/ScreenWalk.h"
 
 namespace ModeTour {
 
-struct Options {
-    int maxFrames = 60 * 60 * 5;
-    std::FILE* out = stdout;
-    int holdFrames = 0;  // frames each opened screen stays up (for a person watching the window)
-};
+using Options = ScreenWalk::Options;
 
 // Runs the engine (which must exist) from the loading scene; 0 when every mode's Next opened
 // its screen.

@@ -3,15 +3,11 @@
 // button, each tab, the free coins, then back home and a pack offer paged forward; printing
 // what each press opens. Needs a data folder whose first run (the tutorial) is done. What the
 // walk takes (the free coins) stays stored, as it would for a player.
-#include <cstdio>
+#include "app/ScreenWalk.h"
 
 namespace ShopTour {
 
-struct Options {
-    int maxFrames = 60 * 60 * 5;
-    std::FILE* out = stdout;
-    int holdFrames = 0;  // frames each opened screen stays up (for a person watching the window)
-};
+using Options = ScreenWalk::Options;
 
 // Runs the engine (which must exist) from the loading scene; 0 when every screen opened.
 int run(const Options& options);

@@ -3,14 +3,13 @@
 // Next, the hero pick's Fight, then each bracket match fought by the player bot, back on the
 // bracket after each fight, until the tournament is over; a champion claims the reward.
 // Prints each step. Needs a data folder whose first run (the tutorial) is done.
-#include <cstdio>
+#include "app/ScreenWalk.h"
 
 namespace TournamentRun {
 
-struct Options {
-    int maxFrames = 60 * 60 * 60;
-    std::FILE* out = stdout;
-    int holdFrames = 0;  // frames the bracket stays up between matches (for a person watching)
+// holdFrames: frames the bracket stays up between matches (for a person watching).
+struct Options : ScreenWalk::Options {
+    Options() { maxFrames = 60 * 60 * 60; }  // eight whole fights
 };
 
 // Runs the engine (which must exist) from the loading scene; 0 when the tournament was

@@ -53,7 +53,7 @@ public:
     plat::Ref<NotifilecationUI> notifilecationUI;
     std::vector<PackOffer> packOffers;
     std::vector<plat::Ref<TopMenuEmpty>> topMenuEmpties;
-    plat::Ref<plat::GameObject> exitGameDialog;  // the quit panel (ExitGameDialog)
+    plat::Ref<plat::GameObject> exitGameDialog;      // the quit panel (ExitGameDialog)
     plat::Ref<DailyRewardDialog> dailyRewardDialog;  // the login calendar panel
 
     // Home canvas to select mode with the tab of typesMode selected; the top bar takes the

@@ -8,7 +8,6 @@
 #include "menus/ModeManagerUI.h"
 #include "menus/ReloadUtils.h"
 #include "menus/SelectModeUI.h"
-#include "rewards/DailyRewardDialog.h"
 #include "menus/TopMenu.h"
 #include "menus/TopMenuEmpty.h"
 #include "platform/core/GameObject.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "rewards/DailyRewardDialog.h"
 #include "rewards/LocalPriceInapp.h"
 #include "rewards/NotifilecationUI.h"
 

@@ -1,28 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "../app/walk_fixture.h"
 #include "app/ModeTour.h"
 #include "core/Utils.h"
-#include "home_fixture.h"
 
 namespace {
 
-class ModeTourTest : public gametest::HomeFixture {
+class ModeTourTest : public gametest::WalkFixture {
 protected:
-    std::string walk(int* rc) {
-        std::FILE* out = std::tmpfile();
-        ModeTour::Options options;
-        options.out = out;
-        *rc = ModeTour::run(options);
-        std::rewind(out);
-        std::string text;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
-        std::fclose(out);
-        return text;
-    }
+    static std::string walk(int* rc) { return transcript(ModeTour::run, ModeTour::Options{}, rc); }
 };
 
 TEST_F(ModeTourTest, TheHeadlessRunReachesEachModesNextScreenFromTheHomeScreen) {

@@ -1,30 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
+#include "../app/walk_fixture.h"
 #include "app/TournamentRun.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
-#include "home_fixture.h"
 #include "platform/app/Random.h"
 
 namespace {
 
-class TournamentRunTest : public gametest::HomeFixture {
+class TournamentRunTest : public gametest::WalkFixture {
 protected:
-    std::string play(int* rc) {
-        std::FILE* out = std::tmpfile();
-        TournamentRun::Options options;
-        options.out = out;
-        *rc = TournamentRun::run(options);
-        std::rewind(out);
-        std::string text;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
-        std::fclose(out);
-        return text;
-    }
+    static std::string play(int* rc) { return transcript(TournamentRun::run, TournamentRun::Options{}, rc); }
 };
 
 // From the home screen through the hero pick, four bot-fought matches (or a loss), to the

@@ -1,0 +1,63 @@
+#include "app/ScreenWalk.h"
+
+#include "app/GameScenes.h"
+#include "app/LoginCalendarStep.h"
+#include "core/LoadingDialog.h"
+#include "core/RootManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/time/Engine.h"
+#include "platform/ui/UiQuery.h"
+
+ScreenWalk::ScreenWalk(const Options& options, int pressFrames)
+    : options_(options),
+      pressFrames_(pressFrames),
+      scenes_(plat::Engine::current().scenes()),
+      driver_(plat::Engine::current()) {}
+
+bool ScreenWalk::home() {
+    scenes_.load(GameScenes::kLoading);
+    return untilHome();
+}
+
+bool ScreenWalk::untilHome() {
+    while (timeLeft()) {
+        step();
+        if (scenes_.activeScene().buildIndex == GameScenes::kTutorial) {
+            std::fprintf(options_.out,
+                         "the first run's tutorial comes first: run herofight once on this data folder\n");
+            return false;
+        }
+        const LoadingDialog* overlay = LoadingDialog::Instance();
+        RootManager* root = RootManager::Instance();
+        if (scenes_.activeScene().buildIndex == GameScenes::kHome && root && root->mHomeMenu.get() &&
+            (!overlay || !overlay->isShowing())) {
+            settle(10);
+            // A login calendar up at the start is claimed first, as a player does.
+            while (timeLeft() && LoginCalendarStep::next(options_.out)) settle(20);
+            return true;
+        }
+    }
+    std::fprintf(options_.out, "the home scene was not reached\n");
+    return false;
+}
+
+bool ScreenWalk::press(const char* path) {
+    const plat::ui::PressResult pressed = plat::ui::press(path);
+    if (!pressed) std::fprintf(options_.out, "could not press %s: %s\n", path, pressed.reason.c_str());
+    settle(pressFrames_);
+    return static_cast<bool>(pressed);
+}
+
+void ScreenWalk::step() {
+    driver_.step();
+    ++frames_;
+}
+
+void ScreenWalk::settle(int frames) {
+    for (int i = 0; i < frames; ++i) step();
+}
+
+bool ScreenWalk::shown(const plat::Component* component) {
+    return component && component->gameObject().activeInHierarchy();
+}
