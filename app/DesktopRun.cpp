@@ -15,7 +15,9 @@
 #include "platform/core/World.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Notice.h"
+#include "platform/mobile/UrlOpener.h"
 #include "platform/time/Engine.h"
+#include "services/MarketingOrder.h"
 #include "skills/CombatantBuilder.h"
 
 namespace DesktopRun {
@@ -81,12 +83,18 @@ std::unique_ptr<plat::desktop::Desktop> open(const Options& options) {
         return nullptr;
     }
     desktop->renderer().setBackdropSource(Backdrop{});
+    // F9 shows the home scene without its interface, and its interface again.
+    desktop->input().onKey(SDLK_F9, [] {
+        if (MarketingOrder* order = MarketingOrder::ofHome()) order->SetOnOff();
+    });
     return desktop;
 }
 
 int play(plat::Engine& engine, plat::desktop::Desktop& desktop) {
     Base::CombatantBuilder::registerTemplates();
     desktop.attach(engine);
+    // A person plays: the outside links (store page, mail, social page) open on the desktop.
+    plat::mobile::UrlOpener::setDesktopHandoff(true);
     engine.scenes().load(GameScenes::kLoading);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -101,6 +109,7 @@ int play(plat::Engine& engine, plat::desktop::Desktop& desktop) {
             if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
         }
     }
+    plat::mobile::UrlOpener::setDesktopHandoff(false);
     return 0;
 }
 

@@ -27,7 +27,9 @@ struct Options {
 std::unique_ptr<plat::desktop::Desktop> open(const Options& options);
 
 // Plays the game in the window until it is closed; the engine must be fresh with the scenes
-// registered. Stops between two frames, so nothing is left half stored.
+// registered. Stops between two frames, so nothing is left half stored. While it plays, the
+// outside links the game opens are handed to the desktop's opener (the scripted runs in the
+// window, the headless runs and the tests only record them).
 int play(plat::Engine& engine, plat::desktop::Desktop& desktop);
 
 // The first run (as the headless run plays it) drawn in the window for frames frames; the last

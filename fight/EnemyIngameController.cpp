@@ -210,17 +210,10 @@ void EnemyIngameController::BtnBuff() {
     if (Mp() < _maxMp) BoolBuff(true);
 }
 
-void EnemyIngameController::BuffOff() { stopCharge(); }
-
 void EnemyIngameController::DefendOn() {
     if (_state == State::HIT) return;
     _delayTime = 2.f;
     BoolDefend(true);
-}
-
-void EnemyIngameController::DefendOff() {
-    BoolDefend(false);
-    _accelerateAi = 20;
 }
 
 void EnemyIngameController::Jump() {

@@ -24,6 +24,8 @@ class SkeletonAnimation;
 namespace Base {
 
 class PlayerIngameController;
+// One move of the AI's decision tables (defined with the AI).
+enum class AiMove : unsigned char;
 
 class EnemyIngameController : public CombatantController {
 public:
@@ -72,9 +74,7 @@ public:
     // --- Commands (the AI's verbs).
     void Idle() { BoolWalk(0); }
     void BuffOn();
-    void BuffOff();
     void DefendOn();
-    void DefendOff();
     void Jump();
     void Attack();
     void Skill1();
@@ -126,7 +126,6 @@ public:
     // The mana level the next charge aims at.
     float NewTargetMp();
     void ResetAi() { clearAi(); }
-    void MoveToPlayer();
     float GetDistancePlayer() const;
     // Where the AI's draws come from (null: the game stream).
     void SetAiRandom(AiRandom* source) { _random = source ? source : &AiRandom::game(); }
@@ -163,6 +162,8 @@ private:
     // A percent roll: succeeds when the chance exceeds a whole number from 0 to 99.
     bool roll(float percent) const;
     void walkIn();
+    // Issues the command of a move the AI drew.
+    void perform(AiMove move);
 
     bool _aiLoaded = false;
     AiRandom* _random = &AiRandom::game();

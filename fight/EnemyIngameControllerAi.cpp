@@ -16,6 +16,10 @@
 #include "platform/time/Time.h"
 
 namespace Base {
+
+// What one draw of a decision table does.
+enum class AiMove : unsigned char { Buff, Walk, Skill1, Dash, Skill2, Skill3, Awaken, Jump, Guard, Nothing };
+
 namespace {
 
 // A weighted draw: r from 0 to sum - 1 (0 when the sum is 0); the first action whose running sum
@@ -31,6 +35,20 @@ std::size_t draw(AiRandom& random, const std::array<int, N>& weights) {
         if (running > r) return i;
     }
     return N - 1;
+}
+
+// The far tables (below full mana) weigh a prefix of these moves, one more for each mana band;
+// the full-mana tables a prefix of the second row.
+constexpr std::array kFarMoves{AiMove::Buff, AiMove::Walk,   AiMove::Skill1,
+                               AiMove::Dash, AiMove::Skill2, AiMove::Skill3};
+constexpr std::array kFullMoves{AiMove::Walk,   AiMove::Skill1, AiMove::Dash,
+                                AiMove::Skill2, AiMove::Skill3, AiMove::Awaken};
+
+// The move a weighted draw picks: weights[i] is the weight of moves[i].
+template <std::size_t N, std::size_t M>
+AiMove pick(AiRandom& random, const std::array<int, N>& weights, const std::array<AiMove, M>& moves) {
+    static_assert(N <= M, "a weight for each move drawn");
+    return moves[draw(random, weights)];
 }
 
 const char* boolText(bool value) { return value ? "True" : "False"; }
@@ -114,7 +132,39 @@ void EnemyIngameController::walkIn() {
     if (_state != State::HIT) BoolWalk(1);
 }
 
-void EnemyIngameController::MoveToPlayer() { walkIn(); }
+void EnemyIngameController::perform(AiMove move) {
+    switch (move) {
+        case AiMove::Buff:
+            BuffOn();
+            break;
+        case AiMove::Walk:
+            walkIn();
+            break;
+        case AiMove::Skill1:
+            Skill1();
+            break;
+        case AiMove::Dash:
+            Teleport();
+            break;
+        case AiMove::Skill2:
+            Skill2();
+            break;
+        case AiMove::Skill3:
+            Skill3();
+            break;
+        case AiMove::Awaken:
+            Active();
+            break;
+        case AiMove::Jump:
+            Jump();
+            break;
+        case AiMove::Guard:
+            DefendOn();
+            break;
+        case AiMove::Nothing:
+            break;
+    }
+}
 
 // --- Scheduling.
 
@@ -192,136 +242,48 @@ void EnemyIngameController::AiEventAttack() {
     const ActionFullMP& full = ai.actionFullMP;
     auto charge = [this](int weight) { return _finishBuff ? 0 : weight; };
     auto costly = [](float cost, int weight) { return cost <= 0 ? 0 : weight; };
+    AiRandom& r = *_random;
     switch (manaBand()) {
         case 0:
-            if (draw(*_random, std::array{charge(far.percentUpgradePower_0), far.percentMoveToAttack_0}) == 0)
-                BuffOn();
-            else
-                walkIn();
+            perform(pick(r, std::array{charge(far.percentUpgradePower_0), far.percentMoveToAttack_0}, kFarMoves));
             break;
         case 1:
-            switch (draw(*_random, std::array{charge(far.percentUpgradePower_1), far.percentMoveToAttack_1,
-                                              far.percentSkill1_1})) {
-                case 0:
-                    BuffOn();
-                    break;
-                case 1:
-                    walkIn();
-                    break;
-                default:
-                    Skill1();
-                    break;
-            }
+            perform(pick(r,
+                         std::array{charge(far.percentUpgradePower_1), far.percentMoveToAttack_1, far.percentSkill1_1},
+                         kFarMoves));
             break;
         case 2:
-            switch (draw(*_random, std::array{charge(far.percentUpgradePower_2), far.percentMoveToAttack_2,
-                                              far.percentSkill1_2, dashWeight(far.percentSurfToAttack_2)})) {
-                case 0:
-                    BuffOn();
-                    break;
-                case 1:
-                    walkIn();
-                    break;
-                case 2:
-                    Skill1();
-                    break;
-                default:
-                    Teleport();
-                    break;
-            }
+            perform(pick(r,
+                         std::array{charge(far.percentUpgradePower_2), far.percentMoveToAttack_2, far.percentSkill1_2,
+                                    dashWeight(far.percentSurfToAttack_2)},
+                         kFarMoves));
             break;
         case 3:
-            switch (draw(*_random,
+            perform(pick(r,
                          std::array{charge(far.percentUpgradePower_3), far.percentMoveToAttack_3, far.percentSkill1_3,
-                                    dashWeight(far.percentSurfToAttack_3), costly(_skill2Mp, far.percentSkill2_3)})) {
-                case 0:
-                    BuffOn();
-                    break;
-                case 1:
-                    walkIn();
-                    break;
-                case 2:
-                    Skill1();
-                    break;
-                case 3:
-                    Teleport();
-                    break;
-                default:
-                    Skill2();
-                    break;
-            }
+                                    dashWeight(far.percentSurfToAttack_3), costly(_skill2Mp, far.percentSkill2_3)},
+                         kFarMoves));
             break;
         case 4:
-            switch (draw(*_random,
+            perform(pick(r,
                          std::array{charge(far.percentUpgradePower_4), far.percentMoveToAttack_4, far.percentSkill1_4,
                                     dashWeight(far.percentSurfToAttack_4), costly(_skill2Mp, far.percentSkill2_4),
-                                    costly(_skill3Mp, far.percentSkill3_4)})) {
-                case 0:
-                    BuffOn();
-                    break;
-                case 1:
-                    walkIn();
-                    break;
-                case 2:
-                    Skill1();
-                    break;
-                case 3:
-                    Teleport();
-                    break;
-                case 4:
-                    Skill2();
-                    break;
-                default:
-                    Skill3();
-                    break;
-            }
+                                    costly(_skill3Mp, far.percentSkill3_4)},
+                         kFarMoves));
             break;
         default:
-            if (_eventActive) {
-                switch (draw(
-                    *_random,
+            if (_eventActive)
+                perform(pick(
+                    r,
                     std::array{full.percentMoveToAttack_0, full.percentSkill1_0, dashWeight(full.percentSurfToAttack_0),
-                               costly(_skill2Mp, full.percentSkill2_0), costly(_skill3Mp, full.percentSkill3_0)})) {
-                    case 0:
-                        walkIn();
-                        break;
-                    case 1:
-                        Skill1();
-                        break;
-                    case 2:
-                        Teleport();
-                        break;
-                    case 3:
-                        Skill2();
-                        break;
-                    default:
-                        Skill3();
-                        break;
-                }
-            } else {
-                switch (draw(*_random, std::array{full.percentMoveToAttack_1, full.percentSkill1_1,
-                                                  dashWeight(full.percentSurfToAttack_1), full.percentSkill2_1,
-                                                  full.percentSkill3_1, full.percentAwaken_1})) {
-                    case 0:
-                        walkIn();
-                        break;
-                    case 1:
-                        Skill1();
-                        break;
-                    case 2:
-                        Teleport();
-                        break;
-                    case 3:
-                        Skill2();
-                        break;
-                    case 4:
-                        Skill3();
-                        break;
-                    default:
-                        Active();
-                        break;
-                }
-            }
+                               costly(_skill2Mp, full.percentSkill2_0), costly(_skill3Mp, full.percentSkill3_0)},
+                    kFullMoves));
+            else
+                perform(pick(
+                    r,
+                    std::array{full.percentMoveToAttack_1, full.percentSkill1_1, dashWeight(full.percentSurfToAttack_1),
+                               full.percentSkill2_1, full.percentSkill3_1, full.percentAwaken_1},
+                    kFullMoves));
             break;
     }
     _finishBuff = false;
@@ -353,23 +315,11 @@ void EnemyIngameController::AiEventDefend() {
     _eventAttack = false;
     _eventBreaking = false;
     const Defend& defend = Ai().defend;
-    if (_checkSkill1 && Mp() >= _skill1Mp) {
-        switch (draw(*_random, std::array{defend.percentJump, defend.percentDefend, defend.percentSkill1})) {
-            case 0:
-                Jump();
-                break;
-            case 1:
-                DefendOn();
-                break;
-            default:
-                Skill1();
-                break;
-        }
-    } else if (draw(*_random, std::array{defend.percentJump, defend.percentDefend}) == 0) {
-        Jump();
-    } else {
-        DefendOn();
-    }
+    constexpr std::array kMoves{AiMove::Jump, AiMove::Guard, AiMove::Skill1};
+    if (_checkSkill1 && Mp() >= _skill1Mp)
+        perform(pick(*_random, std::array{defend.percentJump, defend.percentDefend, defend.percentSkill1}, kMoves));
+    else
+        perform(pick(*_random, std::array{defend.percentJump, defend.percentDefend}, kMoves));
     logParameters("defend", BoolWalk(), BoolBuff(), BoolDefend());
 }
 
@@ -394,36 +344,19 @@ void EnemyIngameController::AiEventBreaking() {
     ResetDefaultBoolIfActive();
     const Breaking& breaking = Ai().breaking;
     const float m = Mp();
-    if (m < _skill1Mp) {
-        if (draw(*_random, std::array{breaking.percentMoveToAttack_0, breaking.percentNone_0}) == 0) walkIn();
-    } else if (m < _teleportMp) {
-        switch (draw(*_random, std::array{breaking.percentMoveToAttack_1, dashWeight(breaking.percentSkill1_1),
-                                          breaking.percentNone_1})) {
-            case 0:
-                walkIn();
-                break;
-            case 1:
-                Skill1();
-                break;
-            default:
-                break;
-        }
-    } else {
-        switch (draw(*_random, std::array{breaking.percentMoveToAttack_2, breaking.percentSkill1_2,
-                                          dashWeight(breaking.percentSurfToAttack_2), breaking.percentNone_2})) {
-            case 0:
-                walkIn();
-                break;
-            case 1:
-                Skill1();
-                break;
-            case 2:
-                Teleport();
-                break;
-            default:
-                break;
-        }
-    }
+    if (m < _skill1Mp)
+        perform(pick(*_random, std::array{breaking.percentMoveToAttack_0, breaking.percentNone_0},
+                     std::array{AiMove::Walk, AiMove::Nothing}));
+    else if (m < _teleportMp)
+        perform(pick(
+            *_random,
+            std::array{breaking.percentMoveToAttack_1, dashWeight(breaking.percentSkill1_1), breaking.percentNone_1},
+            std::array{AiMove::Walk, AiMove::Skill1, AiMove::Nothing}));
+    else
+        perform(pick(*_random,
+                     std::array{breaking.percentMoveToAttack_2, breaking.percentSkill1_2,
+                                dashWeight(breaking.percentSurfToAttack_2), breaking.percentNone_2},
+                     std::array{AiMove::Walk, AiMove::Skill1, AiMove::Dash, AiMove::Nothing}));
     logParameters("breaking", BoolWalk(), BoolBuff(), BoolDefend());
 }
 

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "rewards/DialogUnlockCharacter.h"
 #include "rewards/ResutlsDialog.h"
+#include "rewards/SpinManager.h"
 #include "services/AdsManager.h"
 
 namespace {
@@ -179,6 +180,14 @@ bool HeroGrid::chargeAndUnlock() {
     return true;
 }
 
+std::optional<CharacterState> HeroGrid::buyShown() {
+    if (!currentInfor) return std::nullopt;
+    const CharacterState hero = currentInfor->id;
+    if (!chargeAndUnlock()) return std::nullopt;
+    celebrate(hero);
+    return hero;
+}
+
 void HeroGrid::watchVideo(std::function<void(bool unlocked)> done) {
     const IndexInformation* shown = currentInfor;
     AdsManager* ads = AdsManager::Instance();
@@ -205,6 +214,19 @@ void HeroGrid::watchVideo(std::function<void(bool unlocked)> done) {
         group.commit();
         if (self.get() && done) done(unlocked);
     });
+}
+
+SpinManager* HeroGrid::openSpin(int backId, bool fromPick) {
+    if (!currentInfor || currentInfor->unlockType == UnlockType::None) return nullptr;
+    SpinManager* spin = SpinManager::Instance();
+    if (TopMenu* top = TopMenu::Instance()) {
+        top->SetDialog(spin, TopMenu::key_SPIN, DataUtils::TypeBack::DIALOG);
+        top->idBackWhenHerosPush = backId;
+    }
+    if (!spin) return nullptr;
+    if (fromPick) spin->isHeroSelected = true;
+    spin->Show();
+    return spin;
 }
 
 void HeroGrid::gotoShop() {

@@ -8,6 +8,7 @@
 // Prices are whole numbers (the hero table refuses others); the affordability check and the
 // charge use the same integer, PriceOf.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 class InforCharacter;
 class HeroRow;
 class HeroesSelectedManager;
+class SpinManager;
 
 namespace plat {
 class LocalizedLabel;
@@ -81,10 +83,17 @@ public:
     // saved in one write group; false (nothing changed) for an owned hero, another type or
     // a price above the wallet.
     bool chargeAndUnlock();
+    // The confirm of a price popup: chargeAndUnlock and the celebration of the hero bought;
+    // the hero, or nothing when nothing was bought.
+    std::optional<CharacterState> buyShown();
     // One rewarded video toward the shown video hero: the count goes up and is stored; at the
     // target (or above) the hero is unlocked. done(unlocked) runs after an earned video; a
     // video that did not load shows the not-loaded message.
     void watchVideo(std::function<void(bool unlocked)> done);
+    // The spin dialog over the hero screen for a shown hero that is still locked, with back
+    // returning to backId; fromPick tells the dialog that the hero pick opened it. The dialog
+    // shown, or null (nothing shown) for an owned hero or without a spin dialog.
+    SpinManager* openSpin(int backId, bool fromPick);
     // The shop tab for the shown hero's currency (2 gems, 1 coins); nothing for other types.
     void gotoShop();
     // Shows the celebration of a hero just obtained.

@@ -121,10 +121,7 @@ void HeroesManager::ButtonGems() { ButtonPriceCoin(); }
 void HeroesManager::ConfirmHeros() {
     click();
     HeroGrid* g = grid.get();
-    if (!g || !g->currentInfor) return;
-    const CharacterState hero = g->currentInfor->id;
-    if (!g->chargeAndUnlock()) return;
-    HeroGrid::celebrate(hero);
+    if (!g || !g->buyShown()) return;
     InitButton(UnlockType::None);
     Reload(false, 0);
 }
@@ -156,14 +153,8 @@ void HeroesManager::WatchVideoUnlocked() {
 void HeroesManager::ButtonBuySpin() {
     click();
     HeroGrid* g = grid.get();
-    if (!g || !g->currentInfor || g->currentInfor->unlockType == UnlockType::None) return;
-    SpinManager* spin = SpinManager::Instance();
-    if (TopMenu* top = TopMenu::Instance()) {
-        top->SetDialog(spin, TopMenu::key_SPIN, DataUtils::TypeBack::DIALOG);
-        top->idBackWhenHerosPush = 107;
-    }
+    SpinManager* spin = g ? g->openSpin(107, false) : nullptr;
     if (!spin) return;
-    spin->Show();
     plat::Ref<HeroesManager> self(this);
     spin->OnClose = [self] {
         if (HeroesManager* d = self.get()) d->refreshShown();

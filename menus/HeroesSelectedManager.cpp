@@ -1,5 +1,7 @@
 #include "menus/HeroesSelectedManager.h"
 
+#include <optional>
+
 #include "core/AudioManager.h"
 #include "core/DataUtils.h"
 #include "core/DialogLayout.h"
@@ -18,7 +20,6 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "rewards/SpinManager.h"
 #include "services/AdsManager.h"
 #include "services/HandleFireBase.h"
 
@@ -157,13 +158,11 @@ void HeroesSelectedManager::ButtonGems() { ButtonPriceCoin(); }
 void HeroesSelectedManager::ConfirmHeros() {
     click();
     HeroGrid* g = grid.get();
-    if (!g || !g->currentInfor) return;
-    const CharacterState hero = g->currentInfor->id;
-    if (!g->chargeAndUnlock()) return;
-    HeroGrid::celebrate(hero);
+    const std::optional<CharacterState> hero = g ? g->buyShown() : std::nullopt;
+    if (!hero) return;
     StartPickPlayer();
     InitButton(UnlockType::None);
-    OnClicked(hero);
+    OnClicked(*hero);
     Reload(false);
 }
 
@@ -193,16 +192,7 @@ void HeroesSelectedManager::WatchVideoUnlocked() {
 
 void HeroesSelectedManager::ButtonBuySpin() {
     click();
-    HeroGrid* g = grid.get();
-    if (!g || !g->currentInfor || g->currentInfor->unlockType == UnlockType::None) return;
-    SpinManager* spin = SpinManager::Instance();
-    if (TopMenu* top = TopMenu::Instance()) {
-        top->SetDialog(spin, TopMenu::key_SPIN, DataUtils::TypeBack::DIALOG);
-        top->idBackWhenHerosPush = TopMenu::INDE_SELECTEDHERO_HEROBACK;
-    }
-    if (!spin) return;
-    spin->isHeroSelected = true;
-    spin->Show();
+    if (HeroGrid* g = grid.get()) g->openSpin(TopMenu::INDE_SELECTEDHERO_HEROBACK, true);
 }
 
 void HeroesSelectedManager::ButtonFight() {

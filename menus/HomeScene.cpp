@@ -20,6 +20,7 @@
 #include "rewards/DailyRewardDialog.h"
 #include "rewards/LocalPriceInapp.h"
 #include "rewards/NotifilecationUI.h"
+#include "services/MarketingOrder.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr HomeScene::Builder kScreens[] = {
     &ModeManagerUI::Build,  // before mode selection, whose Next opens its panels
     &SelectModeUI::Build,
     &DailyRewardDialog::Build,  // over the home canvas
+    &MarketingOrder::Build,     // the interface hide switch (F9 in the window)
 };
 
 plat::GameObject* fullCanvas(const char* name, plat::GameObject* parent) {

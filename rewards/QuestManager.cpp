@@ -403,6 +403,6 @@ void QuestManager::Build(plat::GameObject& root) {
     plat::GameObject* view = plat::GameObject::createUI("itemQuestView", daily);
     view->rectTransform()->setAnchoredPosition({0, 310});
     QuestView::Build(*view);
-    viewport(daily, "scrollerQuest", 210, 4 * kCellSize);
+    viewport(daily, "scrollerQuest", 210, 3 * kCellSize);
     viewport(content("Cont_Achiment"), "scrollerAchinament", 400, 4 * kCellSize);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace plat::desktop {
 namespace {
@@ -18,13 +20,46 @@ struct Angles {
 
 float bump(float t) { return std::sin(std::clamp(t, 0.f, 1.f) * kPi); }
 
+// Each pose's held angles, one row a pose in the order of `Pose`; the poses that move through
+// their clip start from their row and change below with the clip's phase and the breathing.
+// clang-format off
+constexpr Angles kPoses[] = {
+    //lean   drop   lift thighF  kneeF thighB  kneeB   armF elbowF   armB elbowB  lying   glow
+    {    3, 0.01f,     0,    12,     8,   -12,     8,    25,    70,    15,    80,     0,     0},  // Idle
+    {    3,     0,     0,    12,     8,   -12,     8,    25,    70,    15,    80,     0,     0},  // WalkFront
+    {    3,     0,     0,    12,     8,   -12,     8,    25,    70,    15,    80,     0,     0},  // WalkBack
+    {   32, 0.05f,     0,    55,    45,   -45,    25,   -50,    20,   -60,    20,     0,     0},  // Dash
+    {   18,  0.1f,     0,    55,    95,    35,    85,   -20,    70,   -30,    80,     0,     0},  // JumpStart
+    {    3,     0,     0,    75,   110,    25,   100,   150,    20,   130,    30,     0,     0},  // JumpUp
+    {    3,     0,     0,    35,    35,   -10,    25,    70,    70,    50,    80,     0,     0},  // JumpDown
+    {   18,  0.1f,     0,    55,    95,    35,    85,   -20,    70,   -30,    80,     0,     0},  // JumpEnd
+    {    3,     0,     0,    25,     8,   -25,     8,    25,    70,    15,    80,     0,     0},  // Attack1
+    {    3,     0,     0,    25,     8,   -25,     8,    25,    70,    15,    80,     0,     0},  // Attack2
+    {    3,     0,     0,    12,     8,   -12,     8,    40,    70,   -20,    80,     0,     0},  // Attack3
+    {    3,     0,     0,    30,     8,   -20,     8,    25,    70,    15,    80,     0,     0},  // Attack4
+    {    3, 0.05f,     0,    45,    30,   -45,     8,    25,    70,    15,    80,     0,     0},  // Attack5
+    {   10,     0,     0,    30,     8,   -30,     8,    88,     0,    60,    40,     0,  0.4f},  // Skill1
+    {   12, 0.05f,     0,    40,    25,   -40,     8,    95,     5,    85,     5,     0,  0.6f},  // Skill2
+    {    3,     0,     0,    30,    40,   -10,     8,    25,    10,    15,    10,     0,  0.9f},  // Skill3
+    {   -6, 0.03f,     0,    25,    25,   -20,     8,    75,   125,    65,   135,     0,     0},  // Guard
+    {    5, 0.07f,     0,    40,    45,   -40,    45,    35,    50,    30,    50,     0,     1},  // Charge
+    {    3,     0,     0,     5,     8,   -25,     8,   -30,    30,   -40,    30,     0,     0},  // Hit
+    {    3,     0,     0,    30,    20,   -12,     8,   120,    70,   100,    80,     0,     0},  // KnockDown
+    {    3,     0,     0,    30,    20,   -12,     8,   120,    70,   100,    80,     0,     0},  // Fall
+    {   -4,     0,     0,    12,     8,   -12,     8,   170,    15,    20,    90,     0,     0},  // Win
+    {    3,     0,     0,    10,     5,    -5,     5,   160,    10,   140,    10,     1,     0},  // Dead
+    {    3,     0, 0.04f,    20,     8,   -20,     8,   140,    25,   130,    25,     0,  1.4f},  // Active
+};
+// clang-format on
+static_assert(std::size(kPoses) == static_cast<std::size_t>(Pose::Active) + 1, "one row a pose");
+
 Angles anglesOf(Pose pose, float t, double time) {
-    Angles a;
+    Angles a = kPoses[static_cast<std::size_t>(pose)];
     const float breath = static_cast<float>(std::sin(time * 2 * kPi * 0.7));
     const float s = std::sin(t * 2 * kPi);
     switch (pose) {
         case Pose::Idle:
-            a.drop = 0.01f + breath * 0.006f;
+            a.drop += breath * 0.006f;
             a.armF += breath * 3;
             break;
         case Pose::WalkFront:
@@ -40,47 +75,6 @@ Angles anglesOf(Pose pose, float t, double time) {
             a.drop = 0.01f + 0.012f * std::fabs(w);
             break;
         }
-        case Pose::Dash:
-            a.lean = 32;
-            a.thighF = 55;
-            a.kneeF = 45;
-            a.thighB = -45;
-            a.kneeB = 25;
-            a.armF = -50;
-            a.elbowF = 20;
-            a.armB = -60;
-            a.elbowB = 20;
-            a.drop = 0.05f;
-            break;
-        case Pose::JumpStart:
-        case Pose::JumpEnd:
-            a.drop = 0.1f;
-            a.lean = 18;
-            a.thighF = 55;
-            a.kneeF = 95;
-            a.thighB = 35;
-            a.kneeB = 85;
-            a.armF = -20;
-            a.armB = -30;
-            break;
-        case Pose::JumpUp:
-            a.thighF = 75;
-            a.kneeF = 110;
-            a.thighB = 25;
-            a.kneeB = 100;
-            a.armF = 150;
-            a.elbowF = 20;
-            a.armB = 130;
-            a.elbowB = 30;
-            break;
-        case Pose::JumpDown:
-            a.thighF = 35;
-            a.kneeF = 35;
-            a.thighB = -10;
-            a.kneeB = 25;
-            a.armF = 70;
-            a.armB = 50;
-            break;
         case Pose::Attack1:
         case Pose::Attack2: {
             const float k = bump(t * 1.3f);
@@ -89,8 +83,6 @@ Angles anglesOf(Pose pose, float t, double time) {
             arm = 30 + 62 * k;
             elbow = 90 * (1 - k);
             a.lean = 8 + 10 * k;
-            a.thighF = 25;
-            a.thighB = -25;
             break;
         }
         case Pose::Attack3: {
@@ -98,8 +90,6 @@ Angles anglesOf(Pose pose, float t, double time) {
             a.thighF = 20 + 80 * k;
             a.kneeF = 60 * (1 - k) + 5;
             a.lean = -12 * k;
-            a.armF = 40;
-            a.armB = -20;
             break;
         }
         case Pose::Attack4: {
@@ -109,8 +99,6 @@ Angles anglesOf(Pose pose, float t, double time) {
             a.lean = 12 - 18 * k;
             a.drop = 0.06f * (1 - k);
             a.lift = 0.05f * k;
-            a.thighF = 30;
-            a.thighB = -20;
             break;
         }
         case Pose::Attack5: {
@@ -119,113 +107,29 @@ Angles anglesOf(Pose pose, float t, double time) {
             a.armB = 30 + 75 * k;
             a.elbowF = a.elbowB = 60 * (1 - k);
             a.lean = 25 * k;
-            a.thighF = 45;
-            a.kneeF = 30;
-            a.thighB = -45;
-            a.drop = 0.05f;
             break;
         }
-        case Pose::Skill1:
-            a.armF = 88;
-            a.elbowF = 0;
-            a.armB = 60;
-            a.elbowB = 40;
-            a.lean = 10;
-            a.thighF = 30;
-            a.thighB = -30;
-            a.glow = 0.4f;
-            break;
-        case Pose::Skill2:
-            a.armF = 95;
-            a.armB = 85;
-            a.elbowF = a.elbowB = 5;
-            a.lean = 12;
-            a.thighF = 40;
-            a.kneeF = 25;
-            a.thighB = -40;
-            a.drop = 0.05f;
-            a.glow = 0.6f;
-            break;
         case Pose::Skill3: {
-            const float k = std::clamp(t * 2, 0.f, 1.f);
-            a.armF = 175 - 80 * std::max(0.f, t * 2 - 1);
-            a.armB = 165 - 80 * std::max(0.f, t * 2 - 1);
-            a.elbowF = a.elbowB = 10;
-            a.lift = 0.08f * k;
-            a.thighF = 30;
-            a.kneeF = 40;
-            a.thighB = -10;
-            a.glow = 0.9f;
+            const float raise = 80 * std::max(0.f, t * 2 - 1);
+            a.armF = 175 - raise;
+            a.armB = 165 - raise;
+            a.lift = 0.08f * std::clamp(t * 2, 0.f, 1.f);
             break;
         }
-        case Pose::Guard:
-            a.armF = 75;
-            a.elbowF = 125;
-            a.armB = 65;
-            a.elbowB = 135;
-            a.lean = -6;
-            a.drop = 0.03f;
-            a.thighF = 25;
-            a.kneeF = 25;
-            a.thighB = -20;
-            break;
         case Pose::Charge:
-            a.armF = 35;
-            a.elbowF = 50;
-            a.armB = 30;
-            a.elbowB = 50;
-            a.drop = 0.07f + breath * 0.01f;
-            a.thighF = 40;
-            a.kneeF = 45;
-            a.thighB = -40;
-            a.kneeB = 45;
-            a.lean = 5;
-            a.glow = 1;
+            a.drop += breath * 0.01f;
             break;
-        case Pose::Hit: {
-            const float k = 1 - std::clamp(t, 0.f, 1.f);
-            a.lean = -22 * k - 4;
-            a.armF = -30;
-            a.armB = -40;
-            a.elbowF = a.elbowB = 30;
-            a.thighF = 5;
-            a.thighB = -25;
+        case Pose::Hit:
+            a.lean = -22 * (1 - std::clamp(t, 0.f, 1.f)) - 4;
             break;
-        }
         case Pose::KnockDown:
         case Pose::Fall:
             a.lying = std::clamp(t * 2.2f, 0.f, 1.f);
-            a.armF = 120;
-            a.armB = 100;
-            a.thighF = 30;
-            a.kneeF = 20;
-            break;
-        case Pose::Dead:
-            a.lying = 1;
-            a.armF = 160;
-            a.elbowF = 10;
-            a.armB = 140;
-            a.elbowB = 10;
-            a.thighF = 10;
-            a.kneeF = 5;
-            a.thighB = -5;
-            a.kneeB = 5;
             break;
         case Pose::Win:
-            a.armF = 170 + breath * 4;
-            a.elbowF = 15;
-            a.armB = 20;
-            a.elbowB = 90;
-            a.lean = -4;
+            a.armF += breath * 4;
             break;
-        case Pose::Active:
-            a.armF = 140;
-            a.armB = 130;
-            a.elbowF = a.elbowB = 25;
-            a.lift = 0.04f;
-            a.thighF = 20;
-            a.thighB = -20;
-            a.glow = 1.4f;
+        default:
             break;
     }
     return a;

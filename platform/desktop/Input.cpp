@@ -1,6 +1,7 @@
 #include "platform/desktop/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -217,6 +218,8 @@ bool Input::handle(const SDL_Event& e) {
                     tapNode(focused_.get(), kFocusPointer);
                     break;
                 }
+                for (const auto& [actionKey, action] : keyActions_)
+                    if (actionKey == key && action) action();
             }
             if (e.key.repeat) break;
             for (Binding& b : bindings_)
@@ -250,6 +253,8 @@ bool Input::handle(const SDL_Event& e) {
     }
     return true;
 }
+
+void Input::onKey(SDL_Keycode key, std::function<void()> action) { keyActions_.emplace_back(key, std::move(action)); }
 
 void Input::frame() {
     for (Tap& t : taps_) --t.frames;

@@ -7,7 +7,9 @@
 // joystick), through the same pointer events, so the engine's input blocking rules hold.
 #include <SDL.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -31,6 +33,8 @@ public:
     bool handle(const SDL_Event& e);
     // Once a frame: ends the pressed look of tapped nodes.
     void frame();
+    // A key of the program's own (not a UI node's): action runs when it goes down.
+    void onKey(SDL_Keycode key, std::function<void()> action);
 
     // What the renderer shows pressed and focused.
     const std::vector<Ref<GameObject>>& pressed() const { return pressed_; }
@@ -62,6 +66,7 @@ private:
 
     Window& window_;
     std::vector<Binding> bindings_;
+    std::vector<std::pair<SDL_Keycode, std::function<void()>>> keyActions_;
     std::vector<Tap> taps_;
     std::vector<Ref<GameObject>> pressed_;
     Ref<GameObject> mousePressed_;

@@ -25,6 +25,7 @@
 #include "platform/ui/UiQuery.h"
 #include "rewards/DialogUnlockCharacter.h"
 #include "rewards/ResutlsDialog.h"
+#include "rewards/SpinManager.h"
 #include "services/AdsManager.h"
 
 namespace {
@@ -168,6 +169,24 @@ TEST_F(HeroPick, CoinsThatJustCoverThePriceUnlockAndPickTheHero) {
     EXPECT_TRUE(fightShown());
     EXPECT_EQ(DialogManager::Instance()->unlockCharacter->characterStateBuy, CS::DeadpoolForm2);
     EXPECT_TRUE(DialogManager::Instance()->unlockCharacter->isShown());
+}
+
+TEST_F(HeroPick, TheSpinControlOpensTheSpinOverThePickOnlyForALockedHero) {
+    open(Mode::TRANINING, 108);
+    SpinManager* spin = SpinManager::Instance();
+    ASSERT_NE(spin, nullptr);
+    // The team hero is owned: the spin operation opens nothing.
+    pick().ButtonBuySpin();
+    EXPECT_FALSE(spin->gameObject().activeInHierarchy());
+
+    tap(CS::ThorForm3);  // a spin hero
+    press("UnlockArea/btn_spineUnlocked");
+    ASSERT_TRUE(spin->gameObject().activeInHierarchy());
+    EXPECT_TRUE(spin->isHeroSelected);
+    EXPECT_EQ(TopMenu::Instance()->idBackWhenHerosPush, TopMenu::INDE_SELECTEDHERO_HEROBACK);
+    EXPECT_EQ(TopMenu::Instance()->_dialog.get(), spin);
+    press("SpinManager/Panel/btn_Close");
+    EXPECT_FALSE(spin->isHeroSelected);
 }
 
 TEST_F(HeroPick, ThreeVideosUnlockAVideoHeroAndAFailedVideoCountsNothing) {

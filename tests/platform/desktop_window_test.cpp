@@ -19,10 +19,13 @@
 #include "app/HeadlessFight.h"
 #include "core/DataUtils.h"
 #include "core/LoadingDialog.h"
+#include "core/Utils.h"
 #include "desktop_support.h"
 #include "fight/EnemyIngameController.h"
 #include "fight/IngameCanvasController.h"
 #include "fight/PlayerIngameController.h"
+#include "menus/HomeMenu.h"
+#include "menus/TopMenu.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraSystem.h"
@@ -30,6 +33,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/mobile/UrlOpener.h"
 #include "platform/time/Engine.h"
 #include "platform/time/Time.h"
 #include "platform/ui/BackKey.h"
@@ -38,6 +42,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
+#include "services/MarketingOrder.h"
 #include "skills/CombatantBuilder.h"
 #include "support/GameFixture.h"
 
@@ -340,6 +345,50 @@ TEST_F(Window, KeysMoveThePlayerAndStartACombo) {
     const auto seen = [&](const char* s) { return std::find(states.begin(), states.end(), s) != states.end(); };
     EXPECT_TRUE(seen("attack1")) << "J started no attack";
     EXPECT_TRUE(seen("attack2")) << "J did not go on to the combo's second step";
+}
+
+}  // namespace
+
+namespace {
+
+// F9 is the interface switch of the home scene: the first press shows the interface (it is
+// shown already), the second hides it, the third shows it again.
+TEST_F(Window, F9ShowsTheHomeSceneWithoutItsInterface) {
+    GameScenes::registerScenes(engine().scenes());
+    Utils::SetDataBool(HomeMenu::kTutorialKey, true);
+    desktop->setDrawing(false);
+    engine().scenes().load(GameScenes::kLoading);
+    ASSERT_TRUE(driver().runUntil(
+        [] {
+            const LoadingDialog* overlay = LoadingDialog::Instance();
+            return plat::Engine::current().scenes().activeScene().buildIndex == GameScenes::kHome &&
+                   MarketingOrder::ofHome() && (!overlay || !overlay->isShowing());
+        },
+        3000));
+    driver().runFrames(10);
+    for (const bool shown : {true, false, true}) {
+        pushKey(SDL_KEYDOWN, SDLK_F9);
+        pushKey(SDL_KEYUP, SDLK_F9);
+        driver().runFrames(2);
+        EXPECT_EQ(plat::ui::isShown("HomeCanvas/btn_start"), shown);
+        EXPECT_EQ(TopMenu::Instance()->isShown(), shown);
+        EXPECT_TRUE(plat::ui::isShown("HomeCanvas/Background"));
+    }
+}
+
+// Only the window's own run, where a person plays, hands the links to the desktop's opener.
+TEST_F(Window, ThePlayedWindowHandsLinksToTheDesktopWhileItRuns) {
+    GameScenes::registerScenes(engine().scenes());
+    desktop->setDrawing(false);
+    EXPECT_FALSE(plat::mobile::UrlOpener::desktopHandoff());
+    bool duringPlay = false;
+    probe->onDraw = [&duringPlay] { duringPlay = plat::mobile::UrlOpener::desktopHandoff(); };
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(DesktopRun::play(engine(), *desktop), 0);
+    EXPECT_TRUE(duringPlay);
+    EXPECT_FALSE(plat::mobile::UrlOpener::desktopHandoff());
 }
 
 }  // namespace
