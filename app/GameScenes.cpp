@@ -29,6 +29,7 @@
 #include "menus/HeroesSelectedManager.h"
 #include "menus/HomeScene.h"
 #include "menus/TopMenu.h"
+#include "menus/VersusManagerUI.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -39,9 +40,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/DialogUnlockCharacter.h"
+#include "rewards/GiftOnlyHomeDialog.h"
 #include "rewards/PackDialog.h"
 #include "rewards/QuestData.h"
 #include "rewards/QuestManager.h"
+#include "rewards/RemoveAdsDialog.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/RewardPackUnlock.h"
 #include "rewards/ShopManager.h"
@@ -71,6 +74,8 @@ constexpr const char* kRatePath = "DialogManager/RateDialog";
 constexpr const char* kShopPath = "DialogManager/ShopManager";
 constexpr const char* kQuestPath = "DialogManager/QuestManager";
 constexpr const char* kPackOfferPath = "DialogManager/PackDialog";
+constexpr const char* kRemoveAdsPath = "DialogManager/RemoveAdsDialog";
+constexpr const char* kGiftPath = "DialogManager/GiftOnlyHomeDialog";
 constexpr const char* kUnlockCharacterPath = "DialogManager/DialogUnlockCharacter";
 constexpr const char* kCoinIconPath = "RoyalCollecting/CoinIcon";
 constexpr const char* kGemIconPath = "RoyalCollecting/GemIcon";
@@ -85,8 +90,9 @@ plat::ProcessStatic<int> gTablesListener{0};
 
 // The looks of SelectedButton: 0 normal or claimable, 1 selected, 2 go to, 3 locked, 4 claim,
 // 5 done or dimmed.
+// 3 and 4 are the Fight button's looks, ready and not ready (hero pick, versus select).
 const std::vector<std::string> kButtonLooks{"button_normal", "button_selected", "button_goto",
-                                            "button_locked", "button_claim",    "button_done"};
+                                            "button_claim",  "button_locked",   "button_done"};
 
 plat::GameObject* copyOf(const char* path) {
     const plat::Template* tpl = plat::Resources::load(path);
@@ -143,6 +149,8 @@ void buildDialogManager() {
     manager.shopManager = plat::Resources::load(kShopPath);
     manager.questManager = plat::Resources::load(kQuestPath);
     manager.PackDialog = plat::Resources::load(kPackOfferPath);
+    manager.removeAdsDialog = plat::Resources::load(kRemoveAdsPath);
+    manager.giftOnlyHomeDialog = plat::Resources::load(kGiftPath);
 
     manager.posPostionCoin = &plat::GameObject::createUI("PopCoin", over)->transform();
     manager.posPostionGem = &plat::GameObject::createUI("PopGem", over)->transform();
@@ -221,6 +229,7 @@ void registerTemplates() {
     plat::Resources::add(kControlPath, plat::Template::makeUi("DialogControl", DialogControl::Build));
     HeroesManager::registerTemplates();
     HeroesSelectedManager::registerTemplates();
+    VersusManagerUI::registerTemplates();
     plat::Resources::add(kResultsPath, plat::Template::makeUi("ResutlsDialog", ResutlsDialog::Build));
     plat::Resources::add(kPackContentsPath, plat::Template::makeUi("RewardPackUnlock", RewardPackUnlock::Build));
     plat::Resources::add(kHeroesPath, plat::Template::makeUi("HeroesManager", HeroesManager::Build));
@@ -231,6 +240,8 @@ void registerTemplates() {
     QuestManager::registerTemplates();
     plat::Resources::add(kQuestPath, plat::Template::makeUi("QuestManager", QuestManager::Build));
     plat::Resources::add(kPackOfferPath, plat::Template::makeUi("PackDialog", PackDialog::Build));
+    plat::Resources::add(kRemoveAdsPath, plat::Template::makeUi("RemoveAdsDialog", RemoveAdsDialog::Build));
+    plat::Resources::add(kGiftPath, plat::Template::makeUi("GiftOnlyHomeDialog", GiftOnlyHomeDialog::Build));
     plat::Resources::add(kUnlockCharacterPath,
                          plat::Template::makeUi("DialogUnlockCharacter", DialogUnlockCharacter::Build));
     gFlySettings = FlyEffectSettings::fromContent();

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "core/IndexInformation.h"
+#include "core/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
+#include "rewards/GiftOnlyHomeDialog.h"
 #include "rewards/LocalPriceInapp.h"
 #include "rewards/PackDialog.h"
+#include "rewards/PackGrants.h"
 #include "rewards/ShopManager.h"
 
 namespace ShopTour {
@@ -68,6 +72,39 @@ public:
         if (!offered) {
             std::fprintf(walk_.out(), "no pack offer opened the pack offer dialog\n");
             ++failures;
+        }
+
+        // The gift hero for one video, then the remove-ads offer (looked at, not taken).
+        if (Utils::GetDataBool(PackGrants::kGiftKey, false)) {
+            std::fprintf(walk_.out(), "gift: given already (the home button is off)\n");
+        } else if (walk_.press("HomeCanvas/btn_gift") &&
+                   (walk_.hold(), walk_.press("GiftOnlyHomeDialog/Panel/btn_buy"))) {
+            walk_.settle(300);                            // the video plays, then the celebration
+            if (plat::ui::isShown("Confim/txt_infor")) {  // refused, or no video
+                std::fprintf(walk_.out(), "gift: %s\n", plat::ui::shownText("Confim/txt_infor").value_or("-").c_str());
+                walk_.press("Confim/btn_confirm");
+                walk_.press("GiftOnlyHomeDialog/Panel/btn_close");
+            } else {
+                const GiftOnlyHomeDialog* gift = GiftOnlyHomeDialog::Instance();
+                std::fprintf(walk_.out(), "gift: %s is yours\n",
+                             gift && gift->information ? gift->information->name.c_str() : "the hero");
+                walk_.hold();
+                if (plat::ui::isShown("DialogUnlockCharacter/btn_confirm"))
+                    walk_.press("DialogUnlockCharacter/btn_confirm");
+            }
+        } else {
+            ++failures;
+        }
+        if (plat::ui::isShown("HomeCanvas/btn_removeads")) {
+            if (walk_.press("HomeCanvas/btn_removeads"))
+                std::fprintf(walk_.out(), "remove-ads: %s\n",
+                             plat::ui::shownText("RemoveAdsDialog/Panel/txt_des").value_or("-").c_str());
+            else
+                ++failures;
+            walk_.hold();
+            walk_.press("RemoveAdsDialog/Panel/btn_close");
+        } else {
+            std::fprintf(walk_.out(), "remove-ads: owned\n");
         }
         return failures == 0 ? 0 : 1;
     }

@@ -14,9 +14,10 @@
 #include "services/AdsManager.h"
 
 void DialogManager::Init() {
-    const plat::Template* templates[] = {questManager,     settingDialog,   shopManager,    spinManager, resutlsDialog,
-                                         rateDialog,       noInternet,      heroesManager,  PackDialog,  dialogControl,
-                                         rewardPackUnlock, dialogMessenger, removeAdsDialog};
+    const plat::Template* templates[] = {questManager,    settingDialog,     shopManager,      spinManager,
+                                         resutlsDialog,   rateDialog,        noInternet,       heroesManager,
+                                         PackDialog,      dialogControl,     rewardPackUnlock, dialogMessenger,
+                                         removeAdsDialog, giftOnlyHomeDialog};
     plat::Log::info("FIELD:  ", std::size(templates));
     for (const plat::Template* tpl : templates) makeCopy(tpl);
 
@@ -101,6 +102,17 @@ void DialogManager::CloseDialog(Dialog<>* dialog) {
     plat::Log::info("Stacks: ", dialogStacks.size());
     if (dialogStacks.empty())
         if (TopMenu* top = TopMenu::Instance()) top->ToHome();
+}
+
+void DialogManager::RemoveFromStack(Dialog<>* dialog) {
+    if (!dialog) return;
+    dropDeadEntries();
+    if (!dialogStacks.empty() && dialogStacks.back().get() == dialog) {
+        CloseDialog(dialog);
+        return;
+    }
+    std::erase_if(dialogStacks, [dialog](const plat::Ref<Dialog<>>& d) { return d.get() == dialog; });
+    dialog->Close();
 }
 
 void DialogManager::ClearStack() {

@@ -37,6 +37,7 @@ public:
     const plat::Template* rewardPackUnlock = nullptr;
     const plat::Template* dialogMessenger = nullptr;
     const plat::Template* removeAdsDialog = nullptr;
+    const plat::Template* giftOnlyHomeDialog = nullptr;
 
     // The hero-unlocked celebration: one persistent overlay, outside the stack.
     plat::Ref<DialogUnlockCharacter> unlockCharacter;
@@ -58,6 +59,9 @@ public:
     void Init() override;
     void OpenDialog(Dialog<>* dialog);
     void CloseDialog(Dialog<>* dialog);
+    // Closes a dialog that may no longer be the top one and takes it off the stack from where
+    // it stands; the dialogs over it stay open.
+    void RemoveFromStack(Dialog<>* dialog);
     // Empties the stack, hiding every dialog on it (a fight is about to start).
     void ClearStack();
     // Hides the panel dialogs outside the stack (the panel they belong to is being left).

@@ -16,9 +16,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "rewards/DailyRewardDialog.h"
+#include "rewards/GiftOnlyHomeDialog.h"
 #include "rewards/NotifilecationUI.h"
 #include "rewards/PackDialog.h"
 #include "rewards/QuestManager.h"
+#include "rewards/RemoveAdsDialog.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
 #include "services/HandleFireBase.h"
@@ -182,13 +184,19 @@ void HomeMenu::bindButtons() {
     auto bind = [](const plat::Ref<plat::ui::Button>& button, std::function<void()> action) {
         if (auto* b = button.get()) b->onClick.connect(std::move(action));
     };
-    // The dialogs of these buttons open from here once they are built: the gift hero, ad removal.
-    for (const plat::Ref<plat::ui::Button>* b : {&btn_gift, &btn_removeads}) bind(*b, [] { click(); });
     for (const bool daily : {true, false})
         bind(daily ? btn_quest : btn_achiment, [self, daily] {
             click();
             if (HomeMenu* home = self.get()) home->showQuest(daily);
         });
+    bind(btn_gift, [] {
+        click();
+        if (GiftOnlyHomeDialog* gift = GiftOnlyHomeDialog::Instance()) gift->Show();
+    });
+    bind(btn_removeads, [] {
+        click();
+        if (RemoveAdsDialog* removeAds = RemoveAdsDialog::Instance()) removeAds->Show();
+    });
     for (PackOffer& offer : packOffers) {
         const LocalPriceInapp::KEY_INAPP pack = offer.pack;
         bind(offer.button, [self, pack] {

@@ -1,11 +1,10 @@
 #include "rewards/PackDialog.h"
 
-#include <cmath>
-
 #include "core/AnimationDialogEffector.h"
 #include "core/AudioManager.h"
 #include "core/DataUtils.h"
 #include "core/DialogLayout.h"
+#include "core/NumberText.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "platform/core/GameObject.h"
@@ -22,13 +21,6 @@ using Pack = LocalPriceInapp::KEY_INAPP;
 
 void setShown(const plat::Ref<plat::ui::Button>& b, bool on) {
     if (auto* button = b.get()) button->gameObject().setActive(on);
-}
-
-std::string saleText(float v) {
-    if (v == std::floor(v)) return std::to_string(static_cast<int>(v));
-    std::string s = std::to_string(v);
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    return s;
 }
 
 void click() {
@@ -66,7 +58,7 @@ void PackDialog::showRecord(const ShopEmpties* record) {
         return;
     }
     if (record->valueSale > 0)
-        if (auto* l = txt_saleOf.get()) l->setParameter("SALEVALUE", saleText(record->valueSale));
+        if (auto* l = txt_saleOf.get()) l->setParameter("SALEVALUE", NumberText::plain(record->valueSale));
     if (auto* img = bg.get()) img->setSprite(record->avatar);
     const bool vi = DataUtils::typeLaguage.get() == DataUtils::LAGUAGE::VI;
     if (auto* t = txt_name.get()) t->setText(vi ? record->nameViPack : record->namePack);

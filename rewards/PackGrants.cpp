@@ -11,6 +11,7 @@
 #include "menus/HomeMenu.h"
 #include "platform/app/Log.h"
 #include "platform/loc/Localization.h"
+#include "platform/ui/Button.h"
 #include "rewards/NotifilecationUI.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/RewardPackUnlock.h"
@@ -106,12 +107,20 @@ void PackGrants::Grant(Pack pack, Road road, const std::string& shownName) {
 
     Amounts amounts;
     if (pack == Pack::removeads) {
-        if (road == Road::ShopCell && shop) shop->SetPackageHide(Pack::removeads, false);
-        record(Pack::removeads);
-        if (home) home->UpdateRemoveAds();
+        if (road == Road::ShopCell) {
+            if (shop) shop->SetPackageHide(Pack::removeads, false);
+            record(Pack::removeads);
+            if (home) home->UpdateRemoveAds();
+        } else if (plat::ui::Button* button = home ? home->btn_removeads.get() : nullptr) {
+            // The offer dialog leaves the button in place until the home screen refreshes it;
+            // the remove-ads dialog hides it.
+            button->setInteractable(false);
+            if (road == Road::RemoveAds) button->gameObject().setActive(false);
+        }
         if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationRemoveAds(false);
         // The bonus is paid here on every road, not by a button of the message box.
         if (root) root->initRewardCoin(-1, -1, kRemoveAdsGems, -1);
+        if (road == Road::RemoveAds) record(Pack::removeads);
         message(plat::Localization::translate("REMOVEADS_CONTENT"), -1, false);
     } else if (bundleAmounts(pack, false, amounts)) {
         if (pack != Pack::convenit_pack) {
