@@ -257,10 +257,6 @@ void ResutlsDialog::setNotEnough(const std::string& mess, bool isCoin, int types
     if (auto* t = txt_coinNotEoungh.get()) t->setText(isCoin ? "320 <sprite=0>" : "5 <sprite=1>");
 }
 
-void ResutlsDialog::setHeroSelectedManager(HeroesSelectedManager* selectedManager) {
-    heroesSelectedManager = selectedManager;
-}
-
 void ResutlsDialog::ClickedConfirm() {
     if (!armed_) return;
     armed_ = false;

@@ -81,7 +81,6 @@ public:
     void setCofirm(UnlockType unlockType, float valueUnlock, const std::string& nameCharacter, int typeScene);
     // The not-enough panel; mess is a localisation term.
     void setNotEnough(const std::string& mess, bool isCoin, int typescene);
-    void setHeroSelectedManager(HeroesSelectedManager* selectedManager);
 
     // Closing by any road gives up what the panel offered.
     void Close() override;
