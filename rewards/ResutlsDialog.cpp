@@ -107,6 +107,18 @@ int ResutlsDialog::factor() const {
     }
 }
 
+void ResutlsDialog::offer(TYPE_REWARD_X typeReward, int coins, int gems) {
+    const int c = coins > 0 ? coins : -1;
+    const int g = gems > 0 ? gems : -1;
+    ResutlsDialog* popup = Instance();
+    if (!popup) {
+        if (RootManager* root = RootManager::Instance()) root->initRewardCoin(c, -1, g, -1);
+        return;
+    }
+    popup->Show();
+    popup->setResutltCoin(typeReward, c, -1, g, -1);
+}
+
 void ResutlsDialog::setResutltCoin(TYPE_REWARD_X typeReward, int coin, int bonusCoin, int gems, int gemsBonus) {
     arm();
     type_reward_x = typeReward;
