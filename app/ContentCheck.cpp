@@ -17,6 +17,7 @@
 #include "platform/data/TableFile.h"
 #include "platform/loc/Localization.h"
 #include "rewards/QuestData.h"
+#include "rewards/ShopDatabase.h"
 #include "rewards/SpinBands.h"
 #include "services/AdsManager.h"
 #include "services/NotificationData.h"
@@ -31,6 +32,7 @@ std::optional<std::string> ContentCheck::run() {
         GameTables::current();
         QuestData::current();
         SpinBands::current();
+        ShopDatabase::current();
         FlyEffectSettings::fromContent();
         plat::TableFile::load(content + AudioManager::kAudioFile);
         plat::Localization::load(content + plat::Localization::kFile);
