@@ -83,6 +83,12 @@ void ResutlsDialog::arm() {
     ++opening_;
     onCredited = nullptr;
     armed_ = true;
+    paid_ = false;
+}
+
+void ResutlsDialog::setPaidCoin(int coin, int bonusCoin, int gems, int gemsBonus) {
+    setResutltCoin(TYPE_REWARD_X::NONE, coin, bonusCoin, gems, gemsBonus);
+    paid_ = true;
 }
 
 void ResutlsDialog::Close() {
@@ -196,6 +202,7 @@ void ResutlsDialog::NoThanks() {
     const bool watched = isWatchVideo;
     OnBackPressed();
     isWatchVideo = false;
+    if (paid_) return;  // paid when it was granted
     const int f = watched ? factor() : 1;
     Utils::WriteGroup group;
     if (RootManager* root = RootManager::Instance())
