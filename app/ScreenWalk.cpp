@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/time/Engine.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/UiQuery.h"
 
 ScreenWalk::ScreenWalk(const Options& options, int pressFrames)
@@ -44,6 +45,11 @@ bool ScreenWalk::press(const char* path) {
     if (!pressed) std::fprintf(options_.out, "could not press %s: %s\n", path, pressed.reason.c_str());
     settle(pressFrames_);
     return static_cast<bool>(pressed);
+}
+
+void ScreenWalk::back() {
+    plat::ui::BackKey::press();
+    settle(pressFrames_);
 }
 
 void ScreenWalk::step() {

@@ -7,6 +7,7 @@
 //     if (!walk.home()) return 1;            // loading scene, then the home screen
 //     if (!walk.press("HomeCanvas/btn_shop")) return 1;
 //     walk.hold();                           // the screen stays up for a person watching
+//     walk.back();                           // the device back key closes it
 #include <cstdio>
 
 #include "platform/core/Ref.h"
@@ -35,6 +36,8 @@ public:
     bool untilHome();
     // Presses the button at this object path; a failure is printed with its reason.
     bool press(const char* path);
+    // Presses the device back key (Escape in the window) and settles as a press does.
+    void back();
     void step();
     void settle(int frames);
     void hold() { settle(options_.holdFrames); }

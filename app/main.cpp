@@ -9,6 +9,7 @@
 #include "app/BootRun.h"
 #include "app/ContentCheck.h"
 #include "app/DesktopRun.h"
+#include "app/EveryScreenWalk.h"
 #include "app/GameScenes.h"
 #include "app/HeadlessFight.h"
 #include "app/ModeTour.h"
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
         app.add_subcommand("shop", "walk the shop from the home screen: each tab, the free coins, a pack offer");
     // herofight tournament: a whole tournament from the home screen, fought by the player bot
     CLI::App* tournament = app.add_subcommand("tournament", "play a whole tournament from the home screen to its end");
+    // herofight walk: every screen from the home screen, each opened and closed again
+    CLI::App* everyScreen =
+        app.add_subcommand("walk", "open every screen from the home screen and close it again, printing each");
     CLI11_PARSE(app, argc, argv);
 
     plat::Log::setVerbose(verbose);
@@ -136,46 +140,24 @@ int main(int argc, char** argv) {
     plat::Engine engine;
     engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
     GameScenes::registerScenes(engine.scenes());
-    if (modes->parsed()) {
-        // In the window each opened screen stays up a second; --screenshot writes one frame.
-        ModeTour::Options options;
+    // A walk through screens: in the window each opened screen stays up a second, and
+    // --screenshot writes one frame.
+    const auto walkScreens = [&](auto run, auto options) {
         if (desktop) {
             desktop->attach(engine);
             if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
             options.holdFrames = 60;
         }
-        const int rc = ModeTour::run(options);
+        const int rc = run(options);
         if (desktop && !screenshot.empty())
             std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
                         frames, screenshot.c_str());
         return rc;
-    }
-    if (shopWalk->parsed()) {
-        ShopTour::Options options;
-        if (desktop) {
-            desktop->attach(engine);
-            if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
-            options.holdFrames = 60;
-        }
-        const int rc = ShopTour::run(options);
-        if (desktop && !screenshot.empty())
-            std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
-                        frames, screenshot.c_str());
-        return rc;
-    }
-    if (tournament->parsed()) {
-        TournamentRun::Options options;
-        if (desktop) {
-            desktop->attach(engine);
-            if (!screenshot.empty()) desktop->captureAt(frames, screenshot);
-            options.holdFrames = 60;
-        }
-        const int rc = TournamentRun::run(options);
-        if (desktop && !screenshot.empty())
-            std::printf(desktop->captured() ? "screenshot: frame %d written to %s\n" : "no screenshot: frame %d (%s)\n",
-                        frames, screenshot.c_str());
-        return rc;
-    }
+    };
+    if (modes->parsed()) return walkScreens(ModeTour::run, ModeTour::Options{});
+    if (shopWalk->parsed()) return walkScreens(ShopTour::run, ShopTour::Options{});
+    if (tournament->parsed()) return walkScreens(TournamentRun::run, TournamentRun::Options{});
+    if (everyScreen->parsed()) return walkScreens(EveryScreenWalk::run, EveryScreenWalk::Options{});
     if (desktop && !screenshot.empty()) return DesktopRun::screenshotFirstRun(engine, *desktop, frames, screenshot);
     if (desktop) return DesktopRun::play(engine, *desktop);
     return BootRun::run({});

@@ -80,7 +80,9 @@ void RateDialog::Build(plat::GameObject& root) {
     d.usingBack = true;
     d.title = "RATE_SEND";
     d.sprites = {"star_empty", "star_full"};
-    plat::GameObject* panel = DialogLayout::panel(&root, "Panel", "popup_rate");
+    // A box over the dimmed screen; the dim takes the touches meant for what is below.
+    DialogLayout::panel(&root, "Dim", "fog");
+    plat::GameObject* panel = DialogLayout::panel(&root, "Panel", "popup_rate", {1400, 720});
     DialogLayout::label(panel, "txt_title", {0, 250}, "RATE_TITLE");
     for (int i = 0; i < 5; ++i) {
         plat::GameObject* star = plat::GameObject::createUI("star" + std::to_string(i), panel);

@@ -233,8 +233,8 @@ void SettingDialog::Build(plat::GameObject& root) {
     switchRow("music", 130, "SETTING_MUSIC", d.btn_music, d.img_music, d.status_music);
 
     DialogLayout::label(panel, "txt_language", {-300, 10}, "SETTING_LANGUAGE");
-    d.btn_vi = &DialogLayout::button(panel, "btn_vi", {0, 10}, "LANG_VI", {220, 90});
-    d.btn_us = &DialogLayout::button(panel, "btn_us", {250, 10}, "LANG_EN", {220, 90});
+    d.btn_vi = &DialogLayout::button(panel, "btn_vi", {80, 10}, "LANG_VI", {220, 90});
+    d.btn_us = &DialogLayout::button(panel, "btn_us", {330, 10}, "LANG_EN", {220, 90});
     auto mark = [](plat::ui::Button& b) {
         plat::GameObject* m = plat::GameObject::createUI("mark", &b.gameObject());
         m->rectTransform()->setAnchoredPosition({90, 30});

@@ -1,0 +1,226 @@
+#include "app/EveryScreenWalk.h"
+
+#include <string>
+
+#include "app/GameScenes.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/UiQuery.h"
+#include "rewards/ShopManager.h"
+#include "services/MarketingOrder.h"
+#include "services/RateDialog.h"
+
+namespace EveryScreenWalk {
+namespace {
+
+// What is up while each screen is shown, by object path.
+constexpr const char* kHome = "HomeCanvas/btn_start";
+constexpr const char* kSelectMode = "SelectModeCanvas/btn_Next";
+constexpr const char* kHeroPick = "HeroesSelectedManager";
+constexpr const char* kTopBack = "TopMenu/Bar/btn_back";
+
+class Walk {
+public:
+    explicit Walk(const Options& o) : walk_(o, 30) {}
+
+    int run() {
+        if (!walk_.home()) return 1;
+        expectUp("home", kHome);
+        interfaceSwitch();
+        screen("hero collection", "HomeCanvas/btn_heros", "HeroesManager", kHome);
+        shop();
+        screen("spin dialog", "HomeCanvas/btn_spin", "SpinManager", kHome);
+        packOffer();
+        screen("settings", "TopMenu/Bar/btn_setting", "SettingDialog", kHome);
+        ratePrompt();
+        screen("mode selection", "HomeCanvas/btn_start", kSelectMode, kHome, kTopBack);
+        story();
+        versus();
+        tournament();
+        training();
+        std::fprintf(walk_.out(), "walk: %s\n", failures_ == 0 ? "every screen opened and closed" : "screens failed");
+        return failures_ == 0 ? 0 : 1;
+    }
+
+private:
+    // Counts a failure unless the screen at path is up.
+    bool expectUp(const char* name, const char* path) {
+        const bool up = plat::ui::isShown(path);
+        std::fprintf(walk_.out(), "%s: %s (frame %d)\n", name, up ? "shown" : "NOT SHOWN", walk_.frames());
+        if (!up) ++failures_;
+        return up;
+    }
+    // Presses button and checks the screen at path is up.
+    bool open(const char* name, const char* button, const char* path) {
+        if (!walk_.press(button)) {
+            ++failures_;
+            return false;
+        }
+        const bool up = expectUp(name, path);
+        if (up) walk_.hold();
+        return up;
+    }
+    // Closes the screen on top the way a player does: the device back key for a dialog of the
+    // stack, else the given button (the top bar's back button, a close button). The screen at
+    // path goes and the one at under is up again.
+    void close(const char* name, const char* path, const char* under, const char* button = nullptr) {
+        if (button)
+            walk_.press(button);
+        else
+            walk_.back();
+        walk_.settle(30);
+        const bool closed = !plat::ui::isShown(path) && plat::ui::isShown(under);
+        std::fprintf(walk_.out(), "%s: %s %s\n", name, button ? button : "the back key",
+                     closed ? "closes it" : "DOES NOT CLOSE IT");
+        if (!closed) ++failures_;
+    }
+    void screen(const char* name, const char* button, const char* path, const char* under,
+                const char* closeButton = nullptr) {
+        if (open(name, button, path)) close(name, path, under, closeButton);
+    }
+
+    // F9 in the window: the first use shows the interface, the second hides it.
+    void interfaceSwitch() {
+        MarketingOrder* order = MarketingOrder::ofHome();
+        if (!order) {
+            std::fprintf(walk_.out(), "home: no interface switch\n");
+            ++failures_;
+            return;
+        }
+        order->SetOnOff();
+        order->SetOnOff();
+        walk_.settle(2);
+        const bool hidden = !plat::ui::isShown(kHome) && plat::ui::isShown("HomeCanvas/Background");
+        std::fprintf(walk_.out(), "home: the interface switch %s (frame %d)\n",
+                     hidden ? "hides the interface" : "DOES NOT HIDE THE INTERFACE", walk_.frames());
+        walk_.hold();
+        order->SetOnOff();
+        walk_.settle(2);
+        if (!hidden || !expectUp("home: the interface switch shows it again", kHome)) ++failures_;
+    }
+
+    void shop() {
+        if (!open("shop", "HomeCanvas/btn_shop", "ShopManager")) return;
+        const ShopManager* manager = ShopManager::Instance();
+        for (int tab = 0; tab < 4; ++tab) {
+            const std::string path = "ShopManager/Panel/tab" + std::to_string(tab);
+            if (!walk_.press(path.c_str()) || !manager || manager->currentTab != tab) {
+                std::fprintf(walk_.out(), "shop: tab %d NOT SHOWN\n", tab);
+                ++failures_;
+                continue;
+            }
+            std::fprintf(walk_.out(), "shop: tab %d shown\n", tab);
+            walk_.hold();
+        }
+        close("shop", "ShopManager", kHome);
+    }
+
+    // The first pack offer on the home screen.
+    void packOffer() {
+        for (const char* cell : {"HomeCanvas/pack_spooder_pack", "HomeCanvas/pack_steelman_pack",
+                                 "HomeCanvas/pack_convenit_pack", "HomeCanvas/pack_megaheros_pack"})
+            if (plat::ui::isShown(cell)) {
+                screen("pack offer", cell, "PackDialog", kHome);
+                return;
+            }
+        std::fprintf(walk_.out(), "pack offer: no offer on the home screen\n");
+        ++failures_;
+    }
+
+    // Opened as the fight's win panel asks for it (every fifth dismissed win panel).
+    void ratePrompt() {
+        RateDialog* rate = RateDialog::Instance();
+        if (rate) rate->Show();
+        walk_.settle(30);
+        if (expectUp("rate prompt", "RateDialog")) {
+            walk_.hold();
+            close("rate prompt", "RateDialog", kHome);
+        }
+    }
+
+    // Play (unless mode selection is up), a mode tab and Next; a failed press counts.
+    bool toMode(const char* tab) {
+        const bool on = (plat::ui::isShown(kSelectMode) || walk_.press("HomeCanvas/btn_start")) && walk_.press(tab) &&
+                        walk_.press("SelectModeCanvas/btn_Next");
+        if (!on) ++failures_;
+        return on;
+    }
+
+    void story() {
+        if (!toMode("SelectModeCanvas/tabStory")) return;
+        // A player's first story Next shows the hero pick; the next one opens the map.
+        if (plat::ui::isShown(kHeroPick)) {
+            expectUp("story: hero pick", kHeroPick);
+            walk_.hold();
+            close("story: hero pick", kHeroPick, kSelectMode, kTopBack);
+            if (!walk_.press("SelectModeCanvas/btn_Next")) ++failures_;
+        }
+        if (!expectUp("story: map", "StoryManager")) return;
+        walk_.hold();
+        // A player's first map shows how it works over it.
+        if (plat::ui::isShown("StoryManager/TutorialStory")) {
+            expectUp("story: the map's tutorial", "StoryManager/TutorialStory");
+            walk_.hold();
+            close("story: the map's tutorial", "StoryManager/TutorialStory", "StoryManager",
+                  "StoryManager/TutorialStory/btn_close");
+        }
+        screen("story: level dialog", "StoryManager/Levels/level_1", "ResultStoryDialog", "StoryManager",
+               "ResultStoryDialog/Panel/btn_Close");
+        close("story: map", "StoryManager", kSelectMode, kTopBack);
+    }
+
+    void versus() {
+        if (!toMode("SelectModeCanvas/tabVersus")) return;
+        if (expectUp("versus: select", "VersusManagerUI")) {
+            walk_.hold();
+            close("versus: select", "VersusManagerUI", kSelectMode, kTopBack);
+        }
+    }
+
+    void tournament() {
+        if (!toMode("SelectModeCanvas/tabTournament")) return;
+        // A saved bracket opens at once; otherwise the hero pick comes first and its Fight
+        // draws the bracket.
+        if (!plat::ui::isShown("TournamentManagerUI")) {
+            if (!expectUp("tournament: hero pick", kHeroPick)) return;
+            walk_.hold();
+            if (!walk_.press("HeroesSelectedManager/btn_fight")) {
+                ++failures_;
+                return;
+            }
+        }
+        if (expectUp("tournament: bracket", "TournamentManagerUI")) {
+            walk_.hold();
+            close("tournament: bracket", "TournamentManagerUI", kSelectMode, kTopBack);
+        }
+    }
+
+    // The hero pick's Fight starts a training fight; the walk then comes back home.
+    void training() {
+        if (!toMode("SelectModeCanvas/tabTranining") || !expectUp("training: hero pick", kHeroPick)) return;
+        walk_.hold();
+        if (!walk_.press("HeroesSelectedManager/btn_fight")) {
+            ++failures_;
+            return;
+        }
+        while (walk_.timeLeft() && walk_.scenes().activeScene().name != GameScenes::kInGameName) walk_.step();
+        const bool fight = walk_.scenes().activeScene().name == GameScenes::kInGameName;
+        std::fprintf(walk_.out(), "training: Fight %s (frame %d)\n", fight ? "starts a fight" : "STARTS NO FIGHT",
+                     walk_.frames());
+        if (!fight) ++failures_;
+        walk_.hold();
+        walk_.scenes().load(GameScenes::kHomeName);
+        if (!walk_.untilHome()) ++failures_;
+    }
+
+    ScreenWalk walk_;
+    int failures_ = 0;
+};
+
+}  // namespace
+
+int run(const Options& options) {
+    Walk walk(options);
+    return walk.run();
+}
+
+}  // namespace EveryScreenWalk

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/EveryScreenWalk.h"
+#include "core/Utils.h"
+#include "menus/HomeMenu.h"
+#include "walk_fixture.h"
+
+namespace {
+
+class EveryScreen : public gametest::WalkFixture {};
+
+// From the home screen a player's buttons open every screen, and the back key (a dialog), the
+// top bar's back button (a mode screen) or a close button closes it again onto the screen it
+// was opened from. A new player's first story Next shows the hero pick before the map.
+TEST_F(EveryScreen, EachScreenOpensFromTheHomeScreenAndClosesAgain) {
+    Utils::SetDataBool(HomeMenu::kTutorialKey, true);
+    int rc = -1;
+    const std::string text = "\n" + transcript(EveryScreenWalk::run, EveryScreenWalk::Options{}, &rc);
+    EXPECT_EQ(rc, 0) << text;
+    const char* const lines[] = {
+        "home: shown",
+        "home: the interface switch hides the interface",
+        "home: the interface switch shows it again: shown",
+        "hero collection: shown",
+        "hero collection: the back key closes it",
+        "shop: shown",
+        "shop: tab 0 shown",
+        "shop: tab 1 shown",
+        "shop: tab 2 shown",
+        "shop: tab 3 shown",
+        "shop: the back key closes it",
+        "spin dialog: shown",
+        "spin dialog: the back key closes it",
+        "pack offer: shown",
+        "pack offer: the back key closes it",
+        "settings: shown",
+        "settings: the back key closes it",
+        "rate prompt: shown",
+        "rate prompt: the back key closes it",
+        "mode selection: shown",
+        "mode selection: TopMenu/Bar/btn_back closes it",
+        "story: hero pick: shown",
+        "story: hero pick: TopMenu/Bar/btn_back closes it",
+        "story: map: shown",
+        "story: the map's tutorial: shown",
+        "story: the map's tutorial: StoryManager/TutorialStory/btn_close closes it",
+        "story: level dialog: shown",
+        "story: level dialog: ResultStoryDialog/Panel/btn_Close closes it",
+        "story: map: TopMenu/Bar/btn_back closes it",
+        "versus: select: shown",
+        "versus: select: TopMenu/Bar/btn_back closes it",
+        "tournament: hero pick: shown",
+        "tournament: bracket: shown",
+        "tournament: bracket: TopMenu/Bar/btn_back closes it",
+        "training: hero pick: shown",
+        "training: Fight starts a fight",
+        "walk: every screen opened and closed",
+    };
+    size_t at = 0;
+    for (const char* line : lines) {
+        const size_t found = text.find(std::string("\n") + line, at);
+        EXPECT_NE(found, std::string::npos) << "missing, or out of order: \"" << line << "\" in:\n" << text;
+        if (found != std::string::npos) at = found + 1;  // the next line comes after this one
+    }
+}
+
+}  // namespace
