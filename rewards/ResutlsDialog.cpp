@@ -1,11 +1,10 @@
 #include "rewards/ResutlsDialog.h"
 
-#include <cmath>
-
 #include "core/AnimationDialogEffector.h"
 #include "core/AudioManager.h"
 #include "core/DialogLayout.h"
 #include "core/MessengeDialog.h"
+#include "core/NumberText.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "menus/HeroesManager.h"
@@ -39,15 +38,6 @@ std::string trimmed(const std::string& s) {
     if (first == std::string::npos) return {};
     const auto last = s.find_last_not_of(" \t\r\n");
     return s.substr(first, last - first + 1);
-}
-
-// A price as the player reads it: no decimals for a whole number.
-std::string priceText(float value) {
-    if (std::nearbyint(value) == value) return std::to_string(static_cast<long long>(value));
-    std::string s = std::to_string(value);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
 }
 
 void notLoaded() {
@@ -238,7 +228,7 @@ void ResutlsDialog::setCofirm(UnlockType unlockType, float valueUnlock, const st
         default:
             return;
     }
-    label->setParameters({{"UNLOCKVALUE", priceText(valueUnlock)}, {"NAME", nameCharacter}});
+    label->setParameters({{"UNLOCKVALUE", NumberText::plain(valueUnlock)}, {"NAME", nameCharacter}});
 }
 
 void ResutlsDialog::setNotEnough(const std::string& mess, bool isCoin, int typescene) {
