@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/GameScenes.h"
+#include "core/Utils.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/UiQuery.h"
+#include "rewards/PackGrants.h"
 #include "rewards/ShopManager.h"
 #include "services/MarketingOrder.h"
 #include "services/RateDialog.h"
@@ -30,6 +32,7 @@ public:
         shop();
         screen("spin dialog", "HomeCanvas/btn_spin", "SpinManager", kHome);
         packOffer();
+        giftAndRemoveAds();
         screen("settings", "TopMenu/Bar/btn_setting", "SettingDialog", kHome);
         ratePrompt();
         screen("mode selection", "HomeCanvas/btn_start", kSelectMode, kHome, kTopBack);
@@ -124,6 +127,19 @@ private:
             }
         std::fprintf(walk_.out(), "pack offer: no offer on the home screen\n");
         ++failures_;
+    }
+
+    // The home gift's dialog while the gift is there to take, and the remove-ads offer while
+    // ads are not removed (each looked at, not taken).
+    void giftAndRemoveAds() {
+        if (Utils::GetDataBool(PackGrants::kGiftKey, false))
+            std::fprintf(walk_.out(), "gift: given already (the home button is off)\n");
+        else
+            screen("gift", "HomeCanvas/btn_gift", "GiftOnlyHomeDialog", kHome);
+        if (plat::ui::isShown("HomeCanvas/btn_removeads"))
+            screen("remove ads", "HomeCanvas/btn_removeads", "RemoveAdsDialog", kHome);
+        else
+            std::fprintf(walk_.out(), "remove ads: owned (the home button is off)\n");
     }
 
     // Opened as the fight's win panel asks for it (every fifth dismissed win panel).

@@ -29,6 +29,7 @@
 #include "menus/HeroesSelectedManager.h"
 #include "menus/HomeScene.h"
 #include "menus/TopMenu.h"
+#include "menus/VersusManagerUI.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -87,8 +88,9 @@ plat::ProcessStatic<int> gTablesListener{0};
 
 // The looks of SelectedButton: 0 normal or claimable, 1 selected, 2 go to, 3 locked, 4 claim,
 // 5 done or dimmed.
+// 3 and 4 are the Fight button's looks, ready and not ready (hero pick, versus select).
 const std::vector<std::string> kButtonLooks{"button_normal", "button_selected", "button_goto",
-                                            "button_locked", "button_claim",    "button_done"};
+                                            "button_claim",  "button_locked",   "button_done"};
 
 plat::GameObject* copyOf(const char* path) {
     const plat::Template* tpl = plat::Resources::load(path);
@@ -224,6 +226,7 @@ void registerTemplates() {
     plat::Resources::add(kControlPath, plat::Template::makeUi("DialogControl", DialogControl::Build));
     HeroesManager::registerTemplates();
     HeroesSelectedManager::registerTemplates();
+    VersusManagerUI::registerTemplates();
     plat::Resources::add(kResultsPath, plat::Template::makeUi("ResutlsDialog", ResutlsDialog::Build));
     plat::Resources::add(kPackContentsPath, plat::Template::makeUi("RewardPackUnlock", RewardPackUnlock::Build));
     plat::Resources::add(kHeroesPath, plat::Template::makeUi("HeroesManager", HeroesManager::Build));

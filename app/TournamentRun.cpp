@@ -2,21 +2,17 @@
 
 #include <string>
 
-#include "app/GameScenes.h"
+#include "app/BotFight.h"
 #include "app/PlayerBot.h"
 #include "core/CharacterState.h"
 #include "core/DataUtils.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
-#include "fight/EnemyIngameController.h"
-#include "fight/IngameCanvasController.h"
-#include "fight/PlayerIngameController.h"
 #include "menus/HomeMenu.h"
 #include "menus/ModeManagerUI.h"
 #include "menus/TournamentManagerUI.h"
 #include "platform/app/Random.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/loc/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "rewards/ResutlsDialog.h"
@@ -130,33 +126,9 @@ private:
     // is loading again (a tournament fight goes home by itself after its end panel, or the bot
     // leaves through the panel's menu).
     bool fight() {
-        bool inFight = false;
-        int panelFrames = 0;
-        while (walk_.timeLeft()) {
-            walk_.step();
-            Base::IngameCanvasController* hub = Base::IngameCanvasController::Instance();
-            if (walk_.scenes().activeScene().buildIndex == GameScenes::kHome || !hub) {
-                if (inFight) {
-                    std::fprintf(walk_.out(), "fight over: %s\n",
-                                 DataUtils::isWinMatchTournamment.get() ? "won" : "lost");
-                    return true;
-                }
-                continue;
-            }
-            inFight = true;
-            Base::PlayerIngameController* p = hub->playerController.get();
-            Base::EnemyIngameController* e = hub->enemyController.get();
-            if (p && e && (hub->gameState == Base::GameState::Playing || hub->gameState == Base::GameState::Motion))
-                bot_.fight(*p, *e);
-            const bool panel = (hub->panelWinGame && hub->panelWinGame->activeInHierarchy()) ||
-                               (hub->panelLoseGame && hub->panelLoseGame->activeInHierarchy());
-            if (panel && ++panelFrames == 60) {
-                if (p) bot_.release(*p);
-                hub->Menu(false);
-            }
-        }
-        std::fprintf(walk_.out(), "the fight did not end\n");
-        return false;
+        if (!BotFight::play(walk_, bot_)) return false;
+        std::fprintf(walk_.out(), "fight over: %s\n", DataUtils::isWinMatchTournamment.get() ? "won" : "lost");
+        return true;
     }
     ScreenWalk walk_;
     PlayerBot bot_;

@@ -15,6 +15,7 @@
 #include "app/ModeTour.h"
 #include "app/ShopTour.h"
 #include "app/TournamentRun.h"
+#include "app/VersusRun.h"
 #include "core/GameTables.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
         app.add_subcommand("shop", "walk the shop from the home screen: each tab, the free coins, a pack offer");
     // herofight tournament: a whole tournament from the home screen, fought by the player bot
     CLI::App* tournament = app.add_subcommand("tournament", "play a whole tournament from the home screen to its end");
+    // herofight versus: a versus fight from the home screen, fought by the player bot
+    CLI::App* versus =
+        app.add_subcommand("versus", "pick both sides of a versus fight from the home screen and play it");
     // herofight walk: every screen from the home screen, each opened and closed again
     CLI::App* everyScreen =
         app.add_subcommand("walk", "open every screen from the home screen and close it again, printing each");
@@ -158,6 +162,7 @@ int main(int argc, char** argv) {
     if (shopWalk->parsed()) return walkScreens(ShopTour::run, ShopTour::Options{});
     if (tournament->parsed()) return walkScreens(TournamentRun::run, TournamentRun::Options{});
     if (everyScreen->parsed()) return walkScreens(EveryScreenWalk::run, EveryScreenWalk::Options{});
+    if (versus->parsed()) return walkScreens(VersusRun::run, VersusRun::Options{});
     if (desktop && !screenshot.empty()) return DesktopRun::screenshotFirstRun(engine, *desktop, frames, screenshot);
     if (desktop) return DesktopRun::play(engine, *desktop);
     return BootRun::run({});

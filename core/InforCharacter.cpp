@@ -2,7 +2,10 @@
 
 #include <sstream>
 
+#include "core/DialogLayout.h"
 #include "core/RootManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/loc/LocalizedLabel.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Image.h"
@@ -67,4 +70,30 @@ void InforCharacter::showStats(const IndexInformation& r) {
 void InforCharacter::loadFigure(const IndexInformation& record, std::function<void()> loadSuccess) {
     if (RootManager* root = RootManager::Instance())
         root->LoadSkeletonIdle(skeletonGraphic.get(), record.assetReferenceUI, std::move(loadSuccess));
+}
+
+InforCharacter& InforCharacter::Build(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
+                                      plat::SkeletonGraphic* figure) {
+    plat::GameObject* cardObject = plat::GameObject::createUI(name, parent);
+    cardObject->rectTransform()->setAnchoredPosition(position);
+    auto& card = cardObject->addComponent<InforCharacter>();
+    card.skeletonGraphic = figure;
+    card.txt_name = &DialogLayout::label(cardObject, "txt_name", {0, 90}, "");
+    card.txt_name->gameObject().rectTransform()->setSizeDelta({460, 70});
+    const char* stats[] = {"hp", "atk", "mp", "crit"};
+    plat::Ref<plat::ui::Image>* bars[] = {&card.hp_slider, &card.atk_slider, &card.mp_slider, &card.crit_slider};
+    plat::Ref<plat::ui::Text>* values[] = {&card.txt_hp, &card.txt_atk, &card.txt_mp, &card.txt_crit};
+    for (size_t i = 0; i < 4; ++i) {
+        const float y = 30.f - 45.f * static_cast<float>(i);
+        plat::GameObject* bar = plat::GameObject::createUI(std::string(stats[i]) + "_bar", cardObject);
+        bar->rectTransform()->setAnchoredPosition({-40, y});
+        bar->rectTransform()->setSizeDelta({300, 26});
+        auto& fill = bar->addComponent<plat::ui::Image>(std::string("bar_") + stats[i]);
+        fill.setRaycastTarget(false);
+        plat::ui::Text& value = DialogLayout::text(cardObject, std::string("txt_") + stats[i], {200, y});
+        value.gameObject().rectTransform()->setSizeDelta({140, 40});
+        *bars[i] = &fill;
+        *values[i] = &value;
+    }
+    return card;
 }

@@ -3,14 +3,17 @@
 // and bars (each bar full at 600), and optionally its idle figure. It shows the roster record
 // of its own characterState (Init) or a record handed to it (InitCharacter).
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/CharacterState.h"
 #include "core/IndexInformation.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vector2.h"
 
 namespace plat {
+class GameObject;
 class LocalizedLabel;
 class SkeletonGraphic;
 namespace ui {
@@ -46,6 +49,11 @@ public:
     void InitCharacter(const IndexInformation& record, const std::vector<plat::Ref<plat::ui::Image>>& avatars,
                        bool isLoadAsset, std::function<void()> loadSuccess);
     IndexInformation* GetIndexInformation() const { return index; }
+
+    // A card at position under parent: the name over four bars with their values (hit
+    // points, attack, mana, critical chance), showing its figures in figure.
+    static InforCharacter& Build(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
+                                 plat::SkeletonGraphic* figure);
     void SetCharacter(CharacterState character) { characterState = character; }
 
 private:

@@ -6,6 +6,7 @@
 #include "core/Charactor.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/CanvasGroup.h"
@@ -48,4 +49,18 @@ void AddAnimatorSpine::RegisterFigures(const Charactor& heroes) {
                 std::string(characterStateName(record.id)),
                 std::vector<plat::SkeletonData::Animation>{{kEntrance, kEntranceLength}, {kLoop, 2.f}, {"IDLE", 2.f}}));
     }
+}
+
+AddAnimatorSpine& AddAnimatorSpine::Build(plat::GameObject* parent, const char* name, plat::Vector2 position,
+                                          plat::Vector2 size) {
+    plat::GameObject* figure = plat::GameObject::createUI(name, parent);
+    figure->rectTransform()->setAnchoredPosition(position);
+    figure->rectTransform()->setSizeDelta(size);
+    auto& graphic = figure->addComponent<plat::SkeletonGraphic>();
+    auto& fader = figure->addComponent<plat::ui::CanvasGroup>();
+    fader.setAlpha(0);
+    auto& reveal = figure->addComponent<AddAnimatorSpine>();
+    reveal.skeleton = &graphic;
+    reveal.canvasGroup = &fader;
+    return reveal;
 }

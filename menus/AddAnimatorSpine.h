@@ -7,11 +7,13 @@
 #include "core/CharacterState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vector2.h"
 #include "platform/time/Routine.h"
 
 class Charactor;
 
 namespace plat {
+class GameObject;
 class SkeletonGraphic;
 namespace ui {
 class CanvasGroup;
@@ -36,6 +38,10 @@ public:
     // Registers the menu figure of every hero record that names one and is not registered
     // yet: the entrance and the idle loop.
     static void RegisterFigures(const Charactor& heroes);
+    // A menu figure named name under parent (a UI figure, its fader at alpha 0 and this
+    // component on it).
+    static AddAnimatorSpine& Build(plat::GameObject* parent, const char* name, plat::Vector2 position,
+                                   plat::Vector2 size);
 
 private:
     plat::Routine ChangAnimator(CharacterState state);

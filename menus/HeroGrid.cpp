@@ -152,9 +152,8 @@ void HeroGrid::openPricePopup(int callerId, HeroesSelectedManager* pick) {
     popup->Show();
 }
 
-bool HeroGrid::chargeAndUnlock() {
-    IndexInformation* r = currentInfor;
-    if (!r) return false;
+bool HeroGrid::chargeAndUnlock(IndexInformation& record) {
+    IndexInformation* r = &record;
     const bool gems = r->unlockType == UnlockType::UnlockGems;
     if (!gems && r->unlockType != UnlockType::UnlockCoin) return false;
     const int price = PriceOf(*r);
@@ -190,11 +189,19 @@ std::optional<CharacterState> HeroGrid::buyShown() {
 
 void HeroGrid::watchVideo(std::function<void(bool unlocked)> done) {
     const IndexInformation* shown = currentInfor;
+    if (!shown) return;
+    plat::Ref<HeroGrid> self(this);
+    watchVideo(shown->id, [self, done = std::move(done)](bool unlocked) {
+        if (self.get() && done) done(unlocked);
+    });
+}
+
+void HeroGrid::watchVideo(CharacterState hero, std::function<void(bool unlocked)> done) {
+    RootManager* owner = RootManager::Instance();
+    const IndexInformation* shown = owner ? owner->GetIndexInformation(hero) : nullptr;
     AdsManager* ads = AdsManager::Instance();
     if (!shown || shown->unlockType != UnlockType::UnlockAds || !ads) return;
-    plat::Ref<HeroGrid> self(this);
-    const CharacterState hero = shown->id;
-    ads->WatchVideoAds([self, hero, done = std::move(done)](bool ok) {
+    ads->WatchVideoAds([hero, done = std::move(done)](bool ok) {
         if (!ok) {
             if (MessengeDialog* box = MessengeDialog::Instance()) {
                 box->SetMessenge(plat::Localization::translate("NOTLOADEDAD"), -1, false, false, false);
@@ -212,12 +219,12 @@ void HeroGrid::watchVideo(std::function<void(bool unlocked)> done) {
         Utils::SetDataInt(RootManager::kUnlockCountKey, watched, characterStateChild(hero));
         if (unlocked) root->UnlockedCharacter(hero);
         group.commit();
-        if (self.get() && done) done(unlocked);
+        if (done) done(unlocked);
     });
 }
 
-SpinManager* HeroGrid::openSpin(int backId, bool fromPick) {
-    if (!currentInfor || currentInfor->unlockType == UnlockType::None) return nullptr;
+SpinManager* HeroGrid::openSpin(const IndexInformation* record, int backId, bool fromPick) {
+    if (!record || record->unlockType == UnlockType::None) return nullptr;
     SpinManager* spin = SpinManager::Instance();
     if (TopMenu* top = TopMenu::Instance()) {
         top->SetDialog(spin, TopMenu::key_SPIN, DataUtils::TypeBack::DIALOG);
@@ -273,54 +280,9 @@ HeroGrid& HeroGrid::Build(plat::GameObject& root, const plat::Template* rowTempl
     grid.rowHeight = rowHeight;
 
     // The figure and its stat card on the left.
-    plat::GameObject* figure = plat::GameObject::createUI("skeletonGraphic", &root);
-    figure->rectTransform()->setAnchoredPosition({-560, 60});
-    figure->rectTransform()->setSizeDelta({500, 560});
-    auto& graphic = figure->addComponent<plat::SkeletonGraphic>();
-    auto& figureGroup = figure->addComponent<plat::ui::CanvasGroup>();
-    figureGroup.setAlpha(0);
-    auto& reveal = figure->addComponent<AddAnimatorSpine>();
-    reveal.skeleton = &graphic;
-    reveal.canvasGroup = &figureGroup;
-    grid.skeletonGraphic = &graphic;
-
-    plat::GameObject* cardObject = plat::GameObject::createUI("inforHeros", &root);
-    cardObject->rectTransform()->setAnchoredPosition({-560, -330});
-    auto& card = cardObject->addComponent<InforCharacter>();
-    card.skeletonGraphic = &graphic;
-    card.txt_name = &DialogLayout::label(cardObject, "txt_name", {0, 90}, "");
-    const char* stats[] = {"hp", "atk", "mp", "crit"};
-    for (int i = 0; i < 4; ++i) {
-        const float y = 30.f - 45.f * static_cast<float>(i);
-        plat::GameObject* bar = plat::GameObject::createUI(std::string(stats[i]) + "_bar", cardObject);
-        bar->rectTransform()->setAnchoredPosition({-40, y});
-        bar->rectTransform()->setSizeDelta({300, 26});
-        auto& fill = bar->addComponent<plat::ui::Image>(std::string("bar_") + stats[i]);
-        fill.setRaycastTarget(false);
-        plat::ui::Text& value = DialogLayout::text(cardObject, std::string("txt_") + stats[i], {200, y});
-        value.gameObject().rectTransform()->setSizeDelta({140, 40});
-        plat::Ref<plat::ui::Image> fillRef(&fill);
-        plat::Ref<plat::ui::Text> valueRef(&value);
-        switch (i) {
-            case 0:
-                card.hp_slider = fillRef;
-                card.txt_hp = valueRef;
-                break;
-            case 1:
-                card.atk_slider = fillRef;
-                card.txt_atk = valueRef;
-                break;
-            case 2:
-                card.mp_slider = fillRef;
-                card.txt_mp = valueRef;
-                break;
-            default:
-                card.crit_slider = fillRef;
-                card.txt_crit = valueRef;
-                break;
-        }
-    }
-    grid.inforHeros = &card;
+    AddAnimatorSpine& figure = AddAnimatorSpine::Build(&root, "skeletonGraphic", {-560, 60}, {500, 560});
+    grid.skeletonGraphic = figure.skeleton;
+    grid.inforHeros = &InforCharacter::Build(&root, "inforHeros", {-560, -330}, figure.skeleton.get());
 
     // The grid on the right, under its heading.
     grid.txt_Unlock = &DialogLayout::label(&root, "txt_Unlock", {300, 400}, "TITLECHOOSECHARACTER");

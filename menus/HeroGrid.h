@@ -82,7 +82,9 @@ public:
     // Takes the price of the shown coin or gem hero and unlocks it, the wallet and the unlock
     // saved in one write group; false (nothing changed) for an owned hero, another type or
     // a price above the wallet.
-    bool chargeAndUnlock();
+    bool chargeAndUnlock() { return currentInfor && chargeAndUnlock(*currentInfor); }
+    // The same for any coin or gem hero record (the versus select's locked-hero dialog).
+    static bool chargeAndUnlock(IndexInformation& record);
     // The confirm of a price popup: chargeAndUnlock and the celebration of the hero bought;
     // the hero, or nothing when nothing was bought.
     std::optional<CharacterState> buyShown();
@@ -90,10 +92,14 @@ public:
     // target (or above) the hero is unlocked. done(unlocked) runs after an earned video; a
     // video that did not load shows the not-loaded message.
     void watchVideo(std::function<void(bool unlocked)> done);
+    // The same for any video hero; done runs after an earned video.
+    static void watchVideo(CharacterState hero, std::function<void(bool unlocked)> done);
     // The spin dialog over the hero screen for a shown hero that is still locked, with back
     // returning to backId; fromPick tells the dialog that the hero pick opened it. The dialog
     // shown, or null (nothing shown) for an owned hero or without a spin dialog.
-    SpinManager* openSpin(int backId, bool fromPick);
+    SpinManager* openSpin(int backId, bool fromPick) { return openSpin(currentInfor, backId, fromPick); }
+    // The same for any hero record (the versus select's locked-hero dialog).
+    static SpinManager* openSpin(const IndexInformation* record, int backId, bool fromPick);
     // The shop tab for the shown hero's currency (2 gems, 1 coins); nothing for other types.
     void gotoShop();
     // Shows the celebration of a hero just obtained.

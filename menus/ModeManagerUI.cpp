@@ -87,6 +87,7 @@ void ModeManagerUI::Build(HomeScene& scene) {
     manager.tournament->modeManagerUI = &manager;
     manager.tournament->homeMenu = scene.home;
     manager.versusManager = &VersusManagerUI::Build(*canvas);
+    manager.versusManager->modeManagerUI = &manager;
     plat::GameObject* pick = plat::GameObject::createUI("HeroesSelectedManager", canvas);
     pick->setActive(false);  // until a mode panel opens it
     HeroesSelectedManager::Build(*pick);

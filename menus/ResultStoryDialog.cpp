@@ -6,7 +6,6 @@
 #include "core/DialogLayout.h"
 #include "core/DialogManager.h"
 #include "core/InformationDictionary.h"
-#include "core/MessengeDialog.h"
 #include "core/NumberText.h"
 #include "core/RootManager.h"
 #include "core/StoryEmpty.h"
@@ -15,7 +14,6 @@
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
-#include "platform/loc/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -26,19 +24,6 @@ namespace {
 
 void setText(const plat::Ref<plat::ui::Text>& t, const std::string& s) {
     if (plat::ui::Text* text = t.get()) text->setText(s);
-}
-
-plat::ProcessStatic<bool>* flagOf(int type) {
-    switch (type) {
-        case 1:
-            return &DataUtils::IsFight30ATKStory;
-        case 2:
-            return &DataUtils::IsFight30HPStory;
-        case 3:
-            return &DataUtils::IsFightFullPowerStory;
-        default:
-            return nullptr;
-    }
 }
 
 }  // namespace
@@ -60,23 +45,18 @@ void ResultStoryDialog::onStart() {
             if (self) self->Fight();
         });
     for (int type = 1; type <= 3; ++type)
-        if (plat::ui::Button* b = boostButton(type))
+        if (plat::ui::Button* b = boosts().buttons[static_cast<size_t>(type - 1)].get())
             b->onClick.connect([self, type] {
-                if (self) self->watchBoost(type);
+                if (self) self->boosts().watch(type);
             });
 }
 
-plat::ui::Button* ResultStoryDialog::boostButton(int type) const {
-    switch (type) {
-        case 1:
-            return btn_30ATK.get();
-        case 2:
-            return btn_30HP.get();
-        case 3:
-            return btn_fullPower.get();
-        default:
-            return nullptr;
-    }
+FightBoosts ResultStoryDialog::boosts() const {
+    FightBoosts b;
+    b.flags = {&DataUtils::IsFight30ATKStory, &DataUtils::IsFight30HPStory, &DataUtils::IsFightFullPowerStory};
+    b.buttons = {btn_30ATK, btn_30HP, btn_fullPower};
+    b.marks = _lstUser;
+    return b;
 }
 
 void ResultStoryDialog::showStory(int IndexLevel) {
@@ -86,11 +66,7 @@ void ResultStoryDialog::showStory(int IndexLevel) {
         plat::Log::error("ResultStoryDialog: no story row for level ", IndexLevel, "; the dialog stays closed");
         return;
     }
-    for (int type = 1; type <= 3; ++type) {
-        const bool taken = flagOf(type)->get();
-        if (plat::ui::Button* b = boostButton(type)) b->setInteractable(!taken);
-        if (plat::GameObject* mark = _lstUser[static_cast<size_t>(type - 1)].get()) mark->setActive(taken);
-    }
+    boosts().refresh();
     DataUtils::type_character_mode = DataUtils::TYPE_CHARACTER_MODE::ONEVSONE;
     InitInfor(*row);
     DataUtils::enemyStates = std::vector<CharacterState>{row->nameCharacter};
@@ -113,33 +89,7 @@ void ResultStoryDialog::InitInfor(const StoryEmpty& storyEmpty) {
         if (plat::ui::Image* a = avatar.get()) a->setSprite(tables->GetAvatarWithId(storyEmpty.nameCharacter));
 }
 
-void ResultStoryDialog::PushFight(int type) {
-    if (plat::ProcessStatic<bool>* flag = flagOf(type)) *flag = true;
-}
-
-void ResultStoryDialog::watchBoost(int type) {
-    AdsManager* ads = AdsManager::Instance();
-    if (!ads) return;
-    plat::Ref<ResultStoryDialog> self(this);
-    ads->WatchVideoAds([self, type](bool ok) {
-        if (!ok) {
-            if (MessengeDialog* box = MessengeDialog::Instance()) {
-                box->SetMessenge(plat::Localization::translate("NOTLOADEDAD"), -1, false, false, false);
-                box->Show();
-            }
-            return;
-        }
-        ResultStoryDialog* dialog = self.get();
-        if (!dialog) {
-            if (plat::ProcessStatic<bool>* flag = flagOf(type))
-                *flag = true;  // the video was earned: the boost is kept even if the map went away
-            return;
-        }
-        dialog->PushFight(type);
-        if (plat::ui::Button* b = dialog->boostButton(type)) b->setInteractable(false);
-        if (plat::GameObject* mark = dialog->_lstUser[static_cast<size_t>(type - 1)].get()) mark->setActive(true);
-    });
-}
+void ResultStoryDialog::PushFight(int type) { boosts().push(type); }
 
 void ResultStoryDialog::Fight() {
     if (ShowsInterstitial(DataUtils::indexLevelStory, DataUtils::UNLOCKADS_STORY))
@@ -188,23 +138,12 @@ ResultStoryDialog& ResultStoryDialog::Build(plat::GameObject& parent) {
     self.txt_coin = &DialogLayout::text(box, "txt_coin", {80, -80});
     image(box, "icon_gem", {220, -80}, {70, 70}, "icon_gem");
     self.txt_gem = &DialogLayout::text(box, "txt_gem", {380, -80});
-    const std::tuple<const char*, const char*, plat::Ref<plat::ui::Button>*> boosts[] = {
-        {"btn_30ATK", "BOOST30ATK", &self.btn_30ATK},
-        {"btn_30HP", "BOOST30HP", &self.btn_30HP},
-        {"btn_fullPower", "BOOSTFULLPOWER", &self.btn_fullPower}};
-    float x = -400;
-    size_t i = 0;
-    for (const auto& [name, term, field] : boosts) {
-        plat::ui::Button& b = DialogLayout::button(box, name, {x, -230}, term, {340, 110});
-        *field = &b;
-        plat::GameObject* mark = plat::GameObject::createUI("used", &b.gameObject());
-        mark->rectTransform()->setAnchoredPosition({140, 40});
-        mark->rectTransform()->setSizeDelta({50, 50});
-        mark->addComponent<plat::ui::Image>("mark_used").setRaycastTarget(false);
-        mark->setActive(false);
-        self._lstUser[i++] = mark;
-        x += 400;
-    }
+    FightBoosts row;
+    row.build(box, -230);
+    self.btn_30ATK = row.buttons[0];
+    self.btn_30HP = row.buttons[1];
+    self.btn_fullPower = row.buttons[2];
+    self._lstUser = row.marks;
     self.btn_Fight = &DialogLayout::button(box, "btn_Fight", {0, -350}, "FIGHT", {360, 110});
     self.btn_Close = &DialogLayout::button(box, "btn_Close", {600, 350}, "CLOSE", {100, 100});
     self.btn_Close->gameObject().getComponent<plat::ui::Image>()->setSprite("button_close");

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "menus/FightBoosts.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -53,7 +54,6 @@ protected:
     void onStart() override;
 
 private:
-    void watchBoost(int type);
-    plat::ui::Button* boostButton(int type) const;
+    FightBoosts boosts() const;
     bool bound_ = false;
 };
