@@ -16,6 +16,7 @@
 #include "platform/data/Json.h"
 #include "platform/data/TableFile.h"
 #include "platform/loc/Localization.h"
+#include "rewards/DailyDatabase.h"
 #include "rewards/QuestData.h"
 #include "rewards/ShopDatabase.h"
 #include "rewards/SpinBands.h"
@@ -33,6 +34,7 @@ std::optional<std::string> ContentCheck::run() {
         QuestData::current();
         SpinBands::current();
         ShopDatabase::current();
+        DailyDatabase::current();
         FlyEffectSettings::fromContent();
         plat::TableFile::load(content + AudioManager::kAudioFile);
         plat::Localization::load(content + plat::Localization::kFile);
