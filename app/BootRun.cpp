@@ -6,6 +6,7 @@
 
 #include "app/GameScenes.h"
 #include "app/HeadlessFight.h"
+#include "app/LoginCalendarStep.h"
 #include "app/PlayerBot.h"
 #include "core/DataUtils.h"
 #include "core/DialogManager.h"
@@ -223,6 +224,11 @@ private:
         if (++roadFrames_ % 20 != 0) return;
         switch (roadStep_++) {
             case 0:
+                // The login calendar is offered at the first home start after the tutorial.
+                if (LoginCalendarStep::next(out_)) {
+                    --roadStep_;
+                    return;
+                }
                 std::fprintf(out_, "home: Play\n");
                 if (!press("HomeCanvas/btn_start")) phase_ = Phase::Failed;
                 return;

@@ -16,6 +16,7 @@
 #include "platform/data/Json.h"
 #include "platform/data/TableFile.h"
 #include "platform/loc/Localization.h"
+#include "rewards/DailyDatabase.h"
 #include "rewards/QuestData.h"
 #include "rewards/SpinBands.h"
 #include "services/AdsManager.h"
@@ -31,6 +32,7 @@ std::optional<std::string> ContentCheck::run() {
         GameTables::current();
         QuestData::current();
         SpinBands::current();
+        DailyDatabase::current();
         FlyEffectSettings::fromContent();
         plat::TableFile::load(content + AudioManager::kAudioFile);
         plat::Localization::load(content + plat::Localization::kFile);

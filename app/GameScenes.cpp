@@ -43,6 +43,7 @@
 #include "rewards/GiftOnlyHomeDialog.h"
 #include "rewards/PackDialog.h"
 #include "rewards/QuestData.h"
+#include "rewards/QuestManager.h"
 #include "rewards/RemoveAdsDialog.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/RewardPackUnlock.h"
@@ -71,6 +72,7 @@ constexpr const char* kSpinPath = "DialogManager/SpinManager";
 constexpr const char* kSettingPath = "DialogManager/SettingDialog";
 constexpr const char* kRatePath = "DialogManager/RateDialog";
 constexpr const char* kShopPath = "DialogManager/ShopManager";
+constexpr const char* kQuestPath = "DialogManager/QuestManager";
 constexpr const char* kPackOfferPath = "DialogManager/PackDialog";
 constexpr const char* kRemoveAdsPath = "DialogManager/RemoveAdsDialog";
 constexpr const char* kGiftPath = "DialogManager/GiftOnlyHomeDialog";
@@ -145,6 +147,7 @@ void buildDialogManager() {
     manager.settingDialog = plat::Resources::load(kSettingPath);
     manager.rateDialog = plat::Resources::load(kRatePath);
     manager.shopManager = plat::Resources::load(kShopPath);
+    manager.questManager = plat::Resources::load(kQuestPath);
     manager.PackDialog = plat::Resources::load(kPackOfferPath);
     manager.removeAdsDialog = plat::Resources::load(kRemoveAdsPath);
     manager.giftOnlyHomeDialog = plat::Resources::load(kGiftPath);
@@ -234,6 +237,8 @@ void registerTemplates() {
     plat::Resources::add(kSettingPath, plat::Template::makeUi("SettingDialog", SettingDialog::Build));
     plat::Resources::add(kRatePath, plat::Template::makeUi("RateDialog", RateDialog::Build));
     plat::Resources::add(kShopPath, plat::Template::makeUi("ShopManager", ShopManager::Build));
+    QuestManager::registerTemplates();
+    plat::Resources::add(kQuestPath, plat::Template::makeUi("QuestManager", QuestManager::Build));
     plat::Resources::add(kPackOfferPath, plat::Template::makeUi("PackDialog", PackDialog::Build));
     plat::Resources::add(kRemoveAdsPath, plat::Template::makeUi("RemoveAdsDialog", RemoveAdsDialog::Build));
     plat::Resources::add(kGiftPath, plat::Template::makeUi("GiftOnlyHomeDialog", GiftOnlyHomeDialog::Build));

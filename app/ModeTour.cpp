@@ -16,6 +16,7 @@
 #include "menus/VersusManagerUI.h"
 #include "platform/core/SceneManager.h"
 #include "rewards/FortuneWheelManager.h"
+#include "rewards/QuestManager.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/SpinManager.h"
 
@@ -75,6 +76,7 @@ public:
             if (!walk_.untilHome()) return 1;
         }
         if (!spins()) ++failures;
+        if (!quests()) ++failures;
         return failures == 0 ? 0 : 1;
     }
 
@@ -101,6 +103,46 @@ private:
         const bool closed = walk_.press("SpinManager/Panel/btn_Close");
         walk_.settle(30);
         return closed && wheel && !wheel->_isStarted;
+    }
+    // The quest dialog from the home screen's quest button: the daily tab, a claim when one is
+    // ready, the achievement tab, then the close button.
+    bool quests() {
+        if (!walk_.press("HomeCanvas/btn_quest")) return false;
+        walk_.settle(30);
+        QuestManager* q = QuestManager::Instance();
+        const bool open = ScreenWalk::shown(q);
+        std::fprintf(walk_.out(), "home quests: opens %s (frame %d)\n", open ? "QuestManager" : "nothing",
+                     walk_.frames());
+        if (!open) return false;
+        std::fprintf(walk_.out(), "quests: daily tab, %zu quests under the complete-all row\n", q->questEmpties.size());
+        walk_.hold();
+        // The rows are sorted claimable first: the first row is claimed when it can be.
+        const RootManager* root = RootManager::Instance();
+        auto claimFirst = [&](const char* list, const std::vector<QuestEmpty*>& rows, bool daily) {
+            if (rows.empty() || !root) return false;
+            const QuestEmpty& first = *rows.front();
+            const bool ready =
+                daily ? root->isCheckedQuestComplete(first.idQuest) : root->isAchievementClaimable(first.idQuest);
+            if (!ready) return false;
+            const std::string path = std::string(list) + "/Content/Cell 0/btn_claim";
+            if (!walk_.press(path.c_str())) return false;
+            const ResutlsDialog* popup = ResutlsDialog::Instance();
+            std::fprintf(walk_.out(), "quests: claims %s (the popup offers %d coins, %d gems)\n",
+                         questTypeName(first.idQuest).c_str(), popup ? popup->coinUn : -1, popup ? popup->gemsUn : -1);
+            walk_.hold();
+            if (ResutlsDialog* p = ResutlsDialog::Instance(); ScreenWalk::shown(p)) p->OnBackPressed();
+            walk_.settle(30);
+            return true;
+        };
+        bool claimed = claimFirst("scrollerQuest", q->questEmpties, true);
+        if (!walk_.press("QuestManager/Panel/TabAchiment")) return false;
+        std::fprintf(walk_.out(), "quests: achievement tab, %zu achievements\n", q->achimemtEmpties.size());
+        walk_.hold();
+        if (!claimed) claimed = claimFirst("scrollerAchinament", q->achimemtEmpties, false);
+        if (!claimed) std::fprintf(walk_.out(), "quests: nothing to claim yet\n");
+        const bool closed = walk_.press("QuestManager/Panel/btn_Close");
+        walk_.settle(30);
+        return closed && !ScreenWalk::shown(q);
     }
     // The hero pick's Fight: a training fight with the hero shown on the pick.
     bool fightFromThePick() {

@@ -1,6 +1,7 @@
 #include "app/ScreenWalk.h"
 
 #include "app/GameScenes.h"
+#include "app/LoginCalendarStep.h"
 #include "core/LoadingDialog.h"
 #include "core/RootManager.h"
 #include "platform/core/GameObject.h"
@@ -33,6 +34,8 @@ bool ScreenWalk::untilHome() {
         if (scenes_.activeScene().buildIndex == GameScenes::kHome && root && root->mHomeMenu.get() &&
             (!overlay || !overlay->isShowing())) {
             settle(10);
+            // A login calendar up at the start is claimed first, as a player does.
+            while (timeLeft() && LoginCalendarStep::next(options_.out)) settle(20);
             return true;
         }
     }

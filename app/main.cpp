@@ -1,12 +1,12 @@
 // herofight: the game's executable. Headless: it plays the start of the game and prints what
 // a player would see.
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 
 #include "app/BootRun.h"
+#include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "app/DesktopRun.h"
 #include "app/EveryScreenWalk.h"
@@ -26,37 +26,14 @@
 #include "platform/time/Engine.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"herofight: a 2D side-view hero fighting game (headless build)"};
-    std::string dataDir;
-    std::string contentDir;
-    uint64_t seed = 1;
-    bool verbose = false;
-    CLI::Option* dataDirOption =
-        app.add_option("--data-dir", dataDir, "folder for the stored progress (default: ~/.local/share/herofight)");
-    app.add_option("--content-dir", contentDir, "folder of the authored tables (default: the build's data/)");
-    app.add_option("--seed", seed, "seed of the game's random numbers");
-    app.add_flag("-v,--verbose", verbose, "print the game's debug log");
-    // The window: opened when a display is there, unless --headless.
-    bool headless = false;
-    std::string screenshot;
-    int frames = 120;
-    app.add_flag("--headless", headless, "print the run as text, without a window");
-    app.add_option("--screenshot", screenshot, "draw the run in the window and write its last frame to this PNG file");
-    app.add_option("--frames", frames, "frames to run before the screenshot")->check(CLI::PositiveNumber);
-    app.fallthrough();
-
-    // herofight fight --player ThorForm1 --enemy WolverineForm1 --ai HARD --seed 7 [--team 3]
-    std::string player = "ThorForm1", enemy = "WolverineForm1", ai = "HARD";
-    int team = 1;
-    CLI::App* fight = app.add_subcommand("fight", "play one whole fight, the player's side by a bot, and report it");
-    fight->fallthrough();  // the program's options work after the sub-command too
-    fight->add_option("--player", player, "the player's hero form, by its CharacterState name")->capture_default_str();
-    fight->add_option("--enemy", enemy, "the enemy's combatant, by its CharacterState name")->capture_default_str();
-    fight->add_option("--ai", ai, "the enemy's AI level: EASY, NORMAL, HARD or EXTTREME")->capture_default_str();
-    fight->add_option("--seed", seed, "seed of the game's random numbers")->capture_default_str();
-    fight->add_option("--team", team, "heroes per side: 1, or 3 for a team fight")
-        ->check(CLI::IsMember({1, 3}))
-        ->capture_default_str();
+    CommandLine line;
+    CLI::App& app = line.app;
+    std::string& dataDir = line.dataDir;
+    const uint64_t& seed = line.seed;
+    const bool& headless = line.headless;
+    const std::string& screenshot = line.screenshot;
+    const int& frames = line.frames;
+    CLI::App* fight = line.fight;
     // herofight modes: from the home screen, each mode tab and Next, printing what opens
     CLI::App* modes = app.add_subcommand("modes", "walk mode selection from the home screen: each tab, then Next");
     CLI::App* shopWalk =
@@ -69,10 +46,10 @@ int main(int argc, char** argv) {
     // herofight walk: every screen from the home screen, each opened and closed again
     CLI::App* everyScreen =
         app.add_subcommand("walk", "open every screen from the home screen and close it again, printing each");
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> rc = line.parse(argc, argv)) return *rc;
 
-    plat::Log::setVerbose(verbose);
-    if (dataDirOption->count() > 0 && dataDir.empty()) {
+    plat::Log::setVerbose(line.verbose);
+    if (line.dataDirOption->count() > 0 && dataDir.empty()) {
         std::fprintf(stderr, "herofight: --data-dir is empty text; name a folder\n");
         return 2;
     }
@@ -81,7 +58,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "herofight: %s\n", error.c_str());
         return 2;
     }
-    if (!contentDir.empty()) plat::Application::setContentPath(contentDir);
+    if (!line.contentDir.empty()) plat::Application::setContentPath(line.contentDir);
     plat::Random::seed(seed);
 
     if (const std::optional<std::string> broken = ContentCheck::run()) {
@@ -90,32 +67,10 @@ int main(int argc, char** argv) {
     }
     if (fight->parsed()) {
         HeadlessFight::Options options;
-        std::string error;
-        const std::optional<CharacterState> p = HeadlessFight::parseCombatant(player, &error);
-        if (!p || !HeadlessFight::playerForm(*p, &error)) {
-            std::fprintf(stderr, "herofight fight: %s\n", error.c_str());
+        if (const std::optional<std::string> error = line.fightOptions(options)) {
+            std::fprintf(stderr, "herofight fight: %s\n", error->c_str());
             return 2;
         }
-        const std::optional<CharacterState> e = HeadlessFight::parseCombatant(enemy, &error);
-        if (!e) {
-            std::fprintf(stderr, "herofight fight: %s\n", error.c_str());
-            return 2;
-        }
-        const auto level = HeadlessFight::parseAi(ai);
-        if (!level) {
-            std::fprintf(stderr, "herofight fight: unknown AI level '%s'; the levels are: EASY NORMAL HARD EXTTREME\n",
-                         ai.c_str());
-            return 2;
-        }
-        if (!HeadlessFight::playable(*p, &error) || !HeadlessFight::playable(*e, &error)) {
-            std::fprintf(stderr, "herofight fight: %s\n", error.c_str());
-            return 2;
-        }
-        options.player = *p;
-        options.enemy = *e;
-        options.ai = *level;
-        options.seed = seed;
-        options.team = team;
         HeadlessFight::prepare();
         std::unique_ptr<plat::desktop::Desktop> desktop;
         if (!screenshot.empty() && !headless) desktop = DesktopRun::open({.vsync = false, .sound = false});

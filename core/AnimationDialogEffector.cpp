@@ -30,15 +30,3 @@ void AnimationDialogEffector::CloseDialog() {
     // Without a close clip the dialog is closed at once: its close-complete action runs now.
     if (d && d->OnCloseComplete) d->OnCloseComplete();
 }
-
-void AnimationDialogEffector::EndOpenAnimation() {
-    Dialog<>* d = dialog();
-    if (!d) return;
-    if (d->OnOpenComplete) d->OnOpenComplete();
-    d->OnDialogOpenComplete();
-}
-
-void AnimationDialogEffector::EndCloseAnimation() {
-    gameObject().setActive(false);
-    if (Dialog<>* d = dialog(); d && d->OnCloseComplete) d->OnCloseComplete();
-}

@@ -20,6 +20,4 @@ public:
 
     void OpenDialog() override;
     void CloseDialog() override;
-    void EndOpenAnimation();
-    void EndCloseAnimation();
 };

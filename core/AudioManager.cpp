@@ -222,7 +222,6 @@ void AudioManager::PlaySoundBG(plat::AssetRef<plat::AudioClip> audioClip, bool i
 }
 
 void AudioManager::MusicMenu() { PlaySoundBG(mainMenuBGM, true); }
-void AudioManager::MusicWorldMap() { PlaySoundBG(worldMap, true); }
 
 void AudioManager::MusicOnOff() {
     if (auto* music = musicSources.get()) music->setVolume(Utils::GetFloat("enable_music", 0.6f));
@@ -234,14 +233,6 @@ const SoundDictionaries* AudioManager::GetSoundDictionaries(CharacterState state
     return it == soundDictionaries.end() ? nullptr : &it->second;
 }
 
-ClipPtr AudioManager::GetShowClip(CharacterState state) const {
-    const auto* d = GetSoundDictionaries(state);
-    return d ? d->_soundShowUp : nullptr;
-}
-ClipPtr AudioManager::GetShowSkillBase(CharacterState state) const {
-    const auto* d = GetSoundDictionaries(state);
-    return d ? d->_soundSkillBase : nullptr;
-}
 ClipPtr AudioManager::GetShowSkillNew(CharacterState state) const {
     const auto* d = GetSoundDictionaries(state);
     return d ? d->_soundSkillNew : nullptr;

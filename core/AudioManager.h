@@ -44,11 +44,8 @@ public:
     void PlaySoundFXSelectedCharacter(const ClipPtr& audio);
     void PlaySoundBG(plat::AssetRef<plat::AudioClip> audioClip, bool isloop);
     void MusicMenu();
-    void MusicWorldMap();
     void MusicOnOff();
     const SoundDictionaries* GetSoundDictionaries(CharacterState state) const;
-    ClipPtr GetShowClip(CharacterState state) const;
-    ClipPtr GetShowSkillBase(CharacterState state) const;
     ClipPtr GetShowSkillNew(CharacterState state) const;
 
     // The named clip an effect object's sound plays.

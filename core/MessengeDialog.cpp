@@ -89,12 +89,6 @@ void MessengeDialog::SetMessYesNo(const std::string& mess, std::function<void(bo
     yesNoAction_ = std::move(action);
 }
 
-void MessengeDialog::setData(bool data, int coins, int gems) {
-    isData = data;
-    coin = coins;
-    gem = gems;
-}
-
 void MessengeDialog::Close() {
     stopNoThanks();
     payRemoveAds();

@@ -46,7 +46,6 @@ public:
     // The yes/no box for one question: no answers false and closes; yes closes and answers
     // true, once. Show it with Show() afterwards.
     void SetMessYesNo(const std::string& mess, std::function<void(bool)> action);
-    void setData(bool isData, int coin, int gem);
 
     // Closing by any road pays a pending remove-ads bonus first.
     void Close() override;

@@ -131,7 +131,6 @@ plat::Routine RootManager::LoadWithLoading(std::string sceneName) {
     switching_ = false;
 }
 
-void RootManager::setHomeMenu(HomeMenu* homeMenu) { mHomeMenu = homeMenu; }
 HomeMenu* RootManager::GetHomeMenu() const { return mHomeMenu.get(); }
 
 // ---------------------------------------------------------------------------------------------

@@ -93,7 +93,6 @@ public:
     // Whether a scene switch is under way (a second request is ignored meanwhile).
     bool isSwitchingScene() const { return switching_; }
 
-    void setHomeMenu(HomeMenu* homeMenu);
     HomeMenu* GetHomeMenu() const;
 
     // --- Menu services.

@@ -15,8 +15,6 @@ Cache& cache() {
 }  // namespace
 
 const plat::wait::EndOfFrame& YielderScript::EndFrame() { return cache().endframe; }
-const plat::wait::Seconds& YielderScript::Wait1() { return cache().s1; }
-const plat::wait::Seconds& YielderScript::Wait05() { return cache().s05; }
 
 const plat::wait::Seconds& YielderScript::GetTime(float time) {
     auto& m = cache().timeInterval;

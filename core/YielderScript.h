@@ -7,8 +7,6 @@
 class YielderScript {
 public:
     static const plat::wait::EndOfFrame& EndFrame();
-    static const plat::wait::Seconds& Wait1();
-    static const plat::wait::Seconds& Wait05();
     // The same object for every request of the same number of seconds.
     static const plat::wait::Seconds& GetTime(float time);
 };

@@ -67,16 +67,6 @@ void build(plat::GameObject& root, CharacterState id, ClanSkill side) {
     script.normalAttackTransform = &attack->transform();
 }
 
-void registerSide(const std::vector<std::string>& paths, ClanSkill side) {
-    // A path named by several slots (the fallback slot 0 shares its hero's) is one template,
-    // built for the first hero slot that names it.
-    std::map<std::string, CharacterState> owners;
-    for (size_t slot = paths.size(); slot-- > 0;)
-        if (!paths[slot].empty() && (slot > 0 || !owners.count(paths[slot])))
-            owners[paths[slot]] = static_cast<CharacterState>(slot);
-    for (const auto& [path, id] : owners) plat::Resources::add(path, CombatantTemplate::make(id, side));
-}
-
 }  // namespace
 
 std::shared_ptr<const plat::AnimatorController> CombatantTemplate::controller() {
@@ -88,13 +78,4 @@ std::shared_ptr<const plat::AnimatorController> CombatantTemplate::controller() 
 plat::Template CombatantTemplate::make(CharacterState id, ClanSkill side) {
     return plat::Template(
         characterStateName(id), [id, side](plat::GameObject& root) { build(root, id, side); }, false);
-}
-
-void CombatantTemplate::registerAll() {
-    plat::LayerMask::setLayerName(kPlayerLayer, "Player");
-    plat::LayerMask::setLayerName(kEnemyLayer, "Enemy");
-    const auto& table = GameTables::current().characterPrefabInGame;
-    if (!table) return;
-    registerSide(table->playerPaths, ClanSkill::Player);
-    registerSide(table->enemyPaths, ClanSkill::Enemy);
 }

@@ -26,8 +26,6 @@ public:
     static constexpr int kPlayerLayer = 8;
     static constexpr int kEnemyLayer = 9;
 
-    // Names the two body layers and registers a template for every path of the table.
-    static void registerAll();
     // One combatant template.
     static plat::Template make(CharacterState id, ClanSkill side);
     // The shared controller, read on first use (null, with an error, when the file is broken).

@@ -28,23 +28,13 @@ plat::GameObject* child(const char* name, plat::GameObject* parent, plat::Vector
 
 }  // namespace
 
-void PanelEndTutorial::Active(bool isWin) {
-    _isWin = isWin;
-    _told = true;
-    scaleRect(rectLose);
-    scaleRect(rectWin);
-    gameObject().setActive(true);
-}
-
 void PanelEndTutorial::onEnable() {
-    // Opened by the hub directly: the outcome is the side that fell.
-    if (!_told)
-        if (const IngameCanvasController* hub = IngameCanvasController::Instance()) {
-            _isWin = hub->_speciesView == ClanSkill::Enemy;
-            scaleRect(rectLose);
-            scaleRect(rectWin);
-        }
-    _told = false;
+    // Opened by the hub: the outcome is the side that fell.
+    if (const IngameCanvasController* hub = IngameCanvasController::Instance()) {
+        _isWin = hub->_speciesView == ClanSkill::Enemy;
+        scaleRect(rectLose);
+        scaleRect(rectWin);
+    }
 }
 
 void PanelEndTutorial::onStart() {

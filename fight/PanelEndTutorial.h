@@ -19,8 +19,7 @@ public:
     plat::Ref<plat::GameObject> star;
     bool _isWin = false;
 
-    // Shows the panel for a won or lost tutorial.
-    void Active(bool isWin);
+    // Shows the star of a won tutorial (a second after the panel opens).
     void ActiveStar();
     bool isWin() const { return _isWin; }
 
@@ -29,9 +28,6 @@ public:
 protected:
     void onEnable() override;
     void onStart() override;
-
-private:
-    bool _told = false;  // Active gave the outcome for this opening
 };
 
 }  // namespace Base

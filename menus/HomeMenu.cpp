@@ -15,9 +15,11 @@
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "rewards/DailyRewardDialog.h"
 #include "rewards/GiftOnlyHomeDialog.h"
 #include "rewards/NotifilecationUI.h"
 #include "rewards/PackDialog.h"
+#include "rewards/QuestManager.h"
 #include "rewards/RemoveAdsDialog.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
@@ -163,8 +165,10 @@ void HomeMenu::routeBack() {
             DataUtils::keyPopup_Back = -1;
             break;
     }
-    // No panel reopened: the bar takes its home look again (a fight or the tutorial hid it).
-    if (!reopened) restoreHomeLook();
+    // No panel reopened: the bar takes its home look again (a fight or the tutorial hid it),
+    // unless the login calendar is up: it keeps the bar hidden until it closes or pays.
+    const DailyRewardDialog* daily = dailyRewardDialog.get();
+    if (!reopened && !(daily && daily->isOpen())) restoreHomeLook();
 }
 
 void HomeMenu::restoreHomeLook() {
@@ -180,8 +184,11 @@ void HomeMenu::bindButtons() {
     auto bind = [](const plat::Ref<plat::ui::Button>& button, std::function<void()> action) {
         if (auto* b = button.get()) b->onClick.connect(std::move(action));
     };
-    // The dialogs of these buttons open from here once they are built: quests and achievements.
-    for (const plat::Ref<plat::ui::Button>* b : {&btn_achiment, &btn_quest}) bind(*b, [] { click(); });
+    for (const bool daily : {true, false})
+        bind(daily ? btn_quest : btn_achiment, [self, daily] {
+            click();
+            if (HomeMenu* home = self.get()) home->showQuest(daily);
+        });
     bind(btn_gift, [] {
         click();
         if (GiftOnlyHomeDialog* gift = GiftOnlyHomeDialog::Instance()) gift->Show();
@@ -247,6 +254,20 @@ void HomeMenu::bindButtons() {
         click();
         if (HomeMenu* home = self.get()) home->showSelectedMode(DataUtils::TYPE_MODE::STORY, TopMenu::INDEX_HOME);
     });
+}
+
+void HomeMenu::showQuest(bool isQuest) {
+    QuestManager* quests = QuestManager::Instance();
+    if (!quests) return;
+    quests->SetQuest(isQuest);
+    if (TopMenu* top = TopMenu::Instance())
+        top->SetDialog(quests, TopMenu::key_QuestAchivement, DataUtils::TypeBack::DIALOG);
+    quests->Show();
+    plat::Ref<HomeMenu> self(this);
+    quests->OnCompleteClose = [self] {
+        if (HomeMenu* h = self.get()) activate(h->homeCanvas.get(), true);
+    };
+    activate(homeCanvas.get(), false);
 }
 
 void HomeMenu::showSelectedMode(DataUtils::TYPE_MODE typesMode, int whenBack) {
@@ -397,8 +418,17 @@ void HomeMenu::UpdateRemoveAds() {
 }
 
 void HomeMenu::showDialyReward() {
-    // The login calendar is offered here once it is built; until then there is nothing to
-    // show, and the install flag is kept as the calendar expects it.
+    // The login calendar is offered once a run, when a day can be claimed; from the 7th claim
+    // on, an open calendar with nothing to claim is taken away.
+    DailyRewardDialog* daily = dailyRewardDialog.get();
+    if (Utils::GetDataBool(kInstallKey, false) && daily) {
+        if (DailyRewardDialog::GetShowDaily() > 0 && !DataUtils::isShowdaily) {
+            daily->Show();
+            DataUtils::isShowdaily = true;
+        } else if (Utils::GetDataInt(kDailyIndexKey, 0) > 6) {
+            daily->Destroy();
+        }
+    }
     Utils::SetDataBool(kInstallKey, true);
 }
 
@@ -407,6 +437,7 @@ void HomeMenu::update() {
     TopMenu* top = TopMenu::Instance();
     if (top && !top->isClearDialog()) return;
     if (!hidden(selectModeCanvas.get()) || !hidden(modeCanvas.get())) return;
+    if (const DailyRewardDialog* daily = dailyRewardDialog.get(); daily && daily->isOpen()) return;
     plat::GameObject* quit = exitGameDialog.get();
     if (!quit) return;
     plat::ui::BackKey::consume();

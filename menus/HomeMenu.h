@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "rewards/LocalPriceInapp.h"
 
+class DailyRewardDialog;
 class ExitGameDialog;
 class ModeManagerUI;
 class NotifilecationUI;
@@ -52,7 +53,8 @@ public:
     plat::Ref<NotifilecationUI> notifilecationUI;
     std::vector<PackOffer> packOffers;
     std::vector<plat::Ref<TopMenuEmpty>> topMenuEmpties;
-    plat::Ref<plat::GameObject> exitGameDialog;  // the quit panel (ExitGameDialog)
+    plat::Ref<plat::GameObject> exitGameDialog;      // the quit panel (ExitGameDialog)
+    plat::Ref<DailyRewardDialog> dailyRewardDialog;  // the login calendar panel
 
     // Home canvas to select mode with the tab of typesMode selected; the top bar takes the
     // back index whenBack and the title "SELECT MODE".
@@ -80,6 +82,10 @@ public:
     // The top bar's home look over the bare home canvas: shown, title "HOME", no back button.
     // The start uses it when no panel is reopened; the login calendar, when it closes unclaimed.
     void restoreHomeLook();
+
+    // Opens the quest dialog on its daily tab (isQuest) or its achievement tab; the home canvas
+    // is hidden while it is open.
+    void showQuest(bool isQuest);
 
     // Whether this start sent the player to the tutorial fight instead of the menus.
     bool wentToTutorial() const { return wentToTutorial_; }

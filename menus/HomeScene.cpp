@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "rewards/DailyRewardDialog.h"
 #include "rewards/LocalPriceInapp.h"
 #include "rewards/NotifilecationUI.h"
 #include "services/MarketingOrder.h"
@@ -28,7 +29,8 @@ namespace {
 constexpr HomeScene::Builder kScreens[] = {
     &ModeManagerUI::Build,  // before mode selection, whose Next opens its panels
     &SelectModeUI::Build,
-    &MarketingOrder::Build,  // the interface hide switch (F9 in the window)
+    &DailyRewardDialog::Build,  // over the home canvas
+    &MarketingOrder::Build,     // the interface hide switch (F9 in the window)
 };
 
 plat::GameObject* fullCanvas(const char* name, plat::GameObject* parent) {

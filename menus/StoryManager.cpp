@@ -45,8 +45,6 @@ void StoryManager::fillBossAvatars() {
                 level <= rows.size() ? avatars->GetAvatarWithId(rows[level - 1].nameCharacter) : "avatar_boss");
 }
 
-void StoryManager::Show() { gameObject().setActive(true); }
-
 void StoryManager::InitMap() {
     RootManager* root = RootManager::Instance();
     static const std::vector<std::string> kNoMaps;

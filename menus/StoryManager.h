@@ -49,9 +49,6 @@ public:
     // One frame later, scrolls the map list to page.
     void ChangePage(int page);
 
-    // Shows the panel.
-    void Show();
-
     // The panel (inactive) and the story level dialog on the mode canvas.
     static StoryManager& Build(plat::GameObject& parent);
 

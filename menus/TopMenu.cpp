@@ -256,10 +256,10 @@ void TopMenu::backScene() {
     switch (whenBackNoDialog) {
         case 1:
         case 2:
-            // Select mode was opened from a quest: home, then the quest dialog on its daily tab
-            // (the quest dialog is reopened here once it is built).
+            // Select mode was opened from a quest: home, then the quest dialog on its daily tab.
             selectModeToHome();
             whenBackNoDialog = INDEX_HOME;
+            if (home) home->showQuest(true);
             break;
         case INDEX_TOURNAMENT:
             if (title != key_ChangHero && title != key_Tournament) return;

@@ -31,10 +31,11 @@ void click() {
 
 int whole(float v) { return static_cast<int>(v); }
 
-void message(const char* term) {
+void message(const char* term, VersusManagerUI* panel) {
     if (MessengeDialog* box = MessengeDialog::Instance()) {
         box->SetMessenge(plat::Localization::translate(term), -1, false, false, false);
         box->Show();
+        if (panel) panel->TitleAfterMessage();
     }
 }
 
@@ -155,7 +156,7 @@ void UnlockCharacterVersus::BuyCharacter() {
         case UnlockType::UnlockGems: {
             const bool gems = r->unlockType == UnlockType::UnlockGems;
             if (!HeroGrid::chargeAndUnlock(*r)) {
-                message(gems ? "NOTENOUGHGEM" : "NOTENOUGHCOIN");
+                message(gems ? "NOTENOUGHGEM" : "NOTENOUGHCOIN", versusManager.get());
                 hide();
                 return;
             }
@@ -199,7 +200,7 @@ void UnlockCharacterVersus::unlocked(CharacterState hero) {
 void UnlockCharacterVersus::trialAnswer(bool ok) {
     hide();
     if (!ok) {
-        message("NOTLOADEDAD");
+        message("NOTLOADEDAD", versusManager.get());
         return;
     }
     if (IndexInformation* r = currentInfor) r->isUsedTrial = true;

@@ -242,8 +242,7 @@ void VersusManagerUI::Pick() {
         box->SetMessYesNo(plat::Localization::translate("REPICK_ALERT"), [self](bool yes) {
             VersusManagerUI* p = self.get();
             if (!p) return;
-            // After the box has closed (which gives the bar its home look): the versus title.
-            p->startRoutine(VersusTitleLater());
+            p->TitleAfterMessage();
             if (!yes) return;
             p->playerPickLook("#FFFFFF");
             isSelectCPU = false;
@@ -382,7 +381,15 @@ void VersusManagerUI::ScrollList() {
     if (gameObject().activeInHierarchy()) jumpRunning = startRoutine(JumpLater(row));
 }
 
+void VersusManagerUI::TitleAfterMessage() {
+    if (gameObject().activeInHierarchy()) startRoutine(VersusTitleLater());
+}
+
 plat::Routine VersusManagerUI::VersusTitleLater() {
+    co_await plat::wait::until([] {
+        MessengeDialog* box = MessengeDialog::Instance();
+        return !box || !box->gameObject().activeInHierarchy();
+    });
     co_await plat::wait::nextFrame();
     if (TopMenu* top = TopMenu::Instance()) top->setTitleTournament(TopMenu::key_VERSUS, true);
 }

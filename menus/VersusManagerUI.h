@@ -101,6 +101,9 @@ public:
     void InitTimerNextTrail();
     void InitPlayerTrail();
     void ResetEnemy();
+    // The message box closes to the top bar's home look: once it has closed, the bar shows
+    // the versus title and its back button again (while the panel is up).
+    void TitleAfterMessage();
 
     // Seconds left of the trial cooldown at the clock's now: clamp(900 - elapsed, 0, 900)
     // from the stored start (an absent or unreadable start counts as now).

@@ -19,17 +19,7 @@
 
 namespace {
 
-void showReward(int coins, int gems) {
-    ResutlsDialog* popup = ResutlsDialog::Instance();
-    if (!popup) {
-        // No popup loaded: the prize still reaches the wallet.
-        if (RootManager* root = RootManager::Instance()) root->initRewardCoin(coins, -1, gems, -1);
-        return;
-    }
-    popup->Show();
-    popup->setResutltCoin(ResutlsDialog::TYPE_REWARD_X::REWARD_X2, coins > 0 ? coins : -1, -1, gems > 0 ? gems : -1,
-                          -1);
-}
+void showReward(int coins, int gems) { ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::REWARD_X2, coins, gems); }
 
 }  // namespace
 

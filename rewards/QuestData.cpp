@@ -66,6 +66,12 @@ const QuestEmpty* QuestData::findAchievement(QuestEmpty::TYPE_QUEST kind) const 
     return nullptr;
 }
 
+std::vector<QuestEmpty*> QuestData::CopyList(std::vector<QuestEmpty>& list, size_t start, size_t end) {
+    std::vector<QuestEmpty*> out;
+    for (size_t i = start; i < end && i < list.size(); ++i) out.push_back(&list[i]);
+    return out;
+}
+
 std::shared_ptr<QuestData> QuestData::load(const std::string& path) {
     TableReader table(path);
     TableReader::Entry top = table.top();

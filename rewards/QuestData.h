@@ -20,6 +20,9 @@ public:
     const QuestEmpty* findDaily(QuestEmpty::TYPE_QUEST kind) const;
     const QuestEmpty* findAchievement(QuestEmpty::TYPE_QUEST kind) const;
 
+    // The rows of list from start up to but not including end (clamped), as the same objects.
+    static std::vector<QuestEmpty*> CopyList(std::vector<QuestEmpty>& list, size_t start, size_t end);
+
     // Reads and checks the file; throws std::runtime_error naming the file, the entry and the
     // member at fault (daily kinds only in questEmpties, the all-quests row last, achievement
     // kinds only in achivementEmpties, no kind twice).

@@ -107,6 +107,18 @@ int ResutlsDialog::factor() const {
     }
 }
 
+void ResutlsDialog::offer(TYPE_REWARD_X typeReward, int coins, int gems) {
+    const int c = coins > 0 ? coins : -1;
+    const int g = gems > 0 ? gems : -1;
+    ResutlsDialog* popup = Instance();
+    if (!popup) {
+        if (RootManager* root = RootManager::Instance()) root->initRewardCoin(c, -1, g, -1);
+        return;
+    }
+    popup->Show();
+    popup->setResutltCoin(typeReward, c, -1, g, -1);
+}
+
 void ResutlsDialog::setResutltCoin(TYPE_REWARD_X typeReward, int coin, int bonusCoin, int gems, int gemsBonus) {
     arm();
     type_reward_x = typeReward;
@@ -243,10 +255,6 @@ void ResutlsDialog::setNotEnough(const std::string& mess, bool isCoin, int types
     if (auto* label = txt_infor.get()) label->setTerm(trimmed(mess));
     IsCoin = isCoin;
     if (auto* t = txt_coinNotEoungh.get()) t->setText(isCoin ? "320 <sprite=0>" : "5 <sprite=1>");
-}
-
-void ResutlsDialog::setHeroSelectedManager(HeroesSelectedManager* selectedManager) {
-    heroesSelectedManager = selectedManager;
 }
 
 void ResutlsDialog::ClickedConfirm() {

@@ -72,13 +72,15 @@ public:
     // a new panel forgets it).
     std::function<void()> onCredited;
 
+    // Shows the popup with coins and gems (0 or less: none), offering the video multiplier;
+    // without a popup the amounts go to the wallet at once.
+    static void offer(TYPE_REWARD_X typeReward, int coins, int gems);
     // The Reward panel for these amounts; a negative amount or bonus means none.
     void setResutltCoin(TYPE_REWARD_X typeReward, int coin, int bonusCoin, int gems, int gemsBonus);
     // The confirm-unlock panel for a hero of this unlock type and price.
     void setCofirm(UnlockType unlockType, float valueUnlock, const std::string& nameCharacter, int typeScene);
     // The not-enough panel; mess is a localisation term.
     void setNotEnough(const std::string& mess, bool isCoin, int typescene);
-    void setHeroSelectedManager(HeroesSelectedManager* selectedManager);
 
     // Closing by any road gives up what the panel offered.
     void Close() override;

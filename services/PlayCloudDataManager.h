@@ -12,6 +12,5 @@ public:
     void Login();
     // Signs the local user out; the settings dialog's button goes back to its signed-out look.
     void Logout();
-    void LoginGGplay();
     bool isAuthenticated() const;
 };

@@ -115,4 +115,3 @@ void SampleNotificationController::ScheduleCustom(int id, double delaySeconds, c
 }
 
 void SampleNotificationController::CancelAll() { plat::mobile::LocalNotifications::cancelAll(); }
-void SampleNotificationController::Cancel_ID(int id) { plat::mobile::LocalNotifications::cancel(id); }

@@ -24,7 +24,6 @@ public:
     void Push_Notif(const plat::DateTime& now, int days, int r, int s);
     void ScheduleCustom(int id, double delaySeconds, const std::string& text, const std::string& title);
     void CancelAll();
-    void Cancel_ID(int id);
 
 protected:
     void onStart() override;

@@ -145,11 +145,6 @@ void SettingDialog::LoginGoogle() {
         cloud->Login();
 }
 
-void SettingDialog::LoginGooglePlayServies() {
-    click();
-    if (PlayCloudDataManager* cloud = PlayCloudDataManager::Instance()) cloud->LoginGGplay();
-}
-
 bool SettingDialog::checkPackageAppIsPresent(std::string_view package) {
     return plat::mobile::InstalledPackages::isInstalled(package);
 }

@@ -42,7 +42,6 @@ public:
     void showGooglePlay();
     void HideGooglePlay();
     void LoginGoogle();
-    void LoginGooglePlayServies();
     void FollowUs();
     static bool checkPackageAppIsPresent(std::string_view package);
     void FeedBack();

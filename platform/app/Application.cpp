@@ -83,7 +83,6 @@ void Application::setScreenSize(int width, int height) {
 NetworkReachability Application::internetReachability() { return gReach; }
 void Application::setInternetReachability(NetworkReachability r) { gReach = r; }
 
-int Application::targetFrameRate() { return gTargetFps; }
 void Application::setTargetFrameRate(int fps) { gTargetFps = fps; }
 
 void Application::quit() { gQuit = true; }

@@ -40,7 +40,6 @@ public:
     static void setInternetReachability(NetworkReachability r);
 
     // Stored, not used headless.
-    static int targetFrameRate();
     static void setTargetFrameRate(int fps);
 
     static void quit();

@@ -60,16 +60,6 @@ int DateTime::hour() const { return static_cast<int>((seconds_ - floorDiv(second
 int DateTime::minute() const { return static_cast<int>((seconds_ - floorDiv(seconds_, 3600) * 3600) / 60); }
 int DateTime::second() const { return static_cast<int>(seconds_ - floorDiv(seconds_, 60) * 60); }
 
-int DateTime::dayOfWeek() const {
-    // 0001-01-01 was a Monday.
-    int64_t days = floorDiv(seconds_, 86400);
-    return static_cast<int>(((days + 1) % 7 + 7) % 7);
-}
-
-int DateTime::dayOfYear() const {
-    return static_cast<int>(floorDiv(seconds_, 86400) - daysFromCivil(year(), 1, 1)) + 1;
-}
-
 DateTime DateTime::date() const { return fromSeconds(floorDiv(seconds_, 86400) * 86400); }
 
 int DateTime::daysInMonth(int year, int month) {

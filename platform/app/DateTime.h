@@ -19,9 +19,6 @@ public:
     int hour() const;
     int minute() const;
     int second() const;
-    // 0 = Sunday .. 6 = Saturday.
-    int dayOfWeek() const;
-    int dayOfYear() const;
 
     DateTime date() const;  // midnight of the same day
     DateTime addSeconds(int64_t s) const { return fromSeconds(seconds_ + s); }

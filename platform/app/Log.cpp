@@ -23,7 +23,6 @@ const char* prefix(LogLevel level) {
 }  // namespace
 
 void Log::setEnabled(bool on) { gEnabled = on; }
-bool Log::enabled() { return gEnabled; }
 void Log::setVerbose(bool verbose) { gVerbose = verbose; }
 void Log::setQuiet(bool quiet) { gQuiet = quiet; }
 

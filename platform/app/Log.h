@@ -24,7 +24,6 @@ public:
     // The developer switch for info lines: when off, info lines are not formatted, printed
     // or captured. Warnings and errors are never switched off.
     static void setEnabled(bool on);
-    static bool enabled();
 
     // Whether info lines are printed on stderr (off unless --verbose); captured either way.
     static void setVerbose(bool verbose);

@@ -21,7 +21,6 @@ uint64_t Random::currentSeed() { return gSeed; }
 int Random::range(int a, int b) { return gGame.range(a, b); }
 float Random::range(float a, float b) { return gGame.range(a, b); }
 float Random::value() { return gGame.value(); }
-Pcg32& Random::game() { return gGame; }
 Pcg32& Random::cosmetic(CosmeticStream stream) { return gCosmetic[static_cast<std::size_t>(stream)]; }
 
 }  // namespace plat

@@ -21,8 +21,7 @@ public:
     // [0, 1] inclusive.
     static float value();
 
-    // The game stream itself, e.g. to hand a scripted source to a test.
-    static Pcg32& game();
+    // A cosmetic stream, apart from the game stream.
     static Pcg32& cosmetic(CosmeticStream stream);
 };
 

@@ -16,7 +16,6 @@ RoutineHandle Behaviour::startRoutine(Routine routine) {
 }
 
 void Behaviour::stopRoutine(RoutineHandle handle) { Scheduler::current().stop(handle); }
-void Behaviour::stopAllRoutines() { Scheduler::current().stopAll(*this); }
 
 void Behaviour::invoke(std::string name, float delaySeconds, std::function<void()> fn) {
     if (destroying()) return;
@@ -25,7 +24,6 @@ void Behaviour::invoke(std::string name, float delaySeconds, std::function<void(
 void Behaviour::cancelInvoke(std::string_view name) { Scheduler::current().cancelInvoke(*this, name); }
 void Behaviour::cancelInvoke() { Scheduler::current().cancelInvoke(*this, {}); }
 bool Behaviour::isInvoking(std::string_view name) const { return Scheduler::current().isInvoking(*this, name); }
-bool Behaviour::isInvoking() const { return Scheduler::current().isInvoking(*this, {}); }
 
 void Behaviour::update() { World::current().hookUnused(*this, World::kUpdate); }
 void Behaviour::fixedUpdate() { World::current().hookUnused(*this, World::kFixedUpdate); }

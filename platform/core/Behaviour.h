@@ -20,7 +20,6 @@ public:
     // Fails with a warning (an empty handle) when the object is not active.
     RoutineHandle startRoutine(Routine routine);
     void stopRoutine(RoutineHandle handle);
-    void stopAllRoutines();
 
     // Calls fn after delay game seconds, under a name; survives deactivation, ends with
     // destruction.
@@ -28,7 +27,6 @@ public:
     void cancelInvoke(std::string_view name);
     void cancelInvoke();
     bool isInvoking(std::string_view name) const;
-    bool isInvoking() const;
 
     // The frame's hooks. A behaviour that keeps the empty default of a hook leaves that
     // hook's pass at the first call and costs it nothing after.

@@ -22,10 +22,4 @@ GameObject* instantiate(const Template& tpl, GameObject* parent) {
     return g;
 }
 
-GameObject* instantiate(const Template& tpl, Vector3 position, GameObject* parent) {
-    GameObject* g = instantiate(tpl, parent);
-    if (g) g->transform().setPosition(position);
-    return g;
-}
-
 }  // namespace plat

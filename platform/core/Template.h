@@ -42,6 +42,5 @@ private:
 // Copies a template under a parent (a root of the active scene when null). An active copy
 // has run onCreate and onEnable of every component before this returns.
 GameObject* instantiate(const Template& tpl, GameObject* parent = nullptr);
-GameObject* instantiate(const Template& tpl, Vector3 position, GameObject* parent = nullptr);
 
 }  // namespace plat

@@ -151,10 +151,6 @@ void Painter::ring(float cx, float cy, float inner, float outer, Color c, float 
     flush();
 }
 
-void Painter::pie(float cx, float cy, float r, float fromDeg, float sweepDeg, Color c) {
-    ring(cx, cy, 0, r, c, fromDeg, sweepDeg);
-}
-
 void Painter::polygon(const Point* points, int count, Color c) {
     c = shade(c);
     if (c.a <= 0 || count < 3) return;

@@ -38,8 +38,6 @@ public:
     void circle(float cx, float cy, float r, Color c) { ellipse(cx, cy, r, r, c); }
     // A ring between two radii over an arc (degrees, clockwise from the top).
     void ring(float cx, float cy, float inner, float outer, Color c, float fromDeg = 0, float sweepDeg = 360);
-    // A filled pie slice (a radial fill), clockwise from the top.
-    void pie(float cx, float cy, float r, float fromDeg, float sweepDeg, Color c);
     // A polygon that is star-shaped around its first point's centroid (convex ones, stars).
     void polygon(const Point* points, int count, Color c);
     void star(float cx, float cy, float outer, float inner, Color c, int points = 5);

@@ -27,8 +27,6 @@ void Ad::unhook() {
     hook_->listener = nullptr;
 }
 
-bool Ad::hooked() const { return static_cast<bool>(hook_->listener); }
-
 void Ad::raise(AdEventInfo info) {
     std::weak_ptr<Hook> weak = hook_;
     const uint64_t generation = hook_->generation.load();

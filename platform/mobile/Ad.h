@@ -49,7 +49,6 @@ public:
     // Main thread. The listener replaces any earlier one; unhook drops the events still queued.
     void hook(AdListener listener);
     void unhook();
-    bool hooked() const;
 
     virtual void load(const AdRequest& request) = 0;
     virtual bool isLoaded() const = 0;

@@ -45,11 +45,6 @@ void LocalNotifications::cancelAll() {
     writeAll();
 }
 
-void LocalNotifications::cancel(int id) {
-    std::erase_if(gScheduled.get(), [id](const Scheduled& s) { return s.id == id; });
-    writeAll();
-}
-
 const std::vector<LocalNotifications::Scheduled>& LocalNotifications::scheduled() { return gScheduled.get(); }
 
 }  // namespace plat::mobile

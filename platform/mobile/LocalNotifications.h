@@ -24,7 +24,6 @@ public:
     // replaced.
     static void schedule(int id, int64_t delaySeconds, const std::string& title, const std::string& text);
     static void cancelAll();
-    static void cancel(int id);
     static const std::vector<Scheduled>& scheduled();
 };
 

@@ -86,7 +86,6 @@ RemoteConfigFile::RemoteConfigFile(std::string path) : state_(std::make_shared<S
 RemoteConfigFile::~RemoteConfigFile() = default;
 
 RemoteConfigFile::Script& RemoteConfigFile::script() { return state_->script; }
-const std::string& RemoteConfigFile::path() const { return state_->path; }
 
 void RemoteConfigFile::setDefaults(std::map<std::string, RemoteValue> defaults) {
     state_->defaults = std::move(defaults);

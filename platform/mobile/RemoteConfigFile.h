@@ -30,7 +30,6 @@ public:
     ~RemoteConfigFile() override;
 
     Script& script();
-    const std::string& path() const;
 
     void setDefaults(std::map<std::string, RemoteValue> defaults) override;
     void fetch(std::function<void(FetchStatus)> done) override;

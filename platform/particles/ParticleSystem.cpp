@@ -18,13 +18,6 @@ void ParticleSystem::pause() {
 
 void ParticleSystem::stop() { state_ = State::Stopped; }
 
-void ParticleSystem::setCollisionBox(Vector2 size, Vector2 offset) {
-    hasVolume_ = true;
-    circle_ = false;
-    size_ = size;
-    offset_ = offset;
-}
-
 void ParticleSystem::setCollisionCircle(float radius, Vector2 offset) {
     hasVolume_ = true;
     circle_ = true;

@@ -23,7 +23,6 @@ public:
     bool isPaused() const { return state_ == State::Paused; }
 
     // The collision volume, in the object's own space like a collider's shape.
-    void setCollisionBox(Vector2 size, Vector2 offset = {});
     void setCollisionCircle(float radius, Vector2 offset = {});
     void clearCollision() { hasVolume_ = false; }
     bool hasCollision() const { return hasVolume_; }

@@ -72,8 +72,6 @@ void DataFolder::release() {
     gClaimed.clear();
 }
 
-const std::string& DataFolder::claimed() { return gClaimed; }
-
 DataFolder::SetUpLock::SetUpLock(const std::string& path) {
     if (gLockFd >= 0 && gClaimed == path) return;
     fd_ = ::open((path + "/" + kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

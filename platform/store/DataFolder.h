@@ -20,8 +20,6 @@ public:
     // folder held by another run is not touched.
     static bool claim(const std::string& path, std::string* error = nullptr);
     static void release();
-    // The folder this process holds; empty when none.
-    static const std::string& claimed();
 
     // Waits for the folder's lock and holds it while it lives, unless this process has claimed
     // the folder already: opening a store is then one start at a time even without a claim.

@@ -37,12 +37,6 @@ float Tween::duration() const {
     return s ? static_cast<float>(s->duration) : 0.f;
 }
 
-TweenTarget Tween::target() const {
-    TweenSystem* sys = tweenSystem();
-    auto* s = sys ? sys->findOpen(*this) : nullptr;
-    return s ? s->target : TweenTarget{};
-}
-
 Tween& Tween::setDelay(float seconds) {
     TweenSystem* sys = tweenSystem();
     if (auto* s = sys ? sys->findOpen(*this) : nullptr) {
@@ -82,12 +76,6 @@ Tween& Tween::setUpdate(bool unscaled) {
 Tween& Tween::setAutoKill(bool autoKill) {
     TweenSystem* sys = tweenSystem();
     if (auto* s = sys ? sys->findOpen(*this) : nullptr) s->autoKill = autoKill;
-    return *this;
-}
-
-Tween& Tween::setTarget(TweenTarget target) {
-    TweenSystem* sys = tweenSystem();
-    if (auto* s = sys ? sys->findOpen(*this) : nullptr) s->target = target;
     return *this;
 }
 

@@ -27,8 +27,6 @@ public:
     bool isComplete() const;
     // Seconds of one cycle, without the delay; a sequence's whole timeline.
     float duration() const;
-    // Seconds since it was created, delay included (time it spent paused not counted).
-    TweenTarget target() const;
 
     Tween& setDelay(float seconds);
     Tween& setEase(Ease ease);
@@ -39,7 +37,6 @@ public:
     Tween& setUpdate(bool unscaled);
     // False keeps the tween after it completes, so it can be rewound or restarted.
     Tween& setAutoKill(bool autoKill);
-    Tween& setTarget(TweenTarget target);
     // Called after each value write.
     Tween& onUpdate(Callback fn);
     // Called once, after the final value is written.

@@ -74,17 +74,9 @@ TweenSystem::Slot* TweenSystem::find(uint32_t index, uint32_t serial) {
     return s.serial == serial ? &s : nullptr;
 }
 
-const TweenSystem::Slot* TweenSystem::find(uint32_t index, uint32_t serial) const {
-    return const_cast<TweenSystem*>(this)->find(index, serial);
-}
-
 TweenSystem::Slot* TweenSystem::findOpen(const Tween& t) {
     Slot* s = find(t.index_, t.serial_);
     return s && !s->killed ? s : nullptr;
-}
-
-const TweenSystem::Slot* TweenSystem::findOpen(const Tween& t) const {
-    return const_cast<TweenSystem*>(this)->findOpen(t);
 }
 
 bool TweenSystem::timingLocked(const Slot& s) const { return s.started || s.position > 0 || s.parent != kNoParent; }

@@ -143,9 +143,7 @@ private:
     uint32_t allocate(Kind kind);
     Tween open(uint32_t index, float duration, TweenTarget target);
     Slot* find(uint32_t index, uint32_t serial);
-    const Slot* find(uint32_t index, uint32_t serial) const;
     Slot* findOpen(const Tween& t);  // valid and not killed
-    const Slot* findOpen(const Tween& t) const;
 
     void gotoTime(uint32_t index, double position);
     void finishChildren(uint32_t index);

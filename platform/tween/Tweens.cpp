@@ -199,7 +199,6 @@ Tween moveX(Transform& t, float x, float duration) {
 Tween moveY(Transform& t, float y, float duration) {
     return make<MoveDriver>(duration, t, t, Vector3{0, y, 0}, Y, false);
 }
-Tween localMove(Transform& t, Vector3 to, float duration) { return make<MoveDriver>(duration, t, t, to, XYZ, true); }
 Tween localMoveX(Transform& t, float x, float duration) {
     return make<MoveDriver>(duration, t, t, Vector3{x, 0, 0}, X, true);
 }

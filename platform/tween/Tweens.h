@@ -35,7 +35,6 @@ namespace plat::tween {
 Tween move(Transform& t, Vector3 to, float duration);
 Tween moveX(Transform& t, float x, float duration);
 Tween moveY(Transform& t, float y, float duration);
-Tween localMove(Transform& t, Vector3 to, float duration);
 Tween localMoveX(Transform& t, float x, float duration);
 Tween localMoveY(Transform& t, float y, float duration);
 // To a world point along hops of the given height above the straight line (y up).

@@ -69,6 +69,9 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
                           "tutorial fight over: won",
                           "gift 200 coins",
                           "scene 1 \"Home\" entered",
+                          "login calendar: shown, 0 of 14 days claimed; Claim",
+                          "login calendar: day 1 claimed",
+                          "reward popup: No thanks takes 200 coins, 0 gems",
                           "home: Play",
                           "mode selection: Story, Next",
                           "hero pick: ",
@@ -90,7 +93,7 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
     EXPECT_TRUE(Utils::GetDataBool("Tutorial", false));
     EXPECT_EQ(Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1), 2);
     const int coins = DataUtils::Coin.get();
-    EXPECT_GT(coins, 200);  // the tutorial's 200 and the level's payout
+    EXPECT_GT(coins, 400);  // the tutorial's 200, the login calendar's first 200 and the level's payout
     EXPECT_TRUE(has(first, "wallet: " + std::to_string(coins) + " coins"));
 
     restart();
@@ -98,6 +101,7 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
     ASSERT_EQ(result, 0) << second;
     EXPECT_FALSE(has(second, "Tutorial\" entered")) << second;
     EXPECT_FALSE(has(second, "tutorial lesson"));
+    EXPECT_FALSE(has(second, "login calendar")) << "the same day the calendar has nothing to claim";
     EXPECT_TRUE(has(second, "wallet: " + std::to_string(coins) + " coins")) << second;
     EXPECT_FALSE(has(second, "story map tutorial")) << "the map's tutorial is shown once";
     EXPECT_LT(at(second, "story map \"Harbor\": level 2 current"), at(second, "story level 2 ")) << second;
@@ -119,7 +123,7 @@ TEST_F(FirstRun, LostFightsShowTheirPanelsAndTheRunGoesOn) {
                    "story map \"Harbor\": level 1 current, 17 locked\n"});
     if (HasFatalFailure()) return;
     EXPECT_FALSE(has(text, "story fight won")) << text;
-    EXPECT_EQ(DataUtils::Coin.get(), 0) << "no gift and no payout for a loss";
+    EXPECT_EQ(DataUtils::Coin.get(), 200) << "no gift and no payout for a loss: the login calendar's first day only";
     EXPECT_EQ(Utils::GetDataInt(RootManager::kLevelUnlockedKey, 1), 1);
 }
 

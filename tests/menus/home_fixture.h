@@ -18,8 +18,11 @@ namespace gametest {
 class HomeFixture : public GameState {
 protected:
     // Starts the game from the loading scene and waits until the home screen has started.
-    void bootHome(bool tutorialDone = true) {
+    // Unless loginCalendar is asked for, the player has taken the whole login calendar, so it
+    // never comes up over the home screen.
+    void bootHome(bool tutorialDone = true, bool loginCalendar = false) {
         if (tutorialDone) Utils::SetDataBool(HomeMenu::kTutorialKey, true);
+        if (!loginCalendar) Utils::SetDataInt(HomeMenu::kDailyIndexKey, 14);
         engine().scenes().load(GameScenes::kLoading);
         waitForHome();
     }

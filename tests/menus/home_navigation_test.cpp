@@ -14,6 +14,7 @@
 #include "platform/app/Application.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/UiQuery.h"
+#include "rewards/QuestManager.h"
 
 namespace {
 
@@ -63,8 +64,9 @@ TEST_F(HomeNavigation, TheBackButtonLeavesEachScreenByItsBackIndexAndTitle) {
         {-1, "Hero Select", true, "select", -1, Back::SCENE},
         {-1, "SHOP", true, "mode", -1, Back::SCENE},  // any other title: nothing
         {-1, "MAP", false, "mode", -1, Back::SCENE},  // no home screen: nothing
-        {1, "SELECT MODE", true, "home", -1, Back::DIALOG},
-        {2, "SELECT MODE", true, "home", -1, Back::DIALOG},
+        // Select mode opened by a quest: home, then the quest dialog on its daily tab.
+        {1, "SELECT MODE", true, "quests", -1, Back::DIALOG},
+        {2, "SELECT MODE", true, "quests", -1, Back::DIALOG},
         {2, "SELECT MODE", false, "select", -1, Back::DIALOG},
         {101, "Tournament", true, "select", -1, Back::SCENE},
         {101, "Heros", true, "select", -1, Back::SCENE},
@@ -84,6 +86,18 @@ TEST_F(HomeNavigation, TheBackButtonLeavesEachScreenByItsBackIndexAndTitle) {
         top().indexTabShop = 2;
         top().BackTo();
         settle();
+        if (std::string(c.shownAfter) == "quests") {
+            QuestManager* quests = QuestManager::Instance();
+            ASSERT_NE(quests, nullptr);
+            EXPECT_TRUE(quests->gameObject().activeInHierarchy());
+            EXPECT_TRUE(quests->isQuest);
+            EXPECT_EQ(top().title, TopMenu::key_QuestAchivement);
+            EXPECT_EQ(top().whenBackNoDialog, c.whenBackAfter);
+            top().BackTo();  // the quest dialog closes and the home canvas comes back
+            settle();
+            EXPECT_EQ(shownCanvas(), "home");
+            continue;
+        }
         EXPECT_EQ(shownCanvas(), c.shownAfter);
         EXPECT_EQ(top().whenBackNoDialog, c.whenBackAfter);
         EXPECT_EQ(top().typeBack, c.typeAfter);

@@ -192,6 +192,9 @@ TEST_F(VersusDialogs, ACoinUnlockFromTheCpuSideMakesTheHeroTheCpusAtOnce) {
     EXPECT_NE(root().GetIndexInformation(CS::IronManForm2)->unlockType, UnlockType::None);
     EXPECT_EQ(DataUtils::enemyStates.get(), std::vector<CS>{CS::None});
     press("Confim/btn_confirm");
+    settle(2);
+    EXPECT_EQ(TopMenu::Instance()->title, TopMenu::key_VERSUS) << "the bar keeps the versus title and back";
+    EXPECT_TRUE(TopMenu::Instance()->btn_back->gameObject().activeInHierarchy());
 
     // The price exactly: the wallet is emptied, the unlock stored and the hero the CPU's.
     DataUtils::Coin = 7000;
