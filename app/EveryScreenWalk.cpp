@@ -186,10 +186,15 @@ private:
 
     void versus() {
         if (!toMode("SelectModeCanvas/tabVersus")) return;
-        if (expectUp("versus: select", "VersusManagerUI")) {
-            walk_.hold();
-            close("versus: select", "VersusManagerUI", kSelectMode, kTopBack);
-        }
+        if (!expectUp("versus: select", "VersusManagerUI")) return;
+        walk_.hold();
+        // The player's side takes the hero under the cursor; the CPU's Fight opens the boosts.
+        if (walk_.press("VersusManagerUI/btn_pick"))
+            screen("versus: boost dialog", "VersusManagerUI/btn_Fight", "DialogPowerUp", "VersusManagerUI",
+                   "DialogPowerUp/Panel/btn_Close");
+        else
+            ++failures_;
+        close("versus: select", "VersusManagerUI", kSelectMode, kTopBack);
     }
 
     void tournament() {

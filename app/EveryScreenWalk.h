@@ -3,7 +3,8 @@
 // them: the home screen and its interface switch, the hero collection, the shop and its tabs,
 // the spin dialog, a pack offer, the gift and remove-ads dialogs, the settings dialog and the
 // rate prompt, then each mode from mode selection (the story hero pick, map and level dialog,
-// versus select, the tournament's hero pick and bracket, training's hero pick and its fight).
+// versus select and its boost dialog, the tournament's hero pick and bracket, training's hero
+// pick and its fight).
 // Each screen is opened by its real button and checked to be up, then closed as a player
 // closes it (the back key, the top bar's back button, a close button) and the screen under it
 // is checked to be back. Prints one line per screen. Needs a data folder whose first run (the

@@ -54,6 +54,8 @@ TEST_F(EveryScreen, EachScreenOpensFromTheHomeScreenAndClosesAgain) {
         "story: level dialog: ResultStoryDialog/Panel/btn_Close closes it",
         "story: map: TopMenu/Bar/btn_back closes it",
         "versus: select: shown",
+        "versus: boost dialog: shown",
+        "versus: boost dialog: DialogPowerUp/Panel/btn_Close closes it",
         "versus: select: TopMenu/Bar/btn_back closes it",
         "tournament: hero pick: shown",
         "tournament: bracket: shown",
