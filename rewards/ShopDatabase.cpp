@@ -62,6 +62,11 @@ std::string ShopDatabase::GetNamePack(LocalPriceInapp::KEY_INAPP pack) const {
     return DataUtils::typeLaguage.get() == DataUtils::LAGUAGE::ENG ? r->namePack : r->nameViPack;
 }
 
+int ShopDatabase::GetScalePack(LocalPriceInapp::KEY_INAPP pack) const {
+    const ShopEmpties* r = Find(pack);
+    return r ? static_cast<int>(r->valueSale) : 0;
+}
+
 const ShopDatabase& ShopDatabase::current() {
     std::shared_ptr<const ShopDatabase>& held = gCurrent.get();
     if (!held)

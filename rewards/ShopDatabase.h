@@ -26,6 +26,8 @@ public:
     const ShopEmpties* Find(LocalPriceInapp::KEY_INAPP pack) const;
     // The first record's name in the current language; empty when the pack has no record.
     std::string GetNamePack(LocalPriceInapp::KEY_INAPP pack) const;
+    // The first record's sale percentage truncated toward zero; 0 without a record.
+    int GetScalePack(LocalPriceInapp::KEY_INAPP pack) const;
 
     static constexpr std::string_view kFile = "packs.json";
 
