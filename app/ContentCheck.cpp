@@ -18,6 +18,7 @@
 #include "platform/loc/Localization.h"
 #include "rewards/DailyDatabase.h"
 #include "rewards/QuestData.h"
+#include "rewards/ShopDatabase.h"
 #include "rewards/SpinBands.h"
 #include "services/AdsManager.h"
 #include "services/NotificationData.h"
@@ -32,6 +33,7 @@ std::optional<std::string> ContentCheck::run() {
         GameTables::current();
         QuestData::current();
         SpinBands::current();
+        ShopDatabase::current();
         DailyDatabase::current();
         FlyEffectSettings::fromContent();
         plat::TableFile::load(content + AudioManager::kAudioFile);

@@ -1,13 +1,12 @@
 #include "menus/ResultStoryDialog.h"
 
-#include <cmath>
-
 #include "core/AnimationDialogEffector.h"
 #include "core/DataStory.h"
 #include "core/DataUtils.h"
 #include "core/DialogLayout.h"
 #include "core/DialogManager.h"
 #include "core/InformationDictionary.h"
+#include "core/NumberText.h"
 #include "core/RootManager.h"
 #include "core/StoryEmpty.h"
 #include "fight/PanelWinGameController.h"
@@ -22,13 +21,6 @@
 #include "services/AdsManager.h"
 
 namespace {
-
-std::string plain(float value) {
-    if (std::nearbyint(value) == value) return std::to_string(static_cast<long long>(value));
-    std::string s = std::to_string(value);
-    s.erase(s.find_last_not_of('0') + 1);
-    return s;
-}
 
 void setText(const plat::Ref<plat::ui::Text>& t, const std::string& s) {
     if (plat::ui::Text* text = t.get()) text->setText(s);
@@ -89,10 +81,10 @@ void ResultStoryDialog::showStory(int IndexLevel) {
 
 void ResultStoryDialog::InitInfor(const StoryEmpty& storyEmpty) {
     setText(txt_nameEnemy, storyEmpty.strName);
-    setText(txt_HP, plain(storyEmpty.maxHp));
-    setText(txt_ATK, plain(storyEmpty.atk));
-    setText(txt_CRIT, plain(storyEmpty.crit));
-    setText(txt_MP, plain(storyEmpty.maxMP));
+    setText(txt_HP, NumberText::plain(storyEmpty.maxHp));
+    setText(txt_ATK, NumberText::plain(storyEmpty.atk));
+    setText(txt_CRIT, NumberText::plain(storyEmpty.crit));
+    setText(txt_MP, NumberText::plain(storyEmpty.maxMP));
     if (Information::InformationDictionary* tables = Information::InformationDictionary::Instance())
         if (plat::ui::Image* a = avatar.get()) a->setSprite(tables->GetAvatarWithId(storyEmpty.nameCharacter));
 }

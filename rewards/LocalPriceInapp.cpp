@@ -32,3 +32,9 @@ std::string LocalPriceInapp::child(KEY_INAPP pack) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
+
+std::optional<LocalPriceInapp::KEY_INAPP> LocalPriceInapp::parse(std::string_view name) {
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i] == name) return static_cast<KEY_INAPP>(i);
+    return std::nullopt;
+}

@@ -2,6 +2,7 @@
 // The pack vocabulary of the shop: every in-app pack and its "_old" twin. A value's name
 // lower-cased is the storage child of "KEY_PACKED_BUY" (taken) and "KEY_PACKED_BUY_HIDE"
 // (no longer offered).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,4 +58,6 @@ public:
     static std::string name(KEY_INAPP pack);
     // "daeful_pack": the storage child.
     static std::string child(KEY_INAPP pack);
+    // The value of that exact name, if there is one.
+    static std::optional<KEY_INAPP> parse(std::string_view name);
 };

@@ -43,13 +43,13 @@ void heroBadge() {
     if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationHero(true);
 }
 
-// The popup pays when it is taken; without a popup the amounts are paid at once.
+// A bundle is paid by the grant, with what it records; the popup then only shows what was paid,
+// so closing it without taking loses nothing and taking it pays nothing twice.
 void payBundle(const PackGrants::Amounts& a) {
+    if (RootManager* root = RootManager::Instance()) root->initRewardCoin(a.coin, a.coinBonus, a.gem, a.gemBonus);
     if (ResutlsDialog* popup = ResutlsDialog::Instance()) {
-        popup->setResutltCoin(ResutlsDialog::TYPE_REWARD_X::NONE, a.coin, a.coinBonus, a.gem, a.gemBonus);
+        popup->setPaidCoin(a.coin, a.coinBonus, a.gem, a.gemBonus);
         popup->Show();
-    } else if (RootManager* root = RootManager::Instance()) {
-        root->initRewardCoin(a.coin, a.coinBonus, a.gem, a.gemBonus);
     }
 }
 

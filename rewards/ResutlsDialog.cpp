@@ -1,11 +1,10 @@
 #include "rewards/ResutlsDialog.h"
 
-#include <cmath>
-
 #include "core/AnimationDialogEffector.h"
 #include "core/AudioManager.h"
 #include "core/DialogLayout.h"
 #include "core/MessengeDialog.h"
+#include "core/NumberText.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "menus/HeroesManager.h"
@@ -41,15 +40,6 @@ std::string trimmed(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
-// A price as the player reads it: no decimals for a whole number.
-std::string priceText(float value) {
-    if (std::nearbyint(value) == value) return std::to_string(static_cast<long long>(value));
-    std::string s = std::to_string(value);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
 void notLoaded() {
     if (MessengeDialog* box = MessengeDialog::Instance()) {
         box->SetMessenge(plat::Localization::translate("NOTLOADEDAD"), -1, false, false, false);
@@ -83,6 +73,12 @@ void ResutlsDialog::arm() {
     ++opening_;
     onCredited = nullptr;
     armed_ = true;
+    paid_ = false;
+}
+
+void ResutlsDialog::setPaidCoin(int coin, int bonusCoin, int gems, int gemsBonus) {
+    setResutltCoin(TYPE_REWARD_X::NONE, coin, bonusCoin, gems, gemsBonus);
+    paid_ = true;
 }
 
 void ResutlsDialog::Close() {
@@ -208,6 +204,7 @@ void ResutlsDialog::NoThanks() {
     const bool watched = isWatchVideo;
     OnBackPressed();
     isWatchVideo = false;
+    if (paid_) return;  // paid when it was granted
     const int f = watched ? factor() : 1;
     Utils::WriteGroup group;
     if (RootManager* root = RootManager::Instance())
@@ -243,7 +240,7 @@ void ResutlsDialog::setCofirm(UnlockType unlockType, float valueUnlock, const st
         default:
             return;
     }
-    label->setParameters({{"UNLOCKVALUE", priceText(valueUnlock)}, {"NAME", nameCharacter}});
+    label->setParameters({{"UNLOCKVALUE", NumberText::plain(valueUnlock)}, {"NAME", nameCharacter}});
 }
 
 void ResutlsDialog::setNotEnough(const std::string& mess, bool isCoin, int typescene) {

@@ -2,9 +2,10 @@
 // The shared reward popup. Its Reward panel shows a coin amount, a gem amount or both, may
 // offer a video that doubles or triples them, and pays them when the player takes them with
 // the claim or no-thanks button; closing it any other way (close button, back key) pays
-// nothing. Its Confirm panel asks to confirm a hero unlock for coins or gems (the hero pick is
-// caller 100, the hero collection 101) or says coins or gems are short, offering the shop or a
-// video worth 320 coins or 5 gems.
+// nothing. A panel of amounts already paid (setPaidCoin: a pack's grant pays its coins and
+// gems itself) only shows them and pays nothing on any button. Its Confirm panel asks to confirm a hero unlock for
+// coins or gems (the hero pick is caller 100, the hero collection 101) or says coins or gems are short, offering the
+// shop or a video worth 320 coins or 5 gems.
 //
 // Each setter opens a new panel that can be taken once: a second press, a press while it
 // closes, or a video answer that arrives after the panel was closed or replaced pays nothing.
@@ -77,6 +78,11 @@ public:
     static void offer(TYPE_REWARD_X typeReward, int coins, int gems);
     // The Reward panel for these amounts; a negative amount or bonus means none.
     void setResutltCoin(TYPE_REWARD_X typeReward, int coin, int bonusCoin, int gems, int gemsBonus);
+    // The Reward panel showing amounts the caller has paid already: no video, and taking or
+    // closing it pays nothing more.
+    void setPaidCoin(int coin, int bonusCoin, int gems, int gemsBonus);
+    // Whether the panel shown was paid before it opened.
+    bool isPaid() const { return paid_; }
     // The confirm-unlock panel for a hero of this unlock type and price.
     void setCofirm(UnlockType unlockType, float valueUnlock, const std::string& nameCharacter, int typeScene);
     // The not-enough panel; mess is a localisation term.
@@ -109,5 +115,6 @@ private:
 
     bool bound_ = false;
     bool armed_ = false;
+    bool paid_ = false;
     unsigned opening_ = 0;
 };

@@ -1,31 +1,54 @@
 #include "rewards/ShopDatabase.h"
 
+#include <memory>
+
 #include "core/DataUtils.h"
+#include "core/TableReader.h"
+#include "platform/app/Application.h"
+#include "platform/app/Statics.h"
 
 namespace {
-ShopDatabase makeDefault() {
-    using P = LocalPriceInapp::KEY_INAPP;
+using Pack = LocalPriceInapp::KEY_INAPP;
+
+constexpr size_t kMegaRecord = 2;
+
+plat::ProcessStatic<std::shared_ptr<const ShopDatabase>> gCurrent{};
+}  // namespace
+
+ShopDatabase ShopDatabase::load(const std::string& path) {
+    TableReader table(path);
+    TableReader::Entry top = table.top();
+    const nlohmann::json& rows = top.array("packs");
+    top.finish();
     ShopDatabase db;
-    auto add = [&db](P pack, const char* en, const char* vi, const char* desEn, const char* desVi, float sale) {
-        db.shopEmpties.push_back({pack, en, vi, desEn, desVi, "pack_" + LocalPriceInapp::child(pack), sale});
-    };
-    add(P::removeads, "No ads", "Không QC", "No more ads between fights, and 300 gems.",
-        "Không còn quảng cáo giữa các trận, và 300 ngọc.", -1.f);
-    add(P::convenit_pack, "Bundle", "Gói tiện lợi", "150000 coins and 1200 gems.", "150000 xu và 1200 ngọc.", 50.f);
-    add(P::Megaheros_pack, "All heroes", "Tất cả", "Every hero you can buy, at once.",
-        "Mọi anh hùng có thể mua, ngay lập tức.", 70.f);
-    const P heroPacks[] = {P::Daeful_pack, P::Spooder_pack, P::Chieftain_pack, P::Thumder_pack, P::Steelman_pack,
-                           P::Gigas_pack,  P::Lori_pack,    P::Warwolf_pack,   P::Natos_pack,   P::Stran_pack,
-                           P::Pardus_pack, P::Eagle_pack,   P::Karol_pack,     P::Natashie_pack};
-    for (P pack : heroPacks) {
-        std::string name = LocalPriceInapp::name(pack);
-        name = name.substr(0, name.find('_'));  // "Daeful_pack": "Daeful"
-        db.shopEmpties.push_back({pack, name, name, "Three forms of one hero.", "Ba dạng của một anh hùng.",
-                                  "pack_" + LocalPriceInapp::child(pack), 30.f});
+    for (size_t i = 0; i < rows.size(); ++i) {
+        TableReader::Entry e = table.entry(rows, i, "packs");
+        ShopEmpties r;
+        const std::string name = e.text("type_inap");
+        e.setId(name);
+        const std::optional<Pack> pack = LocalPriceInapp::parse(name);
+        if (!pack || *pack == Pack::NODE) e.fail("type_inap", "unknown pack \"" + name + "\"");
+        r.type_inap = *pack;
+        r.namePack = e.text("namePack");
+        r.nameViPack = e.text("nameViPack");
+        r.desPack = e.text("desPack");
+        r.desViPack = e.text("desViPack");
+        r.avatar = e.text("avatar");
+        r.valueSale = e.number("valueSale", -1.f);
+        e.finish();
+        db.shopEmpties.push_back(std::move(r));
+    }
+    // The all-heroes grant names its pack by record 2.
+    if (db.shopEmpties.size() <= kMegaRecord)
+        table.fail("packs: at least three records are needed (entry 2 is the Megaheros_pack record), found " +
+                   std::to_string(db.shopEmpties.size()));
+    if (db.shopEmpties[kMegaRecord].type_inap != Pack::Megaheros_pack) {
+        TableReader::Entry mega = table.entry(rows, kMegaRecord, "packs");
+        mega.setId(LocalPriceInapp::name(db.shopEmpties[kMegaRecord].type_inap));
+        mega.fail("type_inap", "entry 2 must be the Megaheros_pack record");
     }
     return db;
 }
-}  // namespace
 
 const ShopEmpties* ShopDatabase::Find(LocalPriceInapp::KEY_INAPP pack) const {
     for (const ShopEmpties& r : shopEmpties)
@@ -45,6 +68,8 @@ int ShopDatabase::GetScalePack(LocalPriceInapp::KEY_INAPP pack) const {
 }
 
 const ShopDatabase& ShopDatabase::current() {
-    static const ShopDatabase db = makeDefault();
-    return db;
+    std::shared_ptr<const ShopDatabase>& held = gCurrent.get();
+    if (!held)
+        held = std::make_shared<const ShopDatabase>(load(plat::Application::contentPath() + "/" + std::string(kFile)));
+    return *held;
 }

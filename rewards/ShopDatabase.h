@@ -1,7 +1,9 @@
 #pragma once
-// The display records of the packs: name, description and sale badge of each pack, in the
-// order the pack offer dialog pages through them. Record 2 is the all-heroes pack.
+// The display records of the packs, read from data/packs.json: name, description, picture and
+// sale badge of each pack, in the order the pack offer dialog pages through them. Record 2 is
+// the all-heroes pack.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rewards/LocalPriceInapp.h"
@@ -27,6 +29,12 @@ public:
     // The first record's sale percentage truncated toward zero; 0 without a record.
     int GetScalePack(LocalPriceInapp::KEY_INAPP pack) const;
 
-    // The game's pack records.
+    static constexpr std::string_view kFile = "packs.json";
+
+    // Reads and checks a pack table (known pack names, every member a text but valueSale, a
+    // number, -1 when absent; record 2 the all-heroes pack); throws std::runtime_error naming
+    // the file, the entry and the member at fault.
+    static ShopDatabase load(const std::string& path);
+    // The game's pack records, read from the content folder on first use.
     static const ShopDatabase& current();
 };

@@ -11,7 +11,9 @@
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiQuery.h"
 #include "rewards/PackDialog.h"
 #include "rewards/PackGrants.h"
 #include "rewards/ResutlsDialog.h"
@@ -104,6 +106,55 @@ TEST_F(Packs, EachRoadGrantsAndRecordsByThePack) {
             EXPECT_TRUE(ShopManager::isFirtsGemCoin());
         }
     }
+}
+
+TEST_F(Packs, ABundleIsPaidByItsGrantHoweverThePopupIsClosed) {
+    enum class Close { Claim, CloseButton, BackKey };
+    struct Case {
+        Road road;
+        Pack pack;
+        Close close;
+        int coins, gems;  // paid, bonus included (later amounts: not the first coin or gem pack)
+    };
+    const Case cases[] = {
+        {Road::ShopCell, Pack::convenit_pack, Close::CloseButton, 150000, 1200},
+        {Road::ShopCell, Pack::crate_of_coins, Close::BackKey, 260000, 0},
+        {Road::ShopCell, Pack::bunch_of_gem, Close::Claim, 0, 1100},
+        {Road::ShopCell, Pack::sack_of_coins, Close::Claim, 180000, 0},
+        {Road::PackOffer, Pack::convenit_pack, Close::BackKey, 150000, 1200},
+        {Road::PackOffer, Pack::convenit_pack, Close::CloseButton, 150000, 1200},
+        {Road::PackOffer, Pack::convenit_pack, Close::Claim, 150000, 1200},
+    };
+    Utils::SetDataBool(PackGrants::kFirstShopKey, true);
+    ResutlsDialog* popup = ResutlsDialog::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(LocalPriceInapp::name(c.pack) + (c.road == Road::ShopCell ? " shop" : " offer"));
+        Utils::DeleteKeyData(RootManager::kPackTakenKey, LocalPriceInapp::child(c.pack));
+        const int coins = DataUtils::Coin, gems = DataUtils::Gem;
+        grant(c.pack, c.road);
+        settle(30);
+        EXPECT_EQ(DataUtils::Coin - coins, c.coins) << "paid by the grant, before the popup is touched";
+        EXPECT_EQ(DataUtils::Gem - gems, c.gems);
+        ASSERT_TRUE(popup->gameObject().activeSelf()) << "the popup shows what was paid";
+        switch (c.close) {
+            case Close::Claim:
+                popup->btn_claim->onClick.emit();
+                break;
+            case Close::CloseButton:
+                ASSERT_TRUE(plat::ui::press("ResutlsDialog/btn_Close"));
+                break;
+            case Close::BackKey:
+                plat::ui::BackKey::press();
+                break;
+        }
+        settle(30);
+        EXPECT_FALSE(popup->gameObject().activeSelf());
+        EXPECT_EQ(DataUtils::Coin - coins, c.coins) << "never paid twice";
+        EXPECT_EQ(DataUtils::Gem - gems, c.gems);
+    }
+    // The stored wallet holds what was paid.
+    EXPECT_EQ(Utils::GetInt("key_coin", 0), DataUtils::Coin.get());
+    EXPECT_EQ(Utils::GetInt("key_gem", 0), DataUtils::Gem.get());
 }
 
 TEST_F(Packs, HeroPacksUnlockTheirFormsAndTheLastOneRecordsTheMegaPack) {
