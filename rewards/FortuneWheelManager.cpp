@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "core/AudioManager.h"
 #include "core/DialogLayout.h"
 #include "core/DialogManager.h"
 #include "core/IndexInformation.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "platform/app/Random.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
@@ -16,6 +18,7 @@
 #include "rewards/NotifilecationUI.h"
 #include "rewards/ResutlsDialog.h"
 #include "services/HandleFireBase.h"
+#include "services/SettingDialog.h"
 
 namespace {
 
@@ -31,7 +34,23 @@ bool FortuneWheelManager::TurnWheel(std::function<void()> onComplete) {
     Utils::SetInt(KEY_PENDING_SECTOR, sector);
     _finalAngle = -static_cast<float>(kSectorAngles[static_cast<size_t>(sector)] + 9360);
     _isStarted = true;
+    SoundSpin();
     return true;
+}
+
+void FortuneWheelManager::SoundSpin() {
+    plat::AudioSource* source = spinSound.get();
+    if (!source) return;
+    if (!source->clip())
+        if (AudioManager* audio = AudioManager::Instance()) source->setClip(audio->spin);
+    const float volume = static_cast<float>(Utils::GetInt(SettingDialog::kSoundKey, 1));
+    if (volume < 0.6f) {
+        source->setVolume(0);
+        return;
+    }
+    source->setVolume(volume);
+    source->setLoop(false);
+    source->play();
 }
 
 int FortuneWheelManager::GetIndexRotated() const {
@@ -156,4 +175,5 @@ void FortuneWheelManager::Build(plat::GameObject& root) {
     wheel.root15Gem = plat::Ref<plat::GameObject>(gems);
     plat::GameObject* item = DialogLayout::panel(circle, "rootItem", "spin_item", {120, 120});
     wheel.rootItem = plat::Ref<plat::GameObject>(item);
+    wheel.spinSound = &root.addComponent<plat::AudioSource>();
 }

@@ -15,6 +15,7 @@
 
 class IndexInformation;
 namespace plat {
+class AudioSource;
 class GameObject;
 namespace ui {
 class Image;
@@ -42,6 +43,7 @@ public:
     plat::Ref<plat::GameObject> root15Gem;
     plat::Ref<plat::GameObject> rootItem;
     plat::Ref<plat::ui::Image> avatarItem;
+    plat::Ref<plat::AudioSource> spinSound;  // the turning sound (the sound table's spin clip)
     // The draw's source: a number 0..999 (the game's random stream unless a test sets it).
     std::function<int()> random;
     int sector = -1;  // the sector of the turn running or last given
@@ -55,6 +57,8 @@ public:
     CharacterState GetCharacterState() const;
     bool isCheckedItem() const { return GetCharacterState() == CharacterState::None; }
     void ChangedAItem();
+    // The turning sound, once, when the sound switch is on; silenced when it is off.
+    void SoundSpin();
     void GiveAwardByAngle();
     // Advances a running turn by dt seconds (the physics step calls it).
     void step(float dt);
