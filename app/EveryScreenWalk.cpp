@@ -32,6 +32,7 @@ public:
         shop();
         screen("spin dialog", "HomeCanvas/btn_spin", "SpinManager", kHome);
         packOffer();
+        quests();
         giftAndRemoveAds();
         screen("settings", "TopMenu/Bar/btn_setting", "SettingDialog", kHome);
         ratePrompt();
@@ -127,6 +128,18 @@ private:
             }
         std::fprintf(walk_.out(), "pack offer: no offer on the home screen\n");
         ++failures_;
+    }
+
+    // The quest dialog on its daily tab, then its achievement tab.
+    void quests() {
+        if (!open("quests", "HomeCanvas/btn_quest", "QuestManager")) return;
+        if (!walk_.press("QuestManager/Panel/TabAchiment")) {
+            ++failures_;
+        } else {
+            std::fprintf(walk_.out(), "quests: achievement tab shown\n");
+            walk_.hold();
+        }
+        close("quests", "QuestManager", kHome);
     }
 
     // The home gift's dialog while the gift is there to take, and the remove-ads offer while

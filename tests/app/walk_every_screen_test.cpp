@@ -13,13 +13,17 @@ class EveryScreen : public gametest::WalkFixture {};
 
 // From the home screen a player's buttons open every screen, and the back key (a dialog), the
 // top bar's back button (a mode screen) or a close button closes it again onto the screen it
-// was opened from. A new player's first story Next shows the hero pick before the map.
+// was opened from. A new player's first story Next shows the hero pick before the map; a
+// player back on a later launch gets the login calendar at the home screen's start.
 TEST_F(EveryScreen, EachScreenOpensFromTheHomeScreenAndClosesAgain) {
     Utils::SetDataBool(HomeMenu::kTutorialKey, true);
+    Utils::SetDataBool(HomeMenu::kInstallKey, true);
     int rc = -1;
     const std::string text = "\n" + transcript(EveryScreenWalk::run, EveryScreenWalk::Options{}, &rc);
     EXPECT_EQ(rc, 0) << text;
     const char* const lines[] = {
+        "login calendar: shown, 0 of 14 days claimed; Claim",
+        "login calendar: day 1 claimed",
         "home: shown",
         "home: the interface switch hides the interface",
         "home: the interface switch shows it again: shown",
@@ -35,6 +39,9 @@ TEST_F(EveryScreen, EachScreenOpensFromTheHomeScreenAndClosesAgain) {
         "spin dialog: the back key closes it",
         "pack offer: shown",
         "pack offer: the back key closes it",
+        "quests: shown",
+        "quests: achievement tab shown",
+        "quests: the back key closes it",
         "gift: shown",
         "gift: the back key closes it",
         "remove ads: shown",

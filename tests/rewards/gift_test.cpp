@@ -73,6 +73,9 @@ TEST_F(Gift, TheHeroIsHandedOverForOneVideoOnce) {
     EXPECT_FALSE(dialog->gameObject().activeSelf()) << "the dialog closes after the gift";
     EXPECT_TRUE(DialogManager::Instance()->unlockCharacter->isShown()) << "the hero is celebrated";
     EXPECT_EQ(DialogManager::Instance()->unlockCharacter->characterStateBuy, kHero);
+    driver().runFor(5.f);
+    EXPECT_TRUE(DialogManager::Instance()->unlockCharacter->objectText->activeSelf())
+        << "the celebration names the hero";
     EXPECT_FALSE(home()->btn_gift->isInteractable());
     EXPECT_FALSE(NotifilecationUI::Instance()->isGiftShown());
     EXPECT_TRUE(NotifilecationUI::Instance()->isHeroShown());
