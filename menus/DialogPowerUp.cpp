@@ -52,8 +52,6 @@ void DialogPowerUp::Show() {
     if (AnimationDialogEffector* effect = animationDialog.get()) effect->OpenDialog();
 }
 
-void DialogPowerUp::PushFight(int type) { boosts().push(type); }
-
 std::string DialogPowerUp::PlayEvent() {
     std::string level(typeAiName(DataUtils::type_AI.get()));
     for (char& c : level) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -33,8 +33,6 @@ public:
 
     void Show();
     void SetListernerCloseUser(std::function<void(bool)> listener) { _ClickListernerUser = std::move(listener); }
-    // Sets the boost flag of type: 1 attack, 2 hit points, 3 full power; others do nothing.
-    void PushFight(int type);
     void Fight();
     // The analytics event of a versus fight's start: "VERSUS_<AI level>_1VS1_PLAY" (or 3VS3).
     static std::string PlayEvent();

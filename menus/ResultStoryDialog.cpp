@@ -89,8 +89,6 @@ void ResultStoryDialog::InitInfor(const StoryEmpty& storyEmpty) {
         if (plat::ui::Image* a = avatar.get()) a->setSprite(tables->GetAvatarWithId(storyEmpty.nameCharacter));
 }
 
-void ResultStoryDialog::PushFight(int type) { boosts().push(type); }
-
 void ResultStoryDialog::Fight() {
     if (ShowsInterstitial(DataUtils::indexLevelStory, DataUtils::UNLOCKADS_STORY))
         if (AdsManager* ads = AdsManager::Instance()) ads->showIntertital();

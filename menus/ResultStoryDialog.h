@@ -38,8 +38,6 @@ public:
     // has no row for opens nothing.
     void showStory(int IndexLevel);
     void InitInfor(const StoryEmpty& storyEmpty);
-    // Sets the boost flag of type: 1 attack, 2 hit points, 3 full power; others do nothing.
-    void PushFight(int type);
     void Fight();
     void Close();
 

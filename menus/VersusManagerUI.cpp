@@ -310,10 +310,6 @@ void VersusManagerUI::ClearCharacterSelected() {
     playerPickLook("#FFFFFF");
 }
 
-void VersusManagerUI::ResetEnemy() {
-    if (IndexInformation* random = FindIndex(CharacterState::None)) showCard(true, *random);
-}
-
 void VersusManagerUI::ClickVersus() {
     click();
     if (DataUtils::type_mode.get() == DataUtils::TYPE_MODE::TOURMENT) {

@@ -100,7 +100,6 @@ public:
     void SaveTime_Trail();
     void InitTimerNextTrail();
     void InitPlayerTrail();
-    void ResetEnemy();
     // The message box closes to the top bar's home look: once it has closed, the bar shows
     // the versus title and its back button again (while the panel is up).
     void TitleAfterMessage();

@@ -56,10 +56,6 @@ QuestEmpty* QuestData::findDaily(QuestEmpty::TYPE_QUEST kind) {
     return nullptr;
 }
 
-const QuestEmpty* QuestData::findDaily(QuestEmpty::TYPE_QUEST kind) const {
-    return const_cast<QuestData*>(this)->findDaily(kind);
-}
-
 const QuestEmpty* QuestData::findAchievement(QuestEmpty::TYPE_QUEST kind) const {
     for (const QuestEmpty& row : achivementEmpties)
         if (row.idQuest == kind) return &row;

@@ -17,7 +17,6 @@ public:
 
     // The first daily (or achievement) row of that kind, or null.
     QuestEmpty* findDaily(QuestEmpty::TYPE_QUEST kind);
-    const QuestEmpty* findDaily(QuestEmpty::TYPE_QUEST kind) const;
     const QuestEmpty* findAchievement(QuestEmpty::TYPE_QUEST kind) const;
 
     // The rows of list from start up to but not including end (clamped), as the same objects.

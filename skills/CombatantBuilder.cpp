@@ -52,11 +52,6 @@ const SkillScriptCatalogue::Entry* scriptOf(const CombatantMap::Row& row, std::s
 
 }  // namespace
 
-void CombatantBuilder::nameLayers() {
-    plat::LayerMask::setLayerName(kPlayerLayer, "Player");
-    plat::LayerMask::setLayerName(kEnemyLayer, "Enemy");
-}
-
 bool CombatantBuilder::canBuild(CharacterState id, std::string* why) {
     const CombatantMap::Row* row = CombatantMap::current().find(id);
     if (!row) {
@@ -143,7 +138,6 @@ plat::Template CombatantBuilder::makeTemplate(CharacterState id, ClanSkill side)
 }
 
 int CombatantBuilder::registerTemplates() {
-    nameLayers();
     SkillRows::current();  // a broken rows file fails here, at start-up
     const auto& table = GameTables::current().characterPrefabInGame;
     if (!table) return 0;

@@ -26,8 +26,6 @@ public:
     static constexpr int kEnemyLayer = 9;
     static constexpr int kOrbPoints = 6;
 
-    // Names the two layers (once per process is enough).
-    static void nameLayers();
     static int layerOf(ClanSkill side) { return side == ClanSkill::Player ? kPlayerLayer : kEnemyLayer; }
 
     // Whether the combatant can be built: it is in the map and its script (and, for a first

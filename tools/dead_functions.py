@@ -16,13 +16,28 @@ import subprocess
 import sys
 
 
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
 def objects(build):
     for root, _, files in os.walk(build):
         if "_deps" in root or "CompilerId" in root:
             continue
         for f in files:
-            if f.endswith(".o"):
+            if f.endswith(".o") and not stale(os.path.join(root, f), build):
                 yield os.path.join(root, f)
+
+
+def stale(path, build):
+    # <build>/<folder>/CMakeFiles/<target>.dir/<source>.o, <source> under <folder> of the repo:
+    # an object whose source is gone (a removed or moved file) is left over from an earlier
+    # build and calls nothing any more.
+    parts = os.path.relpath(path, build).split(os.sep)
+    if "CMakeFiles" not in parts:
+        return False
+    i = parts.index("CMakeFiles")
+    source = os.path.join(REPO, *parts[:i], *parts[i + 2 :])[: -len(".o")]
+    return not os.path.exists(source)
 
 
 def is_test(path):

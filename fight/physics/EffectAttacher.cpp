@@ -155,8 +155,6 @@ void EffectAttacher::Check(const EffectEntry& entry) {
 }
 
 void EffectAttacher::SetUpLayers() {
-    plat::LayerMask::setLayerName(kPlayerSkillLayer, "PlayerSkill");
-    plat::LayerMask::setLayerName(kEnemySkillLayer, "EnemySkill");
     plat::Physics2D::ignoreLayerCollision(kPlayerSkillLayer, kPlayerSkillLayer);
     plat::Physics2D::ignoreLayerCollision(kEnemySkillLayer, kEnemySkillLayer);
     plat::Physics2D::ignoreLayerCollision(kPlayerSkillLayer, CombatantTemplate::kPlayerLayer);

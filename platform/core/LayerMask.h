@@ -1,9 +1,6 @@
 #pragma once
-// Layers 0..31 by name, and masks of them.
+// Masks of the layers 0..31.
 #include <cstdint>
-#include <initializer_list>
-#include <string>
-#include <string_view>
 
 namespace plat {
 
@@ -18,10 +15,6 @@ public:
     constexpr uint32_t value() const { return bits_; }
     constexpr LayerMask operator|(LayerMask o) const { return LayerMask(bits_ | o.bits_); }
     constexpr bool operator==(const LayerMask&) const = default;
-
-    // The layer table: names set once by the game at start-up.
-    static void setLayerName(int layer, std::string name);
-    static int nameToLayer(std::string_view name);  // -1 when unknown
 
 private:
     uint32_t bits_ = 0;

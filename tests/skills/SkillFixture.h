@@ -27,7 +27,6 @@ protected:
         EffectCatalogue::registerAll();
         Information::registerTemplates();
         ASSERT_NE(Information::InformationDictionary::Instance(), nullptr);
-        Base::CombatantBuilder::nameLayers();
         fake = std::make_unique<FakeFight>();
     }
     void TearDown() override {
