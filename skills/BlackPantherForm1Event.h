@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class BlackPantherForm1Event : public TableScript<BlackPantherForm1Event, BaseForm1Skill, Pooler::BlackPantherPooler> {
-public:
-    BlackPantherForm1Event();
-};
+class BlackPantherForm1Event : public TableScript<BlackPantherForm1Event, BaseForm1Skill, Pooler::BlackPantherPooler> {};
 
 }  // namespace Base::Characters

@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class BlackPantherForm2Event : public TableScript<BlackPantherForm2Event, BaseAwakenSkill, Pooler::BlackPantherPooler> {
-public:
-    BlackPantherForm2Event();
-};
+class BlackPantherForm2Event : public TableScript<BlackPantherForm2Event, BaseAwakenSkill, Pooler::BlackPantherPooler> {};
 
 }  // namespace Base::Characters

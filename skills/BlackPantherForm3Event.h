@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class BlackPantherForm3Event : public TableScript<BlackPantherForm3Event, BaseAwakenSkill, Pooler::BlackPantherPooler> {
-public:
-    BlackPantherForm3Event();
-};
+class BlackPantherForm3Event : public TableScript<BlackPantherForm3Event, BaseAwakenSkill, Pooler::BlackPantherPooler> {};
 
 }  // namespace Base::Characters
