@@ -7,6 +7,7 @@
 
 namespace Base::Characters {
 
-class BlackPantherForm1Event : public TableScript<BlackPantherForm1Event, BaseForm1Skill, Pooler::BlackPantherPooler> {};
+class BlackPantherForm1Event : public TableScript<BlackPantherForm1Event, BaseForm1Skill, Pooler::BlackPantherPooler> {
+};
 
 }  // namespace Base::Characters

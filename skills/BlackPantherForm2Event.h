@@ -7,6 +7,7 @@
 
 namespace Base::Characters {
 
-class BlackPantherForm2Event : public TableScript<BlackPantherForm2Event, BaseAwakenSkill, Pooler::BlackPantherPooler> {};
+class BlackPantherForm2Event : public TableScript<BlackPantherForm2Event, BaseAwakenSkill, Pooler::BlackPantherPooler> {
+};
 
 }  // namespace Base::Characters

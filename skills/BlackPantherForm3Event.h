@@ -7,6 +7,7 @@
 
 namespace Base::Characters {
 
-class BlackPantherForm3Event : public TableScript<BlackPantherForm3Event, BaseAwakenSkill, Pooler::BlackPantherPooler> {};
+class BlackPantherForm3Event : public TableScript<BlackPantherForm3Event, BaseAwakenSkill, Pooler::BlackPantherPooler> {
+};
 
 }  // namespace Base::Characters
