@@ -221,7 +221,7 @@ void buildHud(plat::GameObject* canvas, IngameCanvasController& hub) {
     labelled("btn_restart", pause, {-300, -160}, "REPLAY", [ref] {
         if (ref) ref->Restart();
     });
-    labelled("btn_home", pause, {0, -160}, "HOME", [ref] {
+    labelled("btn_home", pause, {0, -160}, "BTNHOME", [ref] {
         if (ref) ref->Menu(true);
     });
     labelled("btn_setting", pause, {300, -160}, "BTNSETTINGS", [ref] {
@@ -254,7 +254,7 @@ void buildHud(plat::GameObject* canvas, IngameCanvasController& hub) {
     node("img_coin", endTutorial, {-90, -110}, {80, 80})->addComponent<plat::ui::Image>("icon_coin");
     hub.gitfTutorialText = label("txt_gift", endTutorial, {40, -110}, "0");
     hub.gitfTutorialText->gameObject().rectTransform()->setSizeDelta({160, 80});
-    labelled("btn_home", endTutorial, {0, -250}, "HOME", [ref] {
+    labelled("btn_home", endTutorial, {0, -250}, "BTNHOME", [ref] {
         if (ref) ref->Menu(false);
     });
     endTutorial->setActive(false);

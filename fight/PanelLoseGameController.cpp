@@ -197,7 +197,7 @@ PanelLoseGameController& PanelLoseGameController::Build(plat::GameObject& panel)
         .rectTransform()
         ->setSizeDelta({760, 150});
     auto hub = [] { return IngameCanvasController::Instance(); };
-    labelled("btn_map", defeat, {-220, -290}, "MAP", [hub] {
+    labelled("btn_map", defeat, {-220, -290}, "BTNMAP", [hub] {
         if (auto* h = hub()) h->Menu(false);
     });
     labelled("btn_replay", defeat, {220, -290}, "REPLAY", [hub] {

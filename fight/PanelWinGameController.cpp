@@ -300,7 +300,7 @@ PanelWinGameController& PanelWinGameController::Build(plat::GameObject& panel) {
     plat::GameObject* paid = child("after", &panel, {0, -290}, {1100, 200});
     c.after = paid;
     auto hub = [] { return IngameCanvasController::Instance(); };
-    c.buttonMap = labelled("btn_map", paid, {-340, 0}, "MAP", [hub] {
+    c.buttonMap = labelled("btn_map", paid, {-340, 0}, "BTNMAP", [hub] {
         if (auto* h = hub()) h->Menu(false);
     });
     c.buttonReplay = labelled("btn_replay", paid, {0, 0}, "REPLAY", [hub] {
