@@ -352,8 +352,13 @@ def keyboard_fight(s, over, what):
                 n += 1
                 last_skill = time.monotonic()
             else:
-                s.tap("j")
-            time.sleep(0.12)
+                for _ in range(4):  # a combo, then a moment on guard
+                    s.tap("j")
+                    time.sleep(0.1)
+                s.keydown("s")
+                time.sleep(0.35)
+                s.keyup("s")
+            time.sleep(0.05)
     finally:
         s.release_all()
     s.shot("timed-out", quiet=True)
@@ -504,8 +509,9 @@ def story_fight(s):
     time.sleep(0.8)
     s.shot("story-map-level-2")
     sc = s.read()
-    current = [p for p, *_ in sc.images if p.endswith("/arrow") and "StoryManager/Levels/level_" in p]
-    if current != [p for p in current if p.endswith("Levels/level_2/arrow")] or not current:
+    marked = [p.split("/") for p, *_ in sc.images]
+    current = [m[-2] for m in marked if len(m) > 2 and m[-1] == "arrow" and m[-3] == "Levels"]
+    if current != ["level_2"]:
         raise StepFailed(f"level 2 is not the current level on the map (marked: {current})")
     print("player test: the map shows level 2 current", flush=True)
 
