@@ -320,6 +320,15 @@ def fighters(sc, enemy_path=None):
     return figs[0], figs[-1]
 
 
+def mana_of(sc):
+    """The player's mana as its label shows it ("210/420")."""
+    shown = sc.text("Canvas/txt_player_mp") or "0/0"
+    try:
+        return float(shown.split("/")[0])
+    except ValueError:
+        return 0.0
+
+
 def keyboard_fight(s, over, what):
     """Walks to the opponent, attacks with J and casts the skills now and then, until over."""
     sc = s.wait(lambda sc: sc if len(sc.figures) >= 2 else None, STEP_SECONDS, "both fighters")
@@ -327,8 +336,6 @@ def keyboard_fight(s, over, what):
     deadline = time.monotonic() + FIGHT_SECONDS
     walking = None
     last_skill = time.monotonic()
-    skills = ["u", "i", "o"]
-    n = 0
     try:
         while time.monotonic() < deadline:
             sc = s.read()
@@ -347,17 +354,20 @@ def keyboard_fight(s, over, what):
             if walking:
                 s.keyup(walking)
                 walking = None
-            if time.monotonic() - last_skill > 2.5:
-                s.tap(skills[n % 3])
-                n += 1
+            # The strongest skill the bar pays for; else a combo, then a moment on guard.
+            mana = mana_of(sc)
+            cast = next((key for key, cost in (("o", 200), ("i", 150), ("u", 50)) if mana >= cost), None)
+            if cast and time.monotonic() - last_skill > 1.5:
+                s.tap(cast)
                 last_skill = time.monotonic()
-            else:
-                for _ in range(4):  # a combo, then a moment on guard
-                    s.tap("j")
-                    time.sleep(0.1)
-                s.keydown("s")
-                time.sleep(0.35)
-                s.keyup("s")
+                time.sleep(0.3)
+                continue
+            for _ in range(4):
+                s.tap("j")
+                time.sleep(0.1)
+            s.keydown("s")
+            time.sleep(0.3)
+            s.keyup("s")
             time.sleep(0.05)
     finally:
         s.release_all()
