@@ -346,7 +346,8 @@ void SpinManager::Build(plat::GameObject& root) {
     spin.title = "SPIN";
     plat::GameObject* panel = DialogLayout::panel(&root, "Panel", "popup_dim");
     DialogLayout::label(panel, "txt_title", {0, 360}, "TITLESPIN");
-    DialogLayout::button(panel, "btn_Close", {820, 420}, "CLOSE", {140, 110});
+    // Below the top bar, which the spin dialog shows with its back button.
+    DialogLayout::button(panel, "btn_Close", {870, 360}, "CLOSE", {140, 110});
     plat::GameObject* wheel = plat::GameObject::createUI("FortuneWheel", panel);
     FortuneWheelManager::Build(*wheel);
     wheel->transform().setLocalPosition({-300, 0, 0});

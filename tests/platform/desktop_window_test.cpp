@@ -32,6 +32,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Template.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/mobile/UrlOpener.h"
 #include "platform/time/Engine.h"
@@ -40,6 +41,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollCell.h"
+#include "platform/ui/ScrollList.h"
+#include "platform/ui/ScrollListDelegate.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "services/MarketingOrder.h"
@@ -300,6 +304,80 @@ TEST_F(Window, AMouseClickPressesTheButtonUnderItAndNotACoveredOne) {
     pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
     driver().runFrames(1);
     EXPECT_TRUE(plat::ui::BackKey::wentDown());
+}
+
+// A list in the window: the wheel and the arrow keys scroll the list under the mouse, and a
+// row scrolled partly out of its frame is drawn only inside the frame.
+class WindowRows : public plat::Behaviour, public plat::ui::ScrollListDelegate {
+public:
+    plat::Template rowTemplate = plat::Template::makeUi("Row", [](plat::GameObject& g) {
+        g.rectTransform()->setSizeDelta({600, 96});
+        g.addComponent<plat::ui::Image>("btn_play");
+        g.addComponent<plat::ui::Button>();
+        g.addComponent<WindowRow>();
+    });
+    int numberOfCells(plat::ui::ScrollList&) override { return 20; }
+    float cellViewSize(plat::ui::ScrollList&, int) override { return 100; }
+    plat::ui::ScrollCell* cellView(plat::ui::ScrollList& list, int) override { return list.getCellView(rowTemplate); }
+
+private:
+    class WindowRow : public plat::ui::ScrollCell {
+    public:
+        void refreshCellView() override {}
+    };
+};
+
+void pushMotion(plat::Vector2 canvas) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = static_cast<Sint32>((canvas.x + 960) * 1280 / 1920);
+    e.motion.y = static_cast<Sint32>((540 - canvas.y) * 720 / 1080);
+    SDL_PushEvent(&e);
+}
+
+void pushWheel(int notches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = notches;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(Window, AListScrollsByWheelAndArrowKeysAndIsDrawnOnlyInsideItsFrame) {
+    plat::GameObject* canvas = plat::GameObject::createUI("Canvas");
+    canvas->addComponent<plat::ui::Canvas>();
+    canvas->rectTransform()->setSizeDelta({1920, 1080});
+    plat::GameObject* viewport = plat::GameObject::createUI("vScroller", canvas);
+    viewport->rectTransform()->setSizeDelta({800, 400});
+    auto& list = viewport->addComponent<plat::ui::ScrollList>();
+    auto& rows = plat::GameObject::create("Rows")->addComponent<WindowRows>();
+    list.setDelegate(&rows);
+    list.reloadData();
+    driver().runFrames(1);
+
+    pushMotion({0, 0});
+    pushWheel(-1);
+    driver().runFrames(1);
+    EXPECT_FLOAT_EQ(list.scrollPosition(), 100) << "a notch towards the player moves a row down the list";
+    pushKey(SDL_KEYDOWN, SDLK_DOWN);
+    pushKey(SDL_KEYUP, SDLK_DOWN);
+    driver().runFrames(1);
+    EXPECT_FLOAT_EQ(list.scrollPosition(), 200);
+    pushKey(SDL_KEYDOWN, SDLK_UP);
+    pushKey(SDL_KEYUP, SDLK_UP);
+    driver().runFrames(1);
+    EXPECT_FLOAT_EQ(list.scrollPosition(), 100);
+
+    // Scrolled by 30, row 4 hangs 70 units below the frame's lower edge (canvas y -200, pixel
+    // row 740): nothing of it is drawn there, while the rows inside the frame are.
+    list.setScrollPosition(30);
+    driver().runFrames(1);
+    grab();
+    const Rgb clear{12, 14, 24};
+    const int below = 600 * 60 - count(660, 742, 1260, 802, clear, 6);
+    const int inside = 600 * 58 - count(660, 680, 1260, 738, clear, 6);
+    EXPECT_LT(below, 50) << "a row is drawn outside the list's frame";
+    EXPECT_GT(inside, 10000) << "the rows in the frame are drawn";
 }
 
 // Space and Enter go on with a text box (a submit button) whatever the mouse last rested on, a
