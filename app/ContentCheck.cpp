@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "core/AudioManager.h"
@@ -16,6 +17,7 @@
 #include "fight/EffectCatalogue.h"
 #include "fight/TutorialController.h"
 #include "platform/app/Application.h"
+#include "platform/data/AtomicFile.h"
 #include "platform/data/DataError.h"
 #include "platform/loc/Localization.h"
 #include "platform/store/DataFile.h"
@@ -85,7 +87,13 @@ std::string ContentCheck::fingerprint() {
          it.increment(ec)) {
         struct stat st {};
         if (::stat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        files.push_back(it->path().lexically_relative(root).string() + " " + versionOf(st));
+        // By its bytes, not its times: a file rewritten within one tick of the clock keeps its time.
+        std::string text;
+        const std::string bytes =
+            plat::AtomicFile::read(it->path().string(), text)
+                ? std::to_string(text.size()) + " " + std::to_string(std::hash<std::string>{}(text))
+                : std::string("unreadable");
+        files.push_back(it->path().lexically_relative(root).string() + " " + bytes);
     }
     std::sort(files.begin(), files.end());
     struct stat self {};

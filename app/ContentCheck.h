@@ -14,7 +14,7 @@ public:
     // run(), unless this program has passed the check on this very content in this data folder
     // before: a stamp there (kStampFile, written after a pass) holds the fingerprint() of both.
     static std::optional<std::string> runOnce();
-    // Every content file by its path, size and change time, and the program by its size and
-    // change time: what a change of either alters.
+    // Every content file by its path, size and a hash of its bytes, and the program by its size,
+    // times and inode: what a change of either alters.
     static std::string fingerprint();
 };

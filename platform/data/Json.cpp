@@ -1,7 +1,5 @@
 #include "platform/data/Json.h"
 
-#include <sys/stat.h>
-
 #include <map>
 #include <vector>
 
@@ -126,26 +124,12 @@ std::string readText(const std::string& path) {
     }
     return text;
 }
-// What tells one version of a file from another without reading it.
-struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    long long modified = 0;
-    long long changed = 0;
-    bool operator==(const Identity&) const = default;
-};
-
-std::optional<Identity> identityOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return Identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
-                    st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
-}
-
+// A parsed document with the text it was parsed from: a file whose text is the same (compared
+// byte for byte, which costs far less than parsing) is not parsed again. Times and sizes are not
+// trusted for it: a file rewritten within one tick of the clock keeps its time.
 template <class J>
 struct Kept {
-    Identity identity;
+    std::string text;
     std::shared_ptr<const J> doc;
 };
 template <class J>
@@ -155,12 +139,10 @@ ProcessStatic<KeptDocuments<nlohmann::json>> gPlain{};
 
 template <class J>
 std::shared_ptr<const J> keptDocument(KeptDocuments<J>& kept, const std::string& path) {
-    const std::optional<Identity> identity = identityOf(path);
-    if (identity) {
-        if (auto it = kept.find(path); it != kept.end() && it->second.identity == *identity) return it->second.doc;
-    }
-    auto doc = std::make_shared<const J>(parseOrThrow<J>(readText(path), path));
-    if (identity) kept[path] = {*identity, doc};
+    std::string text = readText(path);
+    if (auto it = kept.find(path); it != kept.end() && it->second.text == text) return it->second.doc;
+    auto doc = std::make_shared<const J>(parseOrThrow<J>(text, path));
+    kept[path] = {std::move(text), doc};
     return doc;
 }
 }  // namespace

@@ -4,8 +4,8 @@
 // repeats a member, nesting deeper than kMaxDepth, a number out of range ("1e400") and every
 // syntax error are refused, naming the file; files are read only when regular and bounded
 // (AtomicFile::read). A file is parsed once per process: its document is kept and handed out
-// again while the file is unchanged (same inode, size and times), so the start-up check and
-// the scenes that read a table after it share one parse.
+// again while the file's text is the same, so the start-up check and the scenes that read a
+// table after it share one parse.
 #include <sys/types.h>
 
 #include <memory>
