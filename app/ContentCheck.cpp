@@ -17,6 +17,7 @@
 #include "platform/data/TableFile.h"
 #include "platform/loc/Localization.h"
 #include "rewards/DailyDatabase.h"
+#include "rewards/LocalPriceInapp.h"
 #include "rewards/QuestData.h"
 #include "rewards/ShopDatabase.h"
 #include "rewards/SpinBands.h"
@@ -34,6 +35,7 @@ std::optional<std::string> ContentCheck::run() {
         QuestData::current();
         SpinBands::current();
         ShopDatabase::current();
+        LocalPriceInapp::store();  // the local store's catalogue of prices
         DailyDatabase::current();
         FlyEffectSettings::fromContent();
         plat::TableFile::load(content + AudioManager::kAudioFile);

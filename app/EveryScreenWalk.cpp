@@ -26,7 +26,7 @@ public:
 
     int run() {
         if (!walk_.home()) return 1;
-        expectUp("home", kHome);
+        if (expectUp("home", kHome)) walk_.hold("home");
         interfaceSwitch();
         screen("hero collection", "HomeCanvas/btn_heros", "HeroesManager", kHome);
         shop();
@@ -60,7 +60,7 @@ private:
             return false;
         }
         const bool up = expectUp(name, path);
-        if (up) walk_.hold();
+        if (up) walk_.hold(name);
         return up;
     }
     // Closes the screen on top the way a player does: the device back key for a dialog of the
@@ -96,7 +96,7 @@ private:
         const bool hidden = !plat::ui::isShown(kHome) && plat::ui::isShown("HomeCanvas/Background");
         std::fprintf(walk_.out(), "home: the interface switch %s (frame %d)\n",
                      hidden ? "hides the interface" : "DOES NOT HIDE THE INTERFACE", walk_.frames());
-        walk_.hold();
+        walk_.hold("home without its interface");
         order->SetOnOff();
         walk_.settle(2);
         if (!hidden || !expectUp("home: the interface switch shows it again", kHome)) ++failures_;
@@ -113,7 +113,7 @@ private:
                 continue;
             }
             std::fprintf(walk_.out(), "shop: tab %d shown\n", tab);
-            walk_.hold();
+            walk_.hold(("shop: tab " + std::to_string(tab)).c_str());
         }
         close("shop", "ShopManager", kHome);
     }
@@ -137,7 +137,7 @@ private:
             ++failures_;
         } else {
             std::fprintf(walk_.out(), "quests: achievement tab shown\n");
-            walk_.hold();
+            walk_.hold("quests: achievement tab");
         }
         close("quests", "QuestManager", kHome);
     }
@@ -161,7 +161,7 @@ private:
         if (rate) rate->Show();
         walk_.settle(30);
         if (expectUp("rate prompt", "RateDialog")) {
-            walk_.hold();
+            walk_.hold("rate prompt");
             close("rate prompt", "RateDialog", kHome);
         }
     }
@@ -179,16 +179,16 @@ private:
         // A player's first story Next shows the hero pick; the next one opens the map.
         if (plat::ui::isShown(kHeroPick)) {
             expectUp("story: hero pick", kHeroPick);
-            walk_.hold();
+            walk_.hold("story: hero pick");
             close("story: hero pick", kHeroPick, kSelectMode, kTopBack);
             if (!walk_.press("SelectModeCanvas/btn_Next")) ++failures_;
         }
         if (!expectUp("story: map", "StoryManager")) return;
-        walk_.hold();
+        walk_.hold("story: map");
         // A player's first map shows how it works over it.
         if (plat::ui::isShown("StoryManager/TutorialStory")) {
             expectUp("story: the map's tutorial", "StoryManager/TutorialStory");
-            walk_.hold();
+            walk_.hold("story: the map's tutorial");
             close("story: the map's tutorial", "StoryManager/TutorialStory", "StoryManager",
                   "StoryManager/TutorialStory/btn_close");
         }
@@ -200,7 +200,7 @@ private:
     void versus() {
         if (!toMode("SelectModeCanvas/tabVersus")) return;
         if (!expectUp("versus: select", "VersusManagerUI")) return;
-        walk_.hold();
+        walk_.hold("versus: select");
         // The player's side takes the hero under the cursor; the CPU's Fight opens the boosts.
         if (walk_.press("VersusManagerUI/btn_pick"))
             screen("versus: boost dialog", "VersusManagerUI/btn_Fight", "DialogPowerUp", "VersusManagerUI",
@@ -216,14 +216,14 @@ private:
         // draws the bracket.
         if (!plat::ui::isShown("TournamentManagerUI")) {
             if (!expectUp("tournament: hero pick", kHeroPick)) return;
-            walk_.hold();
+            walk_.hold("tournament: hero pick");
             if (!walk_.press("HeroesSelectedManager/btn_fight")) {
                 ++failures_;
                 return;
             }
         }
         if (expectUp("tournament: bracket", "TournamentManagerUI")) {
-            walk_.hold();
+            walk_.hold("tournament: bracket");
             close("tournament: bracket", "TournamentManagerUI", kSelectMode, kTopBack);
         }
     }
@@ -231,7 +231,7 @@ private:
     // The hero pick's Fight starts a training fight; the walk then comes back home.
     void training() {
         if (!toMode("SelectModeCanvas/tabTranining") || !expectUp("training: hero pick", kHeroPick)) return;
-        walk_.hold();
+        walk_.hold("training: hero pick");
         if (!walk_.press("HeroesSelectedManager/btn_fight")) {
             ++failures_;
             return;
@@ -241,7 +241,7 @@ private:
         std::fprintf(walk_.out(), "training: Fight %s (frame %d)\n", fight ? "starts a fight" : "STARTS NO FIGHT",
                      walk_.frames());
         if (!fight) ++failures_;
-        walk_.hold();
+        walk_.hold("training: fight");
         walk_.scenes().load(GameScenes::kHomeName);
         if (!walk_.untilHome()) ++failures_;
     }

@@ -9,6 +9,7 @@
 //     walk.hold();                           // the screen stays up for a person watching
 //     walk.back();                           // the device back key closes it
 #include <cstdio>
+#include <functional>
 
 #include "platform/core/Ref.h"
 #include "platform/headless/FrameDriver.h"
@@ -24,6 +25,8 @@ public:
         int maxFrames = 60 * 60 * 5;  // the walk gives up waiting after this many frames in all
         std::FILE* out = stdout;
         int holdFrames = 0;  // frames each opened screen stays up (for a person watching the window)
+        // Called with the screen's name once each opened screen has stayed up its hold frames.
+        std::function<void(const char* screen)> onScreen;
     };
 
     // Drives the current engine (which must exist); each press settles pressFrames frames.
@@ -40,7 +43,8 @@ public:
     void back();
     void step();
     void settle(int frames);
-    void hold() { settle(options_.holdFrames); }
+    // Keeps the screen just opened up for the hold frames, then tells onScreen about it.
+    void hold(const char* screen = "");
 
     // False once the walk has used its frames.
     bool timeLeft() const { return frames_ < options_.maxFrames; }

@@ -221,7 +221,7 @@ void buildHud(plat::GameObject* canvas, IngameCanvasController& hub) {
     });
     endTutorial->setActive(false);
     hub.panelEndTutorial = endTutorial;
-    button("btn_pause", canvas, {880, 480}, [ref] {
+    button("btn_pause", canvas, {860, 440}, [ref] {
         if (ref) ref->PauseGame();
     });
 }
@@ -263,7 +263,7 @@ void buildControls(plat::GameObject* canvas, PlayerIngameController& player) {
                                       })
                                    ->gameObject()
                                    .getComponent<plat::ui::Image>();
-    player.buttonSkill3Image = button("skill3", canvas, {350, -500},
+    player.buttonSkill3Image = button("skill3", canvas, {230, -455},
                                       [p] {
                                           if (p) p->Skill3();
                                       })

@@ -124,6 +124,7 @@ ResultStoryDialog& ResultStoryDialog::Build(plat::GameObject& parent) {
     };
     self.avatar = &image(box, "avatar", {-400, 140}, {260, 260}, "avatar_enemy");
     self.txt_nameEnemy = &DialogLayout::text(box, "txt_nameEnemy", {-400, -60});
+    self.txt_nameEnemy->gameObject().rectTransform()->setSizeDelta({480, 80});
     const std::pair<const char*, plat::Ref<plat::ui::Text>*> stats[] = {
         {"HP", &self.txt_HP}, {"ATK", &self.txt_ATK}, {"MP", &self.txt_MP}, {"CRIT", &self.txt_CRIT}};
     float y = 250;

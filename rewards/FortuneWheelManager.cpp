@@ -11,9 +11,11 @@
 #include "platform/app/Random.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "rewards/DialogUnlockCharacter.h"
 #include "rewards/NotifilecationUI.h"
 #include "rewards/ResutlsDialog.h"
@@ -30,9 +32,10 @@ bool FortuneWheelManager::TurnWheel(std::function<void()> onComplete) {
     if (_isStarted) return false;
     OnComplete = std::move(onComplete);
     _currentLerpRotationTime = 0.f;
+    fillSectors();
     sector = GetIndexRotated();
     Utils::SetInt(KEY_PENDING_SECTOR, sector);
-    _finalAngle = -static_cast<float>(kSectorAngles[static_cast<size_t>(sector)] + 9360);
+    _finalAngle = -static_cast<float>(sectors[static_cast<size_t>(sector)].angle + 9360);
     _isStarted = true;
     SoundSpin();
     return true;
@@ -56,7 +59,7 @@ void FortuneWheelManager::SoundSpin() {
 int FortuneWheelManager::GetIndexRotated() const {
     int r = random ? random() : plat::Random::range(0, 1000);
     int band = SpinBands::bandOf(minMaxSpins, r);
-    return band < 0 || band >= static_cast<int>(kSectorAngles.size()) ? 0 : band;
+    return band < 0 || band >= static_cast<int>(sectors.size()) ? 0 : band;
 }
 
 int FortuneWheelManager::GetIndexLocked() const {
@@ -90,17 +93,19 @@ void FortuneWheelManager::ChangedAItem() {
 }
 
 void FortuneWheelManager::GiveAwardByAngle() {
+    fillSectors();
     int given = Utils::GetInt(KEY_PENDING_SECTOR, sector);
-    if (given < 0 || given >= static_cast<int>(kSectorAngles.size())) given = 0;
+    if (given < 0 || given >= static_cast<int>(sectors.size())) given = 0;
     sector = given;
+    const SpinSector& prize = sectors[static_cast<size_t>(given)];
     RootManager* root = RootManager::Instance();
     {
         Utils::WriteGroup group;
         Utils::DeleteKey(KEY_PENDING_SECTOR);
-        if (given < 7) {
-            showReward(kCoins[static_cast<size_t>(given)], kGems[static_cast<size_t>(given)]);
+        if (!prize.hero) {
+            showReward(prize.coins, prize.gems);
         } else if (!root || !root->isRewardItem) {
-            showReward(0, kHeroSectorGems);
+            showReward(0, prize.gems);
         } else {
             // Ownership is checked now, when the prize is paid: a hero unlocked elsewhere since
             // the art was drawn gives way to the next locked one, or to 15 gems.
@@ -110,7 +115,7 @@ void FortuneWheelManager::GiveAwardByAngle() {
                 FortuneWheelManager::celebrate(hero);
                 if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationHero(true);
             } else {
-                showReward(0, kHeroSectorGems);
+                showReward(0, prize.gems);
             }
             ChangedAItem();
             if (HandleFireBase* analytics = HandleFireBase::Instance())
@@ -149,6 +154,10 @@ void FortuneWheelManager::step(float dt) {
     }
 }
 
+void FortuneWheelManager::fillSectors() {
+    if (sectors.empty()) sectors = SpinBands::current()->sectors;
+}
+
 float FortuneWheelManager::angle() const { return angle_; }
 
 void FortuneWheelManager::onStart() {
@@ -167,13 +176,36 @@ void FortuneWheelManager::fixedUpdate() { step(plat::Time::fixedDeltaTime()); }
 void FortuneWheelManager::Build(plat::GameObject& root) {
     auto& wheel = root.addComponent<FortuneWheelManager>();
     std::shared_ptr<SpinBands> bands = SpinBands::current();
+    wheel.sectors = bands->sectors;
     wheel.minMaxSpins = bands->wheel;
     wheel._lstCharacterItem = bands->prizeHeroes;
     plat::GameObject* circle = DialogLayout::panel(&root, "Circle", "spin_wheel", {600, 600});
     wheel.Circle = plat::Ref<plat::GameObject>(circle);
-    plat::GameObject* gems = DialogLayout::panel(circle, "root15Gem", "icon_gem", {120, 120});
-    wheel.root15Gem = plat::Ref<plat::GameObject>(gems);
-    plat::GameObject* item = DialogLayout::panel(circle, "rootItem", "spin_item", {120, 120});
-    wheel.rootItem = plat::Ref<plat::GameObject>(item);
+    // Each sector's prize sits on the wheel at the sector's angle (counter-clockwise from the
+    // top), so the prize the wheel stops on is under the pointer.
+    constexpr float kRadius = 195;
+    constexpr float kPi = 3.14159265f;
+    for (size_t i = 0; i < wheel.sectors.size(); ++i) {
+        const SpinSector& sector = wheel.sectors[i];
+        const float a = static_cast<float>(sector.angle) * kPi / 180.f;
+        plat::GameObject* prize = DialogLayout::rect(circle, "sector" + std::to_string(i),
+                                                     {-std::sin(a) * kRadius, std::cos(a) * kRadius}, {130, 130});
+        plat::GameObject* art = prize;
+        if (sector.hero) {
+            // The hero sector shows the offered hero, or its gems when none is offered.
+            art = DialogLayout::rect(prize, "root15Gem", {0, 0}, {130, 130});
+            wheel.root15Gem = plat::Ref<plat::GameObject>(art);
+            plat::GameObject* item = DialogLayout::panel(prize, "rootItem", "spin_item", {96, 96});
+            wheel.rootItem = plat::Ref<plat::GameObject>(item);
+            wheel.avatarItem = item->getComponent<plat::ui::Image>();
+        }
+        DialogLayout::panel(art, "icon", sector.coins > 0 ? "icon_coin" : "icon_gem", {64, 64})
+            ->rectTransform()
+            ->setAnchoredPosition({0, 18});
+        plat::ui::Text& amount = DialogLayout::text(art, "txt_value", {0, -36},
+                                                    std::to_string(sector.coins > 0 ? sector.coins : sector.gems));
+        amount.gameObject().rectTransform()->setSizeDelta({110, 40});
+    }
+    DialogLayout::panel(&root, "Pointer", "spin_pointer", {70, 90})->rectTransform()->setAnchoredPosition({0, 300});
     wheel.spinSound = &root.addComponent<plat::AudioSource>();
 }
