@@ -149,6 +149,7 @@ void BM_Animators(benchmark::State& state) {
     const int before = eventCount(combatants);
     measure(state, engine, 1.f / 60.f);
     state.counters["clip_events"] = eventCount(combatants) - before;
+    if (eventCount(combatants) == before) state.SkipWithError("no clip event fired: the animators did not play");
 }
 BENCHMARK(BM_Animators);
 
@@ -157,6 +158,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     makeColliders(200);
     measure(state, engine, plat::Time::kFixedDeltaTime);
     state.counters["contacts"] = static_cast<double>(engine.system<plat::Physics2D>().contactCount());
+    if (engine.system<plat::Physics2D>().contactCount() == 0) state.SkipWithError("no contact: the step found nothing");
 }
 BENCHMARK(BM_PhysicsStep);
 

@@ -1,7 +1,8 @@
 // The start of the game up to the home scene, as `herofight` does it on a new data folder: the
-// tables read, the templates and scenes registered, the loading scene and its bar, the home
+// start-up content check, the tables read, the templates and scenes registered, the loading scene and its bar, the home
 // scene (and the tutorial's first frame, where a new player's start settles). cpu_ms is the
-// process CPU time of one start; instructions where the machine has a hardware counter.
+// process CPU time of one start; instructions where the machine has a hardware counter. The
+// dynamic loader's work before main is not in it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/BootRun.h"
+#include "app/ContentCheck.h"
 #include "app/GameScenes.h"
 #include "core/GameTables.h"
 #include "instruction_counter.h"
@@ -45,6 +47,7 @@ void BM_BootToHome(benchmark::State& state) {
         plat::Application::setDataPath(folder);
         const double start = processCpuSeconds();
         const uint64_t startInstructions = benchInstructionCount();
+        ok = ok && !ContentCheck::run();
         GameTables::current();
         GameScenes::registerTemplates();
         {
@@ -61,7 +64,7 @@ void BM_BootToHome(benchmark::State& state) {
         ++runs;
     }
     std::fclose(sink);
-    if (!ok) state.SkipWithError("the home scene was not reached");
+    if (!ok) state.SkipWithError("the content check failed or the home scene was not reached");
     state.counters["cpu_ms"] = runs ? cpu * 1e3 / static_cast<double>(runs) : 0;
     if (benchInstructionsAvailable() && runs)
         state.counters["instructions"] = static_cast<double>(instructions) / static_cast<double>(runs);

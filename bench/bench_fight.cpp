@@ -1,13 +1,18 @@
-// Whole fights, the enemy played by its AI and the player's side by the headless fight's bot:
-// realtime_factor is game seconds of fight simulated per wall second; allocs_per_frame counts
-// the heap allocations of a frame once the fight is under way (after its first two seconds),
-// instructions_per_frame the instructions of those frames where the machine has a hardware
-// counter (see instruction_counter.h).
+// Whole fights, the enemy played by its AI and the player's side by the headless fight's bot,
+// each prepared as `herofight fight` prepares its one fight (the process statics reset, the
+// tables read, the templates registered): realtime_factor is game seconds of fight simulated
+// per wall second; fight_seconds the mean length of the pairing's fights; allocs_per_frame
+// counts the heap allocations of a frame once the fight is under way (after its first two
+// seconds), instructions_per_frame the instructions of those frames where the machine has a
+// hardware counter (see instruction_counter.h).
+// A figure that describes no real fight is refused: a fight that runs out of time or frames,
+// or a trace that another pairing gave too, ends the run with an error.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "alloc_counter.h"
@@ -40,6 +45,12 @@ void countFrame(void* context) {
     if (c->frames > kWarmFrames) ++c->steadyFrames;
 }
 
+// Every trace seen so far, with the pairing that gave it: two pairings never fight alike.
+std::map<uint64_t, std::string>& tracesSeen() {
+    static std::map<uint64_t, std::string> seen;
+    return seen;
+}
+
 void BM_Fight(benchmark::State& state) {
     std::string folder = (std::filesystem::temp_directory_path() / "herofight-bench-XXXXXX").string();
     if (!::mkdtemp(folder.data())) {
@@ -48,19 +59,23 @@ void BM_Fight(benchmark::State& state) {
     }
     plat::Application::setDataPath(folder);
     plat::Log::setQuiet(true);
-    GameTables::current();
-    HeadlessFight::prepare();
 
     HeadlessFight::Options options;
     options.player = static_cast<CharacterState>(state.range(0));
     options.enemy = static_cast<CharacterState>(state.range(1));
     options.team = static_cast<int>(state.range(2));
+    const std::string pairing = characterStateName(options.player) + " v " + characterStateName(options.enemy) +
+                                (options.team > 1 ? " (teams of 3)" : "");
+    state.SetLabel(pairing);
+    std::string fault;
 
     double gameSeconds = 0, wallSeconds = 0;
     uint64_t steadyAllocs = 0, steadyInstructions = 0, steadyFrames = 0, fights = 0;
     for (auto _ : state) {
+        // As `herofight fight` starts: fresh process statics, the tables, the templates.
         plat::testing::resetProcessStatics();
         GameTables::current();
+        HeadlessFight::prepare();
         options.seed = 7 + fights;
         Counting counting;
         HeadlessFight::Report report;
@@ -77,10 +92,21 @@ void BM_Fight(benchmark::State& state) {
                 steadyInstructions += endInstructions - counting.instructionsAtWarm;
             }
         }
+        if (!report.ended || report.winner == HeadlessFight::Winner::TimeOut)
+            fault = pairing + " seed " + std::to_string(options.seed) + ": the fight " +
+                    (report.ended ? "ran out of time" : "did not end") + " after " + std::to_string(report.frames) +
+                    " frames";
+        const auto [seen, fresh] = tracesSeen().emplace(report.trace, pairing);
+        if (!fresh && seen->second != pairing)
+            fault = pairing + " gave the trace of " + seen->second + ": the fights were not set up";
         gameSeconds += report.gameSeconds;
         steadyFrames += static_cast<uint64_t>(counting.steadyFrames);
         ++fights;
         benchmark::DoNotOptimize(report.trace);
+        if (!fault.empty()) {
+            state.SkipWithError(fault.c_str());
+            break;
+        }
     }
     state.counters["realtime_factor"] = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["allocs_per_frame"] =

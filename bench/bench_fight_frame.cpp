@@ -152,6 +152,7 @@ void BM_FightFrame(benchmark::State& state) {
         state.counters["updating"] = static_cast<double>(engine.world().hookListSize(plat::World::kUpdate));
         const IngameCanvasController* hub = fight.get();
         state.counters["playing"] = hub && hub->GameState() != Base::GameState::After ? 1 : 0;
+        if (!hub || hub->GameState() == Base::GameState::After) state.SkipWithError("the fight was over");
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

@@ -2,6 +2,8 @@
 // allocs_per_frame must be 0 in steady state.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "alloc_counter.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -40,9 +42,16 @@ protected:
 void BM_Frame(benchmark::State& state) {
     plat::Engine engine;
     for (int i = 0; i < 200; ++i) plat::GameObject::create("mover")->addComponent<Mover>();
-    for (int i = 0; i < 50; ++i) plat::GameObject::create("waiter")->addComponent<Waiter>();
+    std::vector<const Waiter*> waiters;
+    for (int i = 0; i < 50; ++i) waiters.push_back(&plat::GameObject::create("waiter")->addComponent<Waiter>());
     for (int i = 0; i < 120; ++i) engine.frame(1.f / 60.f);  // warm up: starts, first waits
 
+    const auto ticks = [&waiters] {
+        int n = 0;
+        for (const Waiter* w : waiters) n += w->ticks;
+        return n;
+    };
+    const int ticksBefore = ticks();
     uint64_t frames = 0;
     uint64_t before = benchAllocCount();
     for (auto _ : state) {
@@ -53,6 +62,8 @@ void BM_Frame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
     state.counters["behaviours"] = static_cast<double>(engine.world().behaviourCount());
     state.counters["routines"] = static_cast<double>(engine.scheduler().routineCount());
+    // Over a quarter of a second of frames every waiting routine must have woken.
+    if (frames >= 30 && ticks() - ticksBefore < 50) state.SkipWithError("the routines did not run");
 }
 BENCHMARK(BM_Frame);
 

@@ -61,10 +61,14 @@ void BM_GetInt(benchmark::State& state) {
     size_t k = 0;
     for (int warm = 0; warm < 10; ++warm) store.getInt(keys[0], -1);
     const uint64_t before = benchAllocCount();
+    size_t wrong = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store.getInt(keys[k], -1));
+        const int value = store.getInt(keys[k], -1);
+        wrong += value != static_cast<int>(k);
+        benchmark::DoNotOptimize(value);
         k = (k + 1) % keys.size();
     }
+    if (wrong) state.SkipWithError("a get read another value than the one set");
     state.counters["allocs_per_get"] =
         static_cast<double>(benchAllocCount() - before) / static_cast<double>(state.iterations());
 }

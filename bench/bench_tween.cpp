@@ -52,6 +52,7 @@ void BM_Tweens(benchmark::State& state) {
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
     state.counters["tweens"] = static_cast<double>(made);
     state.counters["running"] = static_cast<double>(engine.system<plat::TweenSystem>().activeCount());
+    if (engine.system<plat::TweenSystem>().activeCount() == 0) state.SkipWithError("no tween is running");
 }
 BENCHMARK(BM_Tweens);
 

@@ -12,7 +12,7 @@ trap 'rm -f "$out"' EXIT
 frames=$("$bin" fight "${args[@]}" | sed -n 's/^frames: \([0-9]*\).*/\1/p')
 valgrind --tool=callgrind --callgrind-out-file="$out" "$bin" fight "${args[@]}" >/dev/null 2>&1
 cost() { callgrind_annotate --inclusive=yes --threshold=100 "$out" 2>/dev/null | grep -F "$1" | head -1 | awk '{gsub(",", "", $1); print $1}'; }
-total=$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}')
+total=$(callgrind_annotate "$out" 2>/dev/null | awk '$0 ~ "PROGRAM TOTALS" {gsub(",", "", $1); print $1}')
 frame=$(cost '???:plat::Engine::frame(float)')
 load=$(cost '???:plat::SceneManager::advance()')
 echo "process instructions: $total"
