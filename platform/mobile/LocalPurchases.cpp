@@ -111,9 +111,8 @@ void LocalPurchases::buy(const Product& product, std::function<void(Outcome)> do
         MainThread::postAfterFrames(frames, [weak, generation] {
             auto state = weak.lock();
             if (!state || state->generation != generation) return;
-            state->answer(Application::internetReachability() == NetworkReachability::NotReachable
-                              ? Outcome::Failed
-                              : Outcome::Bought);
+            state->answer(Application::internetReachability() == NetworkReachability::NotReachable ? Outcome::Failed
+                                                                                                   : Outcome::Bought);
         });
     });
     button("btn_cancel", 200, s.words.cancel, [](State& st) { st.answer(Outcome::Cancelled); });
