@@ -26,7 +26,7 @@ public:
 
     int run() {
         if (!walk_.home()) return 1;
-        if (expectUp("home", kHome)) walk_.hold("home");
+        expectUp("home", kHome);
         interfaceSwitch();
         screen("hero collection", "HomeCanvas/btn_heros", "HeroesManager", kHome);
         shop();
@@ -51,6 +51,7 @@ private:
         const bool up = plat::ui::isShown(path);
         std::fprintf(walk_.out(), "%s: %s (frame %d)\n", name, up ? "shown" : "NOT SHOWN", walk_.frames());
         if (!up) ++failures_;
+        if (up) walk_.reached(name);
         return up;
     }
     // Presses button and checks the screen at path is up.
@@ -60,7 +61,7 @@ private:
             return false;
         }
         const bool up = expectUp(name, path);
-        if (up) walk_.hold(name);
+        if (up) walk_.hold();
         return up;
     }
     // Closes the screen on top the way a player does: the device back key for a dialog of the
@@ -96,7 +97,8 @@ private:
         const bool hidden = !plat::ui::isShown(kHome) && plat::ui::isShown("HomeCanvas/Background");
         std::fprintf(walk_.out(), "home: the interface switch %s (frame %d)\n",
                      hidden ? "hides the interface" : "DOES NOT HIDE THE INTERFACE", walk_.frames());
-        walk_.hold("home without its interface");
+        walk_.reached("home without its interface");
+        walk_.hold();
         order->SetOnOff();
         walk_.settle(2);
         if (!hidden || !expectUp("home: the interface switch shows it again", kHome)) ++failures_;
@@ -113,7 +115,8 @@ private:
                 continue;
             }
             std::fprintf(walk_.out(), "shop: tab %d shown\n", tab);
-            walk_.hold(("shop: tab " + std::to_string(tab)).c_str());
+            walk_.reached(("shop: tab " + std::to_string(tab)).c_str());
+            walk_.hold();
         }
         close("shop", "ShopManager", kHome);
     }
@@ -137,7 +140,8 @@ private:
             ++failures_;
         } else {
             std::fprintf(walk_.out(), "quests: achievement tab shown\n");
-            walk_.hold("quests: achievement tab");
+            walk_.reached("quests: achievement tab");
+            walk_.hold();
         }
         close("quests", "QuestManager", kHome);
     }
@@ -161,7 +165,7 @@ private:
         if (rate) rate->Show();
         walk_.settle(30);
         if (expectUp("rate prompt", "RateDialog")) {
-            walk_.hold("rate prompt");
+            walk_.hold();
             close("rate prompt", "RateDialog", kHome);
         }
     }
@@ -179,16 +183,16 @@ private:
         // A player's first story Next shows the hero pick; the next one opens the map.
         if (plat::ui::isShown(kHeroPick)) {
             expectUp("story: hero pick", kHeroPick);
-            walk_.hold("story: hero pick");
+            walk_.hold();
             close("story: hero pick", kHeroPick, kSelectMode, kTopBack);
             if (!walk_.press("SelectModeCanvas/btn_Next")) ++failures_;
         }
         if (!expectUp("story: map", "StoryManager")) return;
-        walk_.hold("story: map");
+        walk_.hold();
         // A player's first map shows how it works over it.
         if (plat::ui::isShown("StoryManager/TutorialStory")) {
             expectUp("story: the map's tutorial", "StoryManager/TutorialStory");
-            walk_.hold("story: the map's tutorial");
+            walk_.hold();
             close("story: the map's tutorial", "StoryManager/TutorialStory", "StoryManager",
                   "StoryManager/TutorialStory/btn_close");
         }
@@ -200,7 +204,7 @@ private:
     void versus() {
         if (!toMode("SelectModeCanvas/tabVersus")) return;
         if (!expectUp("versus: select", "VersusManagerUI")) return;
-        walk_.hold("versus: select");
+        walk_.hold();
         // The player's side takes the hero under the cursor; the CPU's Fight opens the boosts.
         if (walk_.press("VersusManagerUI/btn_pick"))
             screen("versus: boost dialog", "VersusManagerUI/btn_Fight", "DialogPowerUp", "VersusManagerUI",
@@ -216,14 +220,14 @@ private:
         // draws the bracket.
         if (!plat::ui::isShown("TournamentManagerUI")) {
             if (!expectUp("tournament: hero pick", kHeroPick)) return;
-            walk_.hold("tournament: hero pick");
+            walk_.hold();
             if (!walk_.press("HeroesSelectedManager/btn_fight")) {
                 ++failures_;
                 return;
             }
         }
         if (expectUp("tournament: bracket", "TournamentManagerUI")) {
-            walk_.hold("tournament: bracket");
+            walk_.hold();
             close("tournament: bracket", "TournamentManagerUI", kSelectMode, kTopBack);
         }
     }
@@ -231,7 +235,7 @@ private:
     // The hero pick's Fight starts a training fight; the walk then comes back home.
     void training() {
         if (!toMode("SelectModeCanvas/tabTranining") || !expectUp("training: hero pick", kHeroPick)) return;
-        walk_.hold("training: hero pick");
+        walk_.hold();
         if (!walk_.press("HeroesSelectedManager/btn_fight")) {
             ++failures_;
             return;
@@ -241,7 +245,7 @@ private:
         std::fprintf(walk_.out(), "training: Fight %s (frame %d)\n", fight ? "starts a fight" : "STARTS NO FIGHT",
                      walk_.frames());
         if (!fight) ++failures_;
-        walk_.hold("training: fight");
+        walk_.hold();
         walk_.scenes().load(GameScenes::kHomeName);
         if (!walk_.untilHome()) ++failures_;
     }

@@ -64,11 +64,6 @@ void ScreenWalk::settle(int frames) {
     for (int i = 0; i < frames; ++i) step();
 }
 
-void ScreenWalk::hold(const char* screen) {
-    settle(options_.holdFrames);
-    if (options_.onScreen) options_.onScreen(screen);
-}
-
 bool ScreenWalk::shown(const plat::Component* component) {
     return component && component->gameObject().activeInHierarchy();
 }

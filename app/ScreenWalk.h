@@ -25,7 +25,8 @@ public:
         int maxFrames = 60 * 60 * 5;  // the walk gives up waiting after this many frames in all
         std::FILE* out = stdout;
         int holdFrames = 0;  // frames each opened screen stays up (for a person watching the window)
-        // Called with the screen's name once each opened screen has stayed up its hold frames.
+        // Called with the screen's name each time a walk finds a screen up, before it goes on
+        // (a check that looks at every screen); it may run frames but must leave the screen up.
         std::function<void(const char* screen)> onScreen;
     };
 
@@ -43,13 +44,16 @@ public:
     void back();
     void step();
     void settle(int frames);
-    // Keeps the screen just opened up for the hold frames, then tells onScreen about it.
-    void hold(const char* screen = "");
+    void hold() { settle(options_.holdFrames); }
 
     // False once the walk has used its frames.
     bool timeLeft() const { return frames_ < options_.maxFrames; }
     int frames() const { return frames_; }
     std::FILE* out() const { return options_.out; }
+    // Tells onScreen, when set, that the screen is up.
+    void reached(const char* screen) const {
+        if (options_.onScreen) options_.onScreen(screen);
+    }
     plat::SceneManager& scenes() const { return scenes_; }
 
     // True when the component exists and its object is shown.

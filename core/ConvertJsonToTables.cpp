@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <optional>
+#include <type_traits>
 
 #include "core/Charactor.h"
 #include "core/DataStory.h"
+#include "core/GameTables.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Json.h"
 
@@ -67,10 +69,103 @@ std::optional<ordered_json> readArray(const std::string& path) {
     return root;
 }
 
-CharacterState stateOf(const Member& m) {
-    const auto state = static_cast<CharacterState>(m.whole("nameCharacter"));
-    if (!isCharacterState(state)) m.fail("nameCharacter", std::to_string(static_cast<int>(state)) + " is no combatant");
-    return state;
+// One member of a record file: its name and how it is read into a record of type R. A file's
+// records are read by its list of columns, in order.
+template <class R>
+struct Column {
+    const char* name;
+    void (*read)(const Member&, const char*, R&);
+};
+
+template <auto F, class R>
+void combatant(const Member& m, const char* name, R& r) {
+    const auto state = static_cast<CharacterState>(m.whole(name));
+    if (!isCharacterState(state)) m.fail(name, std::to_string(static_cast<int>(state)) + " is no combatant");
+    r.*F = state;
+}
+template <auto F, class R>
+void text(const Member& m, const char* name, R& r) {
+    r.*F = m.text(name);
+}
+template <auto F, class R>
+void number(const Member& m, const char* name, R& r) {
+    r.*F = static_cast<float>(m.number(name));
+}
+template <auto F, class R>
+void whole(const Member& m, const char* name, R& r) {
+    r.*F = m.whole(name);
+}
+// A count kept as a float field.
+template <auto F, class R>
+void count(const Member& m, const char* name, R& r) {
+    r.*F = static_cast<float>(m.whole(name));
+}
+template <auto F, class R>
+void flag(const Member& m, const char* name, R& r) {
+    r.*F = m.flag(name);
+}
+// An enumeration written as its number, low..high.
+template <auto F, int Low, int High, class R>
+void choice(const Member& m, const char* name, R& r) {
+    r.*F = static_cast<std::remove_cvref_t<decltype(r.*F)>>(m.within(name, Low, High));
+}
+// A hero's price, or its number of ads or spins: a whole number of 0..GameTables::kMaxReward,
+// as the game's own reader of the hero table requires.
+template <auto F, class R>
+void price(const Member& m, const char* name, R& r) {
+    const int v = m.whole(name);
+    if (v < 0 || v > GameTables::kMaxReward)
+        m.fail(name, "the price " + std::to_string(v) + " is outside 0.." + std::to_string(GameTables::kMaxReward));
+    r.*F = static_cast<float>(v);
+}
+
+using Hero = IndexInformation;
+constexpr Column<Hero> kHeroColumns[] = {
+    {"nameCharacter", combatant<&Hero::id>},
+    {"strName", text<&Hero::name>},
+    {"atk", number<&Hero::atk>},
+    {"crit", number<&Hero::criticalPercent>},
+    {"maxHp", number<&Hero::maxHp>},
+    {"maxPower", number<&Hero::maxMp>},
+    {"isTrialAds", flag<&Hero::isTrialAds>},
+    {"tranformState", choice<&Hero::tranformState, 0, 2>},
+    {"unlockType", choice<&Hero::unlockType, 0, 8>},
+    {"numberWatchedAds", count<&Hero::numberWatchedAds>},
+    {"numberUsedSpin", count<&Hero::numberUsedSpin>},
+    {"isUsedTrial", flag<&Hero::isUsedTrial>},
+    {"valueUnlock", price<&Hero::valueUnlock>},
+};
+
+using Level = StoryEmpty;
+constexpr Column<Level> kLevelColumns[] = {
+    {"nameCharacter", combatant<&Level::nameCharacter>},
+    {"strName", text<&Level::strName>},
+    {"atk", number<&Level::atk>},
+    {"crit", number<&Level::crit>},
+    {"maxHp", number<&Level::maxHp>},
+    {"maxPower", number<&Level::maxMP>},
+    {"modeNPC", choice<&Level::modeNPC, 0, 4>},
+    {"rewardGoldStory", whole<&Level::rewardGoldStory>},
+    {"rewardGemsStory", whole<&Level::rewardGemsStory>},
+    {"rewardGoldStorySecond", whole<&Level::rewardGoldStorySecond>},
+    {"rewardGemsStorySecond", whole<&Level::rewardGemsStorySecond>},
+};
+
+// The records of the file at path by its columns; nothing when the file is missing. Throws
+// DataError naming the entry and member of the first fault.
+template <class R, size_t N>
+std::optional<std::vector<R>> readRecords(const std::string& path, const Column<R> (&columns)[N]) {
+    std::optional<ordered_json> list = readArray(path);
+    if (!list) return std::nullopt;
+    std::vector<R> records;
+    records.reserve(list->size());
+    for (size_t i = 0; i < list->size(); ++i) {
+        Member m((*list)[i], path, i);
+        R r;
+        for (const Column<R>& c : columns) c.read(m, c.name, r);
+        records.push_back(std::move(r));
+    }
+    return records;
 }
 
 bool report(std::string* why, const std::exception& e) {
@@ -81,33 +176,12 @@ bool report(std::string* why, const std::exception& e) {
 }  // namespace
 
 bool ConvertJsonToTables::readHeroes(const std::string& folder, bool& found, std::string* why) {
-    const std::string path = folder + jsonFilePath;
     // Each read starts afresh, so records of an earlier run never slip into the table.
     newDatas.clear();
     try {
-        std::optional<ordered_json> list = readArray(path);
-        found = list.has_value();
-        if (!list) return true;
-        std::vector<IndexInformation> read;
-        for (size_t i = 0; i < list->size(); ++i) {
-            Member m((*list)[i], path, i);
-            IndexInformation r;
-            r.id = stateOf(m);
-            r.name = m.text("strName");
-            r.atk = static_cast<float>(m.number("atk"));
-            r.criticalPercent = static_cast<float>(m.number("crit"));
-            r.maxHp = static_cast<float>(m.number("maxHp"));
-            r.maxMp = static_cast<float>(m.number("maxPower"));
-            r.isTrialAds = m.flag("isTrialAds");
-            r.tranformState = static_cast<TranformState>(m.within("tranformState", 0, 2));
-            r.unlockType = static_cast<UnlockType>(m.within("unlockType", 0, 8));
-            r.numberWatchedAds = static_cast<float>(m.whole("numberWatchedAds"));
-            r.numberUsedSpin = static_cast<float>(m.whole("numberUsedSpin"));
-            r.isUsedTrial = m.flag("isUsedTrial");
-            r.valueUnlock = static_cast<float>(m.number("valueUnlock"));
-            read.push_back(std::move(r));
-        }
-        newDatas = std::move(read);
+        std::optional<std::vector<IndexInformation>> read = readRecords(folder + jsonFilePath, kHeroColumns);
+        found = read.has_value();
+        if (read) newDatas = std::move(*read);
         return true;
     } catch (const std::exception& e) {
         return report(why, e);
@@ -135,28 +209,9 @@ bool ConvertJsonToTables::InitCharacter(const std::string& folder, std::string* 
 }
 
 bool ConvertJsonToTables::InitDataStory(const std::string& folder, std::string* why) {
-    const std::string path = folder + jsonFilePathSotry;
     try {
-        std::optional<ordered_json> list = readArray(path);
-        if (!list || !dataStory) return true;
-        std::vector<StoryEmpty> rows;
-        for (size_t i = 0; i < list->size(); ++i) {
-            Member m((*list)[i], path, i);
-            StoryEmpty r;
-            r.nameCharacter = stateOf(m);
-            r.strName = m.text("strName");
-            r.atk = static_cast<float>(m.number("atk"));
-            r.crit = static_cast<float>(m.number("crit"));
-            r.maxHp = static_cast<float>(m.number("maxHp"));
-            r.maxMP = static_cast<float>(m.number("maxPower"));
-            r.modeNPC = static_cast<DataUtils::ModeNpc>(m.within("modeNPC", 0, 4));
-            r.rewardGoldStory = m.whole("rewardGoldStory");
-            r.rewardGemsStory = m.whole("rewardGemsStory");
-            r.rewardGoldStorySecond = m.whole("rewardGoldStorySecond");
-            r.rewardGemsStorySecond = m.whole("rewardGemsStorySecond");
-            rows.push_back(std::move(r));
-        }
-        dataStory->storyEmpties = std::move(rows);
+        std::optional<std::vector<StoryEmpty>> rows = readRecords(folder + jsonFilePathSotry, kLevelColumns);
+        if (rows && dataStory) dataStory->storyEmpties = std::move(*rows);
         return true;
     } catch (const std::exception& e) {
         return report(why, e);

@@ -7,7 +7,8 @@
 //   story file: [ {"nameCharacter": 200, "strName": "...", "atk": 30, "crit": 3, "maxHp": 220,
 //                  "maxPower": 330, "modeNPC": 0, "rewardGoldStory": 100, "rewardGemsStory": 0,
 //                  "rewardGoldStorySecond": 33, "rewardGemsStorySecond": 0}, ... ]
-// A member that is absent reads as 0, false or empty text. A missing file changes nothing; a
+// A member that is absent reads as 0, false or empty text; valueUnlock is a whole number of
+// 0..1000000, the rule of the game's own hero table. A missing file changes nothing; a
 // file that is not such an array, or holds a value no table knows, changes nothing either and
 // is reported.
 #include <string>

@@ -8,6 +8,7 @@
 #include "core/Dialog.h"
 #include "core/Singleton.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "rewards/DialogUnlockCharacter.h"
 
 namespace plat {
@@ -38,6 +39,10 @@ public:
     const plat::Template* dialogMessenger = nullptr;
     const plat::Template* removeAdsDialog = nullptr;
     const plat::Template* giftOnlyHomeDialog = nullptr;
+
+    // After a stacked dialog was closed and taken off the stack (the top bar follows what is
+    // under it).
+    plat::Signal<> closed;
 
     // The hero-unlocked celebration: one persistent overlay, outside the stack.
     plat::Ref<DialogUnlockCharacter> unlockCharacter;

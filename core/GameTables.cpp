@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <type_traits>
 
 #include "core/TableReader.h"
 #include "platform/app/Application.h"
@@ -84,15 +85,119 @@ private:
     std::map<K, std::string> first_;
 };
 
-std::shared_ptr<Charactor> readHeroes(const std::string& folder) {
-    TableReader table(pathOf(folder, GameTables::kHeroFile));
+// Reads the list member listName of the table's top-level object (which holds nothing else),
+// one record per element: readRow(entry, index) gives the record, then the entry is checked for
+// members nobody read.
+template <class ReadRow>
+auto readRows(const TableReader& table, std::string_view listName, ReadRow readRow) {
     Entry top = table.top();
-    const json& list = top.array("indexInformation");
+    const json& list = top.array(listName);
     top.finish();
-    auto out = std::make_shared<Charactor>();
-    UniqueKeys<CharacterState> ids;
+    std::vector<std::invoke_result_t<ReadRow&, Entry&, size_t>> rows;
+    rows.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         Entry e = table.entry(list, i);
+        rows.push_back(readRow(e, i));
+        e.finish();
+    }
+    return rows;
+}
+
+// A member read straight into a field of a record, checked by the reader it is read with.
+template <class R, class T>
+struct Field {
+    std::string_view name;
+    T R::*member;
+};
+
+template <class R, class T, size_t N, class Read>
+void readFields(Entry& e, R& record, const Field<R, T> (&fields)[N], Read read) {
+    for (const Field<R, T>& f : fields) record.*(f.member) = read(e, f.name);
+}
+
+float anyNumber(Entry& e, std::string_view member) { return e.number(member); }
+
+constexpr Field<RatioInformation, plat::Obscured<float>> kRatioFields[] = {
+    {"normalAttack1", &RatioInformation::normalAttack1},
+    {"normalAttack2", &RatioInformation::normalAttack2},
+    {"normalAttack3", &RatioInformation::normalAttack3},
+    {"normalAttack4", &RatioInformation::normalAttack4},
+    {"normalAttackPush", &RatioInformation::normalAttackPush},
+    {"skill1Damage", &RatioInformation::skill1Damage},
+    {"skill2Damage", &RatioInformation::skill2Damage},
+    {"skill3Damage", &RatioInformation::skill3Damage},
+    {"skill1Mp", &RatioInformation::skill1Mp},
+    {"teleportMp", &RatioInformation::teleportMp},
+    {"skill2Mp", &RatioInformation::skill2Mp},
+    {"skill3Mp", &RatioInformation::skill3Mp},
+};
+
+// The AI's weights per mana band and action, each a percentage.
+constexpr Field<ActionFar, int> kFarWeights[] = {
+    {"percentUpgradePower_0", &ActionFar::percentUpgradePower_0},
+    {"percentMoveToAttack_0", &ActionFar::percentMoveToAttack_0},
+    {"percentUpgradePower_1", &ActionFar::percentUpgradePower_1},
+    {"percentMoveToAttack_1", &ActionFar::percentMoveToAttack_1},
+    {"percentSkill1_1", &ActionFar::percentSkill1_1},
+    {"percentUpgradePower_2", &ActionFar::percentUpgradePower_2},
+    {"percentMoveToAttack_2", &ActionFar::percentMoveToAttack_2},
+    {"percentSkill1_2", &ActionFar::percentSkill1_2},
+    {"percentSurfToAttack_2", &ActionFar::percentSurfToAttack_2},
+    {"percentUpgradePower_3", &ActionFar::percentUpgradePower_3},
+    {"percentMoveToAttack_3", &ActionFar::percentMoveToAttack_3},
+    {"percentSkill1_3", &ActionFar::percentSkill1_3},
+    {"percentSurfToAttack_3", &ActionFar::percentSurfToAttack_3},
+    {"percentSkill2_3", &ActionFar::percentSkill2_3},
+    {"percentUpgradePower_4", &ActionFar::percentUpgradePower_4},
+    {"percentMoveToAttack_4", &ActionFar::percentMoveToAttack_4},
+    {"percentSkill1_4", &ActionFar::percentSkill1_4},
+    {"percentSurfToAttack_4", &ActionFar::percentSurfToAttack_4},
+    {"percentSkill2_4", &ActionFar::percentSkill2_4},
+    {"percentSkill3_4", &ActionFar::percentSkill3_4},
+};
+
+constexpr Field<ActionFullMP, int> kFullMpWeights[] = {
+    {"percentMoveToAttack_0", &ActionFullMP::percentMoveToAttack_0},
+    {"percentSkill1_0", &ActionFullMP::percentSkill1_0},
+    {"percentSurfToAttack_0", &ActionFullMP::percentSurfToAttack_0},
+    {"percentSkill2_0", &ActionFullMP::percentSkill2_0},
+    {"percentSkill3_0", &ActionFullMP::percentSkill3_0},
+    {"percentMoveToAttack_1", &ActionFullMP::percentMoveToAttack_1},
+    {"percentSkill1_1", &ActionFullMP::percentSkill1_1},
+    {"percentSurfToAttack_1", &ActionFullMP::percentSurfToAttack_1},
+    {"percentSkill2_1", &ActionFullMP::percentSkill2_1},
+    {"percentSkill3_1", &ActionFullMP::percentSkill3_1},
+    {"percentAwaken_1", &ActionFullMP::percentAwaken_1},
+};
+
+constexpr Field<ActionBuffOnTarget, int> kBuffWeights[] = {
+    {"percentBuff", &ActionBuffOnTarget::percentBuff},
+    {"percenAttack", &ActionBuffOnTarget::percenAttack},
+};
+
+constexpr Field<Defend, int> kDefendWeights[] = {
+    {"percentJump", &Defend::percentJump},
+    {"percentDefend", &Defend::percentDefend},
+    {"percentSkill1", &Defend::percentSkill1},
+};
+
+constexpr Field<Breaking, int> kBreakingWeights[] = {
+    {"percentNone_0", &Breaking::percentNone_0},
+    {"percentMoveToAttack_0", &Breaking::percentMoveToAttack_0},
+    {"percentNone_1", &Breaking::percentNone_1},
+    {"percentMoveToAttack_1", &Breaking::percentMoveToAttack_1},
+    {"percentSkill1_1", &Breaking::percentSkill1_1},
+    {"percentNone_2", &Breaking::percentNone_2},
+    {"percentMoveToAttack_2", &Breaking::percentMoveToAttack_2},
+    {"percentSkill1_2", &Breaking::percentSkill1_2},
+    {"percentSurfToAttack_2", &Breaking::percentSurfToAttack_2},
+};
+
+std::shared_ptr<Charactor> readHeroes(const std::string& folder) {
+    TableReader table(pathOf(folder, GameTables::kHeroFile));
+    UniqueKeys<CharacterState> ids;
+    auto out = std::make_shared<Charactor>();
+    out->indexInformation = readRows(table, "indexInformation", [&ids](Entry& e, size_t) {
         IndexInformation r;
         r.id = e.characterState("id");
         e.setId(characterStateName(r.id));
@@ -111,16 +216,16 @@ std::shared_ptr<Charactor> readHeroes(const std::string& folder) {
         r.tranformState = e.enumeration("tranformState", kTranformStateNames, "TranformState");
         r.isTrialAds = e.boolean("isTrialAds", false);
         r.unlockType = e.enumeration("unlockType", kUnlockTypeNames, "UnlockType");
-        // Prices and counts are whole numbers: the hero screens check and charge this integer.
+        // Prices and counts are whole numbers: the hero screens check and charge this integer
+        // (the importer keeps the same rule).
         const int valueUnlock = e.integer("valueUnlock", 0);
         if (valueUnlock < 0 || valueUnlock > GameTables::kMaxReward)
             e.fail("valueUnlock", "the price " + std::to_string(valueUnlock) + " is outside 0.." +
                                       std::to_string(GameTables::kMaxReward));
         r.valueUnlock = static_cast<float>(valueUnlock);
         r.assetReferenceUI = e.text("assetReferenceUI", "");
-        e.finish();
-        out->indexInformation.push_back(std::move(r));
-    }
+        return r;
+    });
     if (!ids.contains(CharacterState::IronManForm1))
         table.fail("no record for IronManForm1, the fallback of every hero lookup");
     return out;
@@ -128,32 +233,16 @@ std::shared_ptr<Charactor> readHeroes(const std::string& folder) {
 
 std::shared_ptr<CharacterRatio> readRatios(const std::string& folder) {
     TableReader table(pathOf(folder, GameTables::kRatioFile));
-    Entry top = table.top();
-    const json& list = top.array("ratioInformation");
-    top.finish();
-    auto out = std::make_shared<CharacterRatio>();
     UniqueKeys<CharacterRatioState> ids;
-    for (size_t i = 0; i < list.size(); ++i) {
-        Entry e = table.entry(list, i);
+    auto out = std::make_shared<CharacterRatio>();
+    out->ratioInformation = readRows(table, "ratioInformation", [&ids](Entry& e, size_t) {
         RatioInformation r;
         r.id = e.enumeration("id", kCharacterRatioStateNames, "CharacterRatioState");
         e.setId(characterRatioStateName(r.id));
         ids.add(r.id, characterRatioStateName(r.id), e, "id");
-        r.normalAttack1 = e.number("normalAttack1");
-        r.normalAttack2 = e.number("normalAttack2");
-        r.normalAttack3 = e.number("normalAttack3");
-        r.normalAttack4 = e.number("normalAttack4");
-        r.normalAttackPush = e.number("normalAttackPush");
-        r.skill1Damage = e.number("skill1Damage");
-        r.skill2Damage = e.number("skill2Damage");
-        r.skill3Damage = e.number("skill3Damage");
-        r.skill1Mp = e.number("skill1Mp");
-        r.teleportMp = e.number("teleportMp");
-        r.skill2Mp = e.number("skill2Mp");
-        r.skill3Mp = e.number("skill3Mp");
-        e.finish();
-        out->ratioInformation.push_back(std::move(r));
-    }
+        readFields(e, r, kRatioFields, anyNumber);
+        return r;
+    });
     for (const auto& [state, name] : kCharacterRatioStateNames.entries())
         if (!ids.contains(state)) table.fail("no record for " + std::string(name));
     return out;
@@ -163,41 +252,12 @@ AI readAi(Entry& e) {
     AI ai;
     Entry far = e.object("actionFar");
     ai.actionFar.timeDelay = positive(far, "timeDelay");
-    ai.actionFar.percentUpgradePower_0 = percent(far, "percentUpgradePower_0");
-    ai.actionFar.percentMoveToAttack_0 = percent(far, "percentMoveToAttack_0");
-    ai.actionFar.percentUpgradePower_1 = percent(far, "percentUpgradePower_1");
-    ai.actionFar.percentMoveToAttack_1 = percent(far, "percentMoveToAttack_1");
-    ai.actionFar.percentSkill1_1 = percent(far, "percentSkill1_1");
-    ai.actionFar.percentUpgradePower_2 = percent(far, "percentUpgradePower_2");
-    ai.actionFar.percentMoveToAttack_2 = percent(far, "percentMoveToAttack_2");
-    ai.actionFar.percentSkill1_2 = percent(far, "percentSkill1_2");
-    ai.actionFar.percentSurfToAttack_2 = percent(far, "percentSurfToAttack_2");
-    ai.actionFar.percentUpgradePower_3 = percent(far, "percentUpgradePower_3");
-    ai.actionFar.percentMoveToAttack_3 = percent(far, "percentMoveToAttack_3");
-    ai.actionFar.percentSkill1_3 = percent(far, "percentSkill1_3");
-    ai.actionFar.percentSurfToAttack_3 = percent(far, "percentSurfToAttack_3");
-    ai.actionFar.percentSkill2_3 = percent(far, "percentSkill2_3");
-    ai.actionFar.percentUpgradePower_4 = percent(far, "percentUpgradePower_4");
-    ai.actionFar.percentMoveToAttack_4 = percent(far, "percentMoveToAttack_4");
-    ai.actionFar.percentSkill1_4 = percent(far, "percentSkill1_4");
-    ai.actionFar.percentSurfToAttack_4 = percent(far, "percentSurfToAttack_4");
-    ai.actionFar.percentSkill2_4 = percent(far, "percentSkill2_4");
-    ai.actionFar.percentSkill3_4 = percent(far, "percentSkill3_4");
+    readFields(far, ai.actionFar, kFarWeights, percent);
     far.finish();
 
     Entry full = e.object("actionFullMP");
     ai.actionFullMP.timeDelay = positive(full, "timeDelay");
-    ai.actionFullMP.percentMoveToAttack_0 = percent(full, "percentMoveToAttack_0");
-    ai.actionFullMP.percentSkill1_0 = percent(full, "percentSkill1_0");
-    ai.actionFullMP.percentSurfToAttack_0 = percent(full, "percentSurfToAttack_0");
-    ai.actionFullMP.percentSkill2_0 = percent(full, "percentSkill2_0");
-    ai.actionFullMP.percentSkill3_0 = percent(full, "percentSkill3_0");
-    ai.actionFullMP.percentMoveToAttack_1 = percent(full, "percentMoveToAttack_1");
-    ai.actionFullMP.percentSkill1_1 = percent(full, "percentSkill1_1");
-    ai.actionFullMP.percentSurfToAttack_1 = percent(full, "percentSurfToAttack_1");
-    ai.actionFullMP.percentSkill2_1 = percent(full, "percentSkill2_1");
-    ai.actionFullMP.percentSkill3_1 = percent(full, "percentSkill3_1");
-    ai.actionFullMP.percentAwaken_1 = percent(full, "percentAwaken_1");
+    readFields(full, ai.actionFullMP, kFullMpWeights, percent);
     full.finish();
 
     Entry combo = e.object("combo");
@@ -213,43 +273,28 @@ AI readAi(Entry& e) {
     counter.finish();
 
     Entry buff = e.object("actionBuffOnTarget");
-    ai.actionBuffOnTarget.percentBuff = percent(buff, "percentBuff");
-    ai.actionBuffOnTarget.percenAttack = percent(buff, "percenAttack");
+    readFields(buff, ai.actionBuffOnTarget, kBuffWeights, percent);
     buff.finish();
 
     Entry defend = e.object("defend");
     ai.defend.timeDelay = positive(defend, "timeDelay");
     ai.defend.percentAction = percentNumber(defend, "percentAction");
-    ai.defend.percentJump = percent(defend, "percentJump");
-    ai.defend.percentDefend = percent(defend, "percentDefend");
-    ai.defend.percentSkill1 = percent(defend, "percentSkill1");
+    readFields(defend, ai.defend, kDefendWeights, percent);
     defend.finish();
 
     Entry breaking = e.object("breaking");
     ai.breaking.timeDelay = positive(breaking, "timeDelay");
     ai.breaking.percentAction = percentNumber(breaking, "percentAction");
-    ai.breaking.percentNone_0 = percent(breaking, "percentNone_0");
-    ai.breaking.percentMoveToAttack_0 = percent(breaking, "percentMoveToAttack_0");
-    ai.breaking.percentNone_1 = percent(breaking, "percentNone_1");
-    ai.breaking.percentMoveToAttack_1 = percent(breaking, "percentMoveToAttack_1");
-    ai.breaking.percentSkill1_1 = percent(breaking, "percentSkill1_1");
-    ai.breaking.percentNone_2 = percent(breaking, "percentNone_2");
-    ai.breaking.percentMoveToAttack_2 = percent(breaking, "percentMoveToAttack_2");
-    ai.breaking.percentSkill1_2 = percent(breaking, "percentSkill1_2");
-    ai.breaking.percentSurfToAttack_2 = percent(breaking, "percentSurfToAttack_2");
+    readFields(breaking, ai.breaking, kBreakingWeights, percent);
     breaking.finish();
     return ai;
 }
 
 std::shared_ptr<ListAiInformation> readAis(const std::string& folder) {
     TableReader table(pathOf(folder, GameTables::kAiFile));
-    Entry top = table.top();
-    const json& list = top.array("aiInformations");
-    top.finish();
-    auto out = std::make_shared<ListAiInformation>();
     UniqueKeys<DataUtils::TYPE_AI> levels;
-    for (size_t i = 0; i < list.size(); ++i) {
-        Entry e = table.entry(list, i);
+    auto out = std::make_shared<ListAiInformation>();
+    out->aiInformations = readRows(table, "aiInformations", [&levels](Entry& e, size_t) {
         AIInformation info;
         info.difficultLevel = e.enumeration("difficultLevel", kTypeAiNames, "AI level");
         e.setId(kTypeAiNames.name(info.difficultLevel));
@@ -257,9 +302,8 @@ std::shared_ptr<ListAiInformation> readAis(const std::string& folder) {
         Entry ai = e.object("aI");
         info.aI = readAi(ai);
         ai.finish();
-        e.finish();
-        out->aiInformations.push_back(info);
-    }
+        return info;
+    });
     for (const auto& [level, name] : kTypeAiNames.entries())
         if (!levels.contains(level)) table.fail("no record for the AI level " + std::string(name));
     return out;
@@ -283,12 +327,8 @@ std::vector<StoryTelling> readLines(Entry& e, std::string_view member) {
 
 std::shared_ptr<DataStory> readStory(const std::string& folder) {
     TableReader table(pathOf(folder, GameTables::kStoryFile));
-    Entry top = table.top();
-    const json& list = top.array("storyEmpties");
-    top.finish();
     auto out = std::make_shared<DataStory>();
-    for (size_t i = 0; i < list.size(); ++i) {
-        Entry e = table.entry(list, i);
+    out->storyEmpties = readRows(table, "storyEmpties", [](Entry& e, size_t i) {
         const int expected = static_cast<int>(i) + 1;
         const int level = e.integer("level");
         e.setId("level " + std::to_string(level));
@@ -310,23 +350,40 @@ std::shared_ptr<DataStory> readStory(const std::string& folder) {
         row.introContents = readLines(e, "introContents");
         row.outroContents = readLines(e, "outroContents");
         row.sttStoryTelling = e.integer("sttStoryTelling", 0);
-        e.finish();
-        out->storyEmpties.push_back(std::move(row));
-    }
+        return row;
+    });
     if (out->storyEmpties.size() != static_cast<size_t>(GameTables::kStoryLevels))
         table.fail("the rows cover levels 1 to " + std::to_string(out->storyEmpties.size()) +
                    "; they must cover levels 1 to " + std::to_string(GameTables::kStoryLevels));
     return out;
 }
 
+RewardEmpty readReward(Entry& r, int idMode) {
+    RewardEmpty reward;
+    reward.typeReward = r.enumeration("typeReward", kRewardNames, "TypeReward");
+    // -1 marks a row that pays nothing.
+    reward.valueReward = r.number("valueReward", 0.f);
+    if (reward.valueReward != -1.f) reward.valueReward = amount(r, "valueReward", 0.f);
+    reward.detalReward = r.has("detalReward") ? r.integers("detalReward") : std::vector<int>{};
+    for (int value : reward.detalReward)
+        if (value < 0 || value > GameTables::kMaxReward)
+            r.fail("detalReward",
+                   "the amount " + std::to_string(value) + " is outside 0.." + std::to_string(GameTables::kMaxReward));
+    reward.maxQuest = r.integer("maxQuest", 0);
+    r.finish();
+    // Versus and tournament pay by the AI level a player can pick.
+    const bool paid =
+        reward.typeReward == RewardEmpty::TypeReward::COIN || reward.typeReward == RewardEmpty::TypeReward::GEM;
+    const size_t pickable = static_cast<size_t>(DataUtils::TYPE_AI::EXTTREME) + 1;
+    if ((idMode == 1 || idMode == 2) && paid && reward.detalReward.size() < pickable)
+        r.fail("detalReward", "needs an amount for each AI level EASY to EXTTREME");
+    return reward;
+}
+
 std::shared_ptr<ModeData> readModes(const std::string& folder) {
     TableReader table(pathOf(folder, GameTables::kModeFile));
-    Entry top = table.top();
-    const json& list = top.array("modeEmpties");
-    top.finish();
     auto out = std::make_shared<ModeData>();
-    for (size_t i = 0; i < list.size(); ++i) {
-        Entry e = table.entry(list, i);
+    out->modeEmpties = readRows(table, "modeEmpties", [](Entry& e, size_t i) {
         ModeEmpty mode;
         mode.idMode = e.integer("idMode");
         e.setId("mode " + std::to_string(mode.idMode));
@@ -334,33 +391,13 @@ std::shared_ptr<ModeData> readModes(const std::string& folder) {
             e.fail("idMode", "expected " + std::to_string(i) + ": one row per mode, in mode order");
         mode.NameMode = e.text("NameMode", "");
         mode.ContentMode = e.text("ContentMode", "");
-        if (const json* rewards = e.optionalArray("dataReward")) {
+        if (const json* rewards = e.optionalArray("dataReward"))
             for (size_t k = 0; k < rewards->size(); ++k) {
                 Entry r = e.element("dataReward", *rewards, k);
-                RewardEmpty reward;
-                reward.typeReward = r.enumeration("typeReward", kRewardNames, "TypeReward");
-                // -1 marks a row that pays nothing.
-                reward.valueReward = r.number("valueReward", 0.f);
-                if (reward.valueReward != -1.f) reward.valueReward = amount(r, "valueReward", 0.f);
-                reward.detalReward = r.has("detalReward") ? r.integers("detalReward") : std::vector<int>{};
-                for (int value : reward.detalReward)
-                    if (value < 0 || value > GameTables::kMaxReward)
-                        r.fail("detalReward", "the amount " + std::to_string(value) + " is outside 0.." +
-                                                  std::to_string(GameTables::kMaxReward));
-                reward.maxQuest = r.integer("maxQuest", 0);
-                r.finish();
-                // Versus and tournament pay by the AI level a player can pick.
-                const bool paid = reward.typeReward == RewardEmpty::TypeReward::COIN ||
-                                  reward.typeReward == RewardEmpty::TypeReward::GEM;
-                const size_t pickable = static_cast<size_t>(DataUtils::TYPE_AI::EXTTREME) + 1;
-                if ((mode.idMode == 1 || mode.idMode == 2) && paid && reward.detalReward.size() < pickable)
-                    r.fail("detalReward", "needs an amount for each AI level EASY to EXTTREME");
-                mode.dataReward.push_back(std::move(reward));
+                mode.dataReward.push_back(readReward(r, mode.idMode));
             }
-        }
-        e.finish();
-        out->modeEmpties.push_back(std::move(mode));
-    }
+        return mode;
+    });
     if (out->modeEmpties.size() != static_cast<size_t>(GameTables::kModes))
         table.fail("holds " + std::to_string(out->modeEmpties.size()) + " modes; expected " +
                    std::to_string(GameTables::kModes) + " (story, versus, tournament, training)");

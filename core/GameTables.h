@@ -1,6 +1,6 @@
 #pragma once
 // The game's authored tables, read from the JSON files of the content folder (data/) and
-// checked once at start-up. A broken table throws std::runtime_error whose text names the
+// checked once at start-up. A broken table throws plat::DataError whose text names the
 // file, the entry and the member at fault, e.g.
 //     .../data/heroes.json: entry 7 (CapAmericaForm1): member "spAvatar": at least one avatar sprite is required
 // The tables are shared: the hero lookup and the roster hold the same records.
@@ -45,7 +45,7 @@ public:
     std::shared_ptr<ModeData> modeData;
     std::vector<std::string> nameStory;  // chapter names, one per 18 levels: storage-key children
 
-    // Reads and checks every table of the folder; throws std::runtime_error at the first fault.
+    // Reads and checks every table of the folder; throws plat::DataError at the first fault.
     static GameTables load(const std::string& folder);
 
     // The tables of this process, read from plat::Application::contentPath() on first use

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
-#include <stdexcept>
 
+#include "platform/data/DataError.h"
 #include "platform/data/Json.h"
 
 using nlohmann::json;
@@ -15,7 +15,7 @@ TableReader::TableReader(std::string path) : path_(std::move(path)) {
     root_ = plat::Json::readFilePlain(path_);
 }
 
-void TableReader::fail(const std::string& what) const { throw std::runtime_error(path_ + ": " + what); }
+void TableReader::fail(const std::string& what) const { throw plat::DataError(path_, "", "", what); }
 
 TableReader::Entry TableReader::top() const {
     if (!root_.is_object()) fail("expected an object at the top, found " + describe(root_));
@@ -198,9 +198,9 @@ void TableReader::Entry::finish() const {
 }
 
 void TableReader::Entry::fail(std::string_view member, const std::string& what) const {
-    fail("member \"" + prefix_ + std::string(member) + "\": " + what);
+    throw plat::DataError(table_->path(), label_, prefix_ + std::string(member), what);
 }
 
 void TableReader::Entry::fail(const std::string& what) const {
-    table_->fail(label_.empty() ? what : label_ + ": " + what);
+    throw plat::DataError(table_->path(), label_, "", what);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Reads one authored JSON table and its entries with errors that name the file, the entry and
-// the member: every fault throws std::runtime_error with a text such as
+// the member: every fault throws plat::DataError with a text such as
 //     .../data/heroes.json: entry 12 (IronManForm1): member "maxHp": expected a number, found text "x"
 // An entry rejects members it was never asked for, so a misspelt member is not silently lost.
 #include <nlohmann/json.hpp>

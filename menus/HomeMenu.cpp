@@ -21,6 +21,7 @@
 #include "rewards/PackDialog.h"
 #include "rewards/QuestManager.h"
 #include "rewards/RemoveAdsDialog.h"
+#include "rewards/ResutlsDialog.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
 #include "services/HandleFireBase.h"
@@ -112,10 +113,13 @@ void HomeMenu::onStart() {
     LoadPackage();
     UpdateRemoveAds();
     showDialyReward();
+    // A reward a claim owed when the game last stopped comes first, over everything else.
+    ResutlsDialog::offerPendingAtStart();
     if (AudioManager* audio = AudioManager::Instance()) audio->MusicMenu();
 
     routeBack();
 
+    GiftOnlyHomeDialog::endIfOwned();
     const bool giftClaimed = Utils::GetDataBool(kGiftKey, false);
     if (auto* gift = btn_gift.get()) gift->setInteractable(!giftClaimed);
     if (badges) badges->NotifilecationGift(!giftClaimed);
@@ -225,8 +229,11 @@ void HomeMenu::bindButtons() {
         if (!shop || !home) return;
         shop->Show();
         shop->setTab(0);
-        shop->OnCloseComplete = [self] {
-            if (HomeMenu* h = self.get()) activate(h->homeCanvas.get(), true);
+        // Once: the shop may later open over a screen that hides the home canvas.
+        shop->OnCloseComplete = [self, shopRef = plat::Ref<ShopManager>(shop)] {
+            const plat::Ref<HomeMenu> owner = self;  // the closure is replaced below
+            if (ShopManager* s = shopRef.get()) s->OnCloseComplete = [] {};
+            if (HomeMenu* h = owner.get()) activate(h->homeCanvas.get(), true);
         };
     });
     bind(btn_heros, [self] {
@@ -239,9 +246,9 @@ void HomeMenu::bindButtons() {
             top->SetDialog(heroes, TopMenu::key_ChangHero, DataUtils::TypeBack::DIALOG);
         if (!heroes) return;
         heroes->Show();
-        heroes->OnCloseComplete = [self] {
+        heroes->setListernerClose([self] {
             if (HomeMenu* h = self.get()) activate(h->homeCanvas.get(), true);
-        };
+        });
         activate(home->homeCanvas.get(), false);
     });
     bind(btn_reward, [] {

@@ -230,7 +230,7 @@ void SpinManager::SpinToFree() {
                 message("NOTCOIN", 4, isHeroSelected);
                 return;
             }
-            wheel->TurnWheel(done);
+            wheel->TurnWheel(done, true);
             DataUtils::SaveCoin(-kCoinSpin);
             if (root) root->setSpendAchievementCoin(kCoinSpin);
             event = "SPINNER_COIN";
@@ -266,9 +266,11 @@ void SpinManager::SpinToWatchVideo() {
         {
             Utils::WriteGroup group;
             d->InitCountSpin(1);
-            w->TurnWheel([self] {
-                if (SpinManager* s = self.get()) s->setSpinButtons(true);
-            });
+            w->TurnWheel(
+                [self] {
+                    if (SpinManager* s = self.get()) s->setSpinButtons(true);
+                },
+                true);
             if (RootManager* root = RootManager::Instance()) root->setSpendSpin(1);
             group.commit();
         }
@@ -336,10 +338,12 @@ void SpinManager::Build(plat::GameObject& root) {
     spin.usingAddStack = true;
     spin.usingBack = true;
     spin.isTopBar = true;
+    spin.isButtonBack = true;
     spin.title = "SPIN";
     plat::GameObject* panel = DialogLayout::panel(&root, "Panel", "popup_dim");
     DialogLayout::label(panel, "txt_title", {0, 360}, "TITLESPIN");
-    DialogLayout::button(panel, "btn_Close", {820, 420}, "CLOSE", {140, 110});
+    // Under the top bar, which this dialog shows.
+    DialogLayout::button(panel, "btn_Close", {840, 300}, "CLOSE", {140, 110});
     plat::GameObject* wheel = plat::GameObject::createUI("FortuneWheel", panel);
     FortuneWheelManager::Build(*wheel);
     wheel->transform().setLocalPosition({-300, 0, 0});

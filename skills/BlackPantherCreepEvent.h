@@ -8,9 +8,6 @@
 namespace Base::Creeps {
 
 class BlackPantherCreepEvent
-    : public TableScript<BlackPantherCreepEvent, BaseCreepSkill, Pooler_Creep::BlackPantherCreepPooler> {
-public:
-    BlackPantherCreepEvent();
-};
+    : public TableScript<BlackPantherCreepEvent, BaseCreepSkill, Pooler_Creep::BlackPantherCreepPooler> {};
 
 }  // namespace Base::Creeps

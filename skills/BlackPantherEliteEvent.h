@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class BlackPantherEliteEvent : public SpeciesScript<BlackPantherEliteEvent, Pooler_Creep::BlackPantherCreepPooler> {
-public:
-    BlackPantherEliteEvent();
-};
+class BlackPantherEliteEvent : public SpeciesScript<BlackPantherEliteEvent, Pooler_Creep::BlackPantherCreepPooler> {};
 
 }  // namespace Base::Creeps

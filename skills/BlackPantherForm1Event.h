@@ -8,8 +8,6 @@
 namespace Base::Characters {
 
 class BlackPantherForm1Event : public TableScript<BlackPantherForm1Event, BaseForm1Skill, Pooler::BlackPantherPooler> {
-public:
-    BlackPantherForm1Event();
 };
 
 }  // namespace Base::Characters

@@ -8,8 +8,6 @@
 namespace Base::Characters {
 
 class BlackPantherForm2Event : public TableScript<BlackPantherForm2Event, BaseAwakenSkill, Pooler::BlackPantherPooler> {
-public:
-    BlackPantherForm2Event();
 };
 
 }  // namespace Base::Characters

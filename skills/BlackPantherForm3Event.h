@@ -8,8 +8,6 @@
 namespace Base::Characters {
 
 class BlackPantherForm3Event : public TableScript<BlackPantherForm3Event, BaseAwakenSkill, Pooler::BlackPantherPooler> {
-public:
-    BlackPantherForm3Event();
 };
 
 }  // namespace Base::Characters

@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class BlackWidowForm1Event : public TableScript<BlackWidowForm1Event, BaseForm1Skill, Pooler::BlackWidowPooler> {
-public:
-    BlackWidowForm1Event();
-};
+class BlackWidowForm1Event : public TableScript<BlackWidowForm1Event, BaseForm1Skill, Pooler::BlackWidowPooler> {};
 
 }  // namespace Base::Characters

@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class BlackWidowForm2Event : public TableScript<BlackWidowForm2Event, BaseAwakenSkill, Pooler::BlackWidowPooler> {
-public:
-    BlackWidowForm2Event();
-};
+class BlackWidowForm2Event : public TableScript<BlackWidowForm2Event, BaseAwakenSkill, Pooler::BlackWidowPooler> {};
 
 }  // namespace Base::Characters

@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class BlackWidowForm3Event : public TableScript<BlackWidowForm3Event, BaseAwakenSkill, Pooler::BlackWidowPooler> {
-public:
-    BlackWidowForm3Event();
-};
+class BlackWidowForm3Event : public TableScript<BlackWidowForm3Event, BaseAwakenSkill, Pooler::BlackWidowPooler> {};
 
 }  // namespace Base::Characters

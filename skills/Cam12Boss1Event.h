@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class Cam12Boss1Event : public TableScript<Cam12Boss1Event, BaseCreepSkill, Pooler_Creep::Cam12Boss1Pooler> {
-public:
-    Cam12Boss1Event();
-};
+class Cam12Boss1Event : public TableScript<Cam12Boss1Event, BaseCreepSkill, Pooler_Creep::Cam12Boss1Pooler> {};
 
 }  // namespace Base::Creeps

@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class Cam12Boss2Event : public TableScript<Cam12Boss2Event, BaseCreepSkill, Pooler_Creep::Cam12Boss2Pooler> {
-public:
-    Cam12Boss2Event();
-};
+class Cam12Boss2Event : public TableScript<Cam12Boss2Event, BaseCreepSkill, Pooler_Creep::Cam12Boss2Pooler> {};
 
 }  // namespace Base::Creeps

@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class Cam13Boss1Event : public TableScript<Cam13Boss1Event, BaseCreepSkill, Pooler_Creep::Cam13Boss1Pooler> {
-public:
-    Cam13Boss1Event();
-};
+class Cam13Boss1Event : public TableScript<Cam13Boss1Event, BaseCreepSkill, Pooler_Creep::Cam13Boss1Pooler> {};
 
 }  // namespace Base::Creeps

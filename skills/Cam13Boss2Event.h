@@ -8,9 +8,6 @@
 
 namespace Base::Creeps {
 
-class Cam13Boss2Event : public TableScript<Cam13Boss2Event, BaseCreepSkill, Pooler_Creep::Cam13Boss2Pooler> {
-public:
-    Cam13Boss2Event();
-};
+class Cam13Boss2Event : public TableScript<Cam13Boss2Event, BaseCreepSkill, Pooler_Creep::Cam13Boss2Pooler> {};
 
 }  // namespace Base::Creeps

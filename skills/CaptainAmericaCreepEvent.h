@@ -9,9 +9,6 @@
 namespace Base::Creeps {
 
 class CaptainAmericaCreepEvent
-    : public TableScript<CaptainAmericaCreepEvent, BaseCreepSkill, Pooler_Creep::CaptainAmericaCreepPooler> {
-public:
-    CaptainAmericaCreepEvent();
-};
+    : public TableScript<CaptainAmericaCreepEvent, BaseCreepSkill, Pooler_Creep::CaptainAmericaCreepPooler> {};
 
 }  // namespace Base::Creeps

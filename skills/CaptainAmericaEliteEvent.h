@@ -8,9 +8,6 @@
 namespace Base::Creeps {
 
 class CaptainAmericaEliteEvent
-    : public TableScript<CaptainAmericaEliteEvent, BaseCreepSkill, Pooler_Creep::CaptainAmericaCreepPooler> {
-public:
-    CaptainAmericaEliteEvent();
-};
+    : public TableScript<CaptainAmericaEliteEvent, BaseCreepSkill, Pooler_Creep::CaptainAmericaCreepPooler> {};
 
 }  // namespace Base::Creeps

@@ -8,9 +8,6 @@
 namespace Base::Characters {
 
 class CaptainAmericaForm1Event
-    : public TableScript<CaptainAmericaForm1Event, BaseForm1Skill, Pooler::CaptainAmericaPooler> {
-public:
-    CaptainAmericaForm1Event();
-};
+    : public TableScript<CaptainAmericaForm1Event, BaseForm1Skill, Pooler::CaptainAmericaPooler> {};
 
 }  // namespace Base::Characters

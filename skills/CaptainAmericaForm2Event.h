@@ -8,9 +8,6 @@
 namespace Base::Characters {
 
 class CaptainAmericaForm2Event
-    : public TableScript<CaptainAmericaForm2Event, BaseAwakenSkill, Pooler::CaptainAmericaPooler> {
-public:
-    CaptainAmericaForm2Event();
-};
+    : public TableScript<CaptainAmericaForm2Event, BaseAwakenSkill, Pooler::CaptainAmericaPooler> {};
 
 }  // namespace Base::Characters

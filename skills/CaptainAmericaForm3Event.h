@@ -9,9 +9,6 @@
 namespace Base::Characters {
 
 class CaptainAmericaForm3Event
-    : public TableScript<CaptainAmericaForm3Event, BaseAwakenSkill, Pooler::CaptainAmericaPooler> {
-public:
-    CaptainAmericaForm3Event();
-};
+    : public TableScript<CaptainAmericaForm3Event, BaseAwakenSkill, Pooler::CaptainAmericaPooler> {};
 
 }  // namespace Base::Characters

@@ -9,9 +9,6 @@
 namespace Base::Characters {
 
 class CaptainMarvelForm1Event
-    : public TableScript<CaptainMarvelForm1Event, BaseForm1Skill, Pooler::CaptainMarvelPooler> {
-public:
-    CaptainMarvelForm1Event();
-};
+    : public TableScript<CaptainMarvelForm1Event, BaseForm1Skill, Pooler::CaptainMarvelPooler> {};
 
 }  // namespace Base::Characters

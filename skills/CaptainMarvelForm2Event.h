@@ -8,9 +8,6 @@
 namespace Base::Characters {
 
 class CaptainMarvelForm2Event
-    : public TableScript<CaptainMarvelForm2Event, BaseAwakenSkill, Pooler::CaptainMarvelPooler> {
-public:
-    CaptainMarvelForm2Event();
-};
+    : public TableScript<CaptainMarvelForm2Event, BaseAwakenSkill, Pooler::CaptainMarvelPooler> {};
 
 }  // namespace Base::Characters

@@ -8,9 +8,6 @@
 namespace Base::Characters {
 
 class CaptainMarvelForm3Event
-    : public TableScript<CaptainMarvelForm3Event, BaseAwakenSkill, Pooler::CaptainMarvelPooler> {
-public:
-    CaptainMarvelForm3Event();
-};
+    : public TableScript<CaptainMarvelForm3Event, BaseAwakenSkill, Pooler::CaptainMarvelPooler> {};
 
 }  // namespace Base::Characters

@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class DeadPoolCreepEvent : public TableScript<DeadPoolCreepEvent, BaseCreepSkill, Pooler_Creep::DeadPoolCreepPooler> {
-public:
-    DeadPoolCreepEvent();
-};
+class DeadPoolCreepEvent : public TableScript<DeadPoolCreepEvent, BaseCreepSkill, Pooler_Creep::DeadPoolCreepPooler> {};
 
 }  // namespace Base::Creeps

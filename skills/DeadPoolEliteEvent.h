@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class DeadPoolEliteEvent : public TableScript<DeadPoolEliteEvent, BaseCreepSkill, Pooler_Creep::DeadPoolCreepPooler> {
-public:
-    DeadPoolEliteEvent();
-};
+class DeadPoolEliteEvent : public TableScript<DeadPoolEliteEvent, BaseCreepSkill, Pooler_Creep::DeadPoolCreepPooler> {};
 
 }  // namespace Base::Creeps

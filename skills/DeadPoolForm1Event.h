@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class DeadPoolForm1Event : public TableScript<DeadPoolForm1Event, BaseForm1Skill, Pooler::DeadPoolPooler> {
-public:
-    DeadPoolForm1Event();
-};
+class DeadPoolForm1Event : public TableScript<DeadPoolForm1Event, BaseForm1Skill, Pooler::DeadPoolPooler> {};
 
 }  // namespace Base::Characters

@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class DeadPoolForm2Event : public TableScript<DeadPoolForm2Event, BaseAwakenSkill, Pooler::DeadPoolPooler> {
-public:
-    DeadPoolForm2Event();
-};
+class DeadPoolForm2Event : public TableScript<DeadPoolForm2Event, BaseAwakenSkill, Pooler::DeadPoolPooler> {};
 
 }  // namespace Base::Characters

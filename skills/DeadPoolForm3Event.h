@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class DeadPoolForm3Event : public TableScript<DeadPoolForm3Event, BaseAwakenSkill, Pooler::DeadPoolPooler> {
-public:
-    DeadPoolForm3Event();
-};
+class DeadPoolForm3Event : public TableScript<DeadPoolForm3Event, BaseAwakenSkill, Pooler::DeadPoolPooler> {};
 
 }  // namespace Base::Characters

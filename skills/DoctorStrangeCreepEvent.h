@@ -8,9 +8,6 @@
 namespace Base::Creeps {
 
 class DoctorStrangeCreepEvent
-    : public TableScript<DoctorStrangeCreepEvent, BaseCreepSkill, Pooler_Creep::DoctorStrangeCreepPooler> {
-public:
-    DoctorStrangeCreepEvent();
-};
+    : public TableScript<DoctorStrangeCreepEvent, BaseCreepSkill, Pooler_Creep::DoctorStrangeCreepPooler> {};
 
 }  // namespace Base::Creeps

@@ -8,9 +8,6 @@
 namespace Base::Creeps {
 
 class DoctorStrangeEliteEvent
-    : public TableScript<DoctorStrangeEliteEvent, BaseCreepSkill, Pooler_Creep::DoctorStrangeCreepPooler> {
-public:
-    DoctorStrangeEliteEvent();
-};
+    : public TableScript<DoctorStrangeEliteEvent, BaseCreepSkill, Pooler_Creep::DoctorStrangeCreepPooler> {};
 
 }  // namespace Base::Creeps

@@ -9,9 +9,6 @@
 namespace Base::Characters {
 
 class DoctorStrangeForm1Event
-    : public TableScript<DoctorStrangeForm1Event, BaseForm1Skill, Pooler::DoctorStrangePooler> {
-public:
-    DoctorStrangeForm1Event();
-};
+    : public TableScript<DoctorStrangeForm1Event, BaseForm1Skill, Pooler::DoctorStrangePooler> {};
 
 }  // namespace Base::Characters

@@ -9,9 +9,6 @@
 namespace Base::Characters {
 
 class DoctorStrangeForm2Event
-    : public TableScript<DoctorStrangeForm2Event, BaseAwakenSkill, Pooler::DoctorStrangePooler> {
-public:
-    DoctorStrangeForm2Event();
-};
+    : public TableScript<DoctorStrangeForm2Event, BaseAwakenSkill, Pooler::DoctorStrangePooler> {};
 
 }  // namespace Base::Characters

@@ -9,9 +9,6 @@
 namespace Base::Characters {
 
 class DoctorStrangeForm3Event
-    : public TableScript<DoctorStrangeForm3Event, BaseAwakenSkill, Pooler::DoctorStrangePooler> {
-public:
-    DoctorStrangeForm3Event();
-};
+    : public TableScript<DoctorStrangeForm3Event, BaseAwakenSkill, Pooler::DoctorStrangePooler> {};
 
 }  // namespace Base::Characters

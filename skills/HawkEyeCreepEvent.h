@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class HawkEyeCreepEvent : public TableScript<HawkEyeCreepEvent, BaseCreepSkill, Pooler_Creep::HawkEyeCreepPooler> {
-public:
-    HawkEyeCreepEvent();
-};
+class HawkEyeCreepEvent : public TableScript<HawkEyeCreepEvent, BaseCreepSkill, Pooler_Creep::HawkEyeCreepPooler> {};
 
 }  // namespace Base::Creeps

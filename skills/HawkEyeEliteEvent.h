@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class HawkEyeEliteEvent : public TableScript<HawkEyeEliteEvent, BaseCreepSkill, Pooler_Creep::HawkEyeCreepPooler> {
-public:
-    HawkEyeEliteEvent();
-};
+class HawkEyeEliteEvent : public TableScript<HawkEyeEliteEvent, BaseCreepSkill, Pooler_Creep::HawkEyeCreepPooler> {};
 
 }  // namespace Base::Creeps

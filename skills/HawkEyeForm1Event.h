@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class HawkEyeForm1Event : public TableScript<HawkEyeForm1Event, BaseForm1Skill, Pooler::HawkEyePooler> {
-public:
-    HawkEyeForm1Event();
-};
+class HawkEyeForm1Event : public TableScript<HawkEyeForm1Event, BaseForm1Skill, Pooler::HawkEyePooler> {};
 
 }  // namespace Base::Characters

@@ -8,9 +8,6 @@
 
 namespace Base::Characters {
 
-class HawkEyeForm2Event : public TableScript<HawkEyeForm2Event, BaseAwakenSkill, Pooler::HawkEyePooler> {
-public:
-    HawkEyeForm2Event();
-};
+class HawkEyeForm2Event : public TableScript<HawkEyeForm2Event, BaseAwakenSkill, Pooler::HawkEyePooler> {};
 
 }  // namespace Base::Characters

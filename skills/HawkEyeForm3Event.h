@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class HawkEyeForm3Event : public TableScript<HawkEyeForm3Event, BaseAwakenSkill, Pooler::HawkEyePooler> {
-public:
-    HawkEyeForm3Event();
-};
+class HawkEyeForm3Event : public TableScript<HawkEyeForm3Event, BaseAwakenSkill, Pooler::HawkEyePooler> {};
 
 }  // namespace Base::Characters

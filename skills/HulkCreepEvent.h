@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class HulkCreepEvent : public TableScript<HulkCreepEvent, BaseCreepSkill, Pooler_Creep::HulkCreepPooler> {
-public:
-    HulkCreepEvent();
-};
+class HulkCreepEvent : public TableScript<HulkCreepEvent, BaseCreepSkill, Pooler_Creep::HulkCreepPooler> {};
 
 }  // namespace Base::Creeps

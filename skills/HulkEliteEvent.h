@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class HulkEliteEvent : public TableScript<HulkEliteEvent, BaseCreepSkill, Pooler_Creep::HulkCreepPooler> {
-public:
-    HulkEliteEvent();
-};
+class HulkEliteEvent : public TableScript<HulkEliteEvent, BaseCreepSkill, Pooler_Creep::HulkCreepPooler> {};
 
 }  // namespace Base::Creeps

@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class HulkForm1Event : public TableScript<HulkForm1Event, BaseForm1Skill, Pooler::HulkPooler> {
-public:
-    HulkForm1Event();
-};
+class HulkForm1Event : public TableScript<HulkForm1Event, BaseForm1Skill, Pooler::HulkPooler> {};
 
 }  // namespace Base::Characters

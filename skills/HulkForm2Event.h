@@ -8,9 +8,6 @@
 
 namespace Base::Characters {
 
-class HulkForm2Event : public TableScript<HulkForm2Event, BaseAwakenSkill, Pooler::HulkPooler> {
-public:
-    HulkForm2Event();
-};
+class HulkForm2Event : public TableScript<HulkForm2Event, BaseAwakenSkill, Pooler::HulkPooler> {};
 
 }  // namespace Base::Characters

@@ -8,9 +8,6 @@
 
 namespace Base::Characters {
 
-class HulkForm3Event : public TableScript<HulkForm3Event, BaseAwakenSkill, Pooler::HulkPooler> {
-public:
-    HulkForm3Event();
-};
+class HulkForm3Event : public TableScript<HulkForm3Event, BaseAwakenSkill, Pooler::HulkPooler> {};
 
 }  // namespace Base::Characters

@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class IronManCreepEvent : public TableScript<IronManCreepEvent, BaseCreepSkill, Pooler_Creep::IronManCreepPooler> {
-public:
-    IronManCreepEvent();
-};
+class IronManCreepEvent : public TableScript<IronManCreepEvent, BaseCreepSkill, Pooler_Creep::IronManCreepPooler> {};
 
 }  // namespace Base::Creeps

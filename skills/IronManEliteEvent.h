@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class IronManEliteEvent : public TableScript<IronManEliteEvent, BaseCreepSkill, Pooler_Creep::IronManCreepPooler> {
-public:
-    IronManEliteEvent();
-};
+class IronManEliteEvent : public TableScript<IronManEliteEvent, BaseCreepSkill, Pooler_Creep::IronManCreepPooler> {};
 
 }  // namespace Base::Creeps

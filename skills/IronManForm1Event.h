@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class IronManForm1Event : public TableScript<IronManForm1Event, BaseForm1Skill, Pooler::IronManPooler> {
-public:
-    IronManForm1Event();
-};
+class IronManForm1Event : public TableScript<IronManForm1Event, BaseForm1Skill, Pooler::IronManPooler> {};
 
 }  // namespace Base::Characters

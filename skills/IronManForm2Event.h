@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class IronManForm2Event : public TableScript<IronManForm2Event, BaseAwakenSkill, Pooler::IronManPooler> {
-public:
-    IronManForm2Event();
-};
+class IronManForm2Event : public TableScript<IronManForm2Event, BaseAwakenSkill, Pooler::IronManPooler> {};
 
 }  // namespace Base::Characters

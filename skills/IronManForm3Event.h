@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class IronManForm3Event : public TableScript<IronManForm3Event, BaseAwakenSkill, Pooler::IronManPooler> {
-public:
-    IronManForm3Event();
-};
+class IronManForm3Event : public TableScript<IronManForm3Event, BaseAwakenSkill, Pooler::IronManPooler> {};
 
 }  // namespace Base::Characters

@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class JotunCreepEvent : public TableScript<JotunCreepEvent, BaseCreepSkill, Pooler_Creep::JotunCreepPooler> {
-public:
-    JotunCreepEvent();
-};
+class JotunCreepEvent : public TableScript<JotunCreepEvent, BaseCreepSkill, Pooler_Creep::JotunCreepPooler> {};
 
 }  // namespace Base::Creeps

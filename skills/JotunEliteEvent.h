@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class JotunEliteEvent : public SpeciesScript<JotunEliteEvent, Pooler_Creep::JotunCreepPooler> {
-public:
-    JotunEliteEvent();
-};
+class JotunEliteEvent : public SpeciesScript<JotunEliteEvent, Pooler_Creep::JotunCreepPooler> {};
 
 }  // namespace Base::Creeps

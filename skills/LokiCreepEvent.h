@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class LokiCreepEvent : public TableScript<LokiCreepEvent, BaseCreepSkill, Pooler_Creep::LokiCreepPooler> {
-public:
-    LokiCreepEvent();
-};
+class LokiCreepEvent : public TableScript<LokiCreepEvent, BaseCreepSkill, Pooler_Creep::LokiCreepPooler> {};
 
 }  // namespace Base::Creeps

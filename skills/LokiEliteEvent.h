@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class LokiEliteEvent : public TableScript<LokiEliteEvent, BaseCreepSkill, Pooler_Creep::LokiCreepPooler> {
-public:
-    LokiEliteEvent();
-};
+class LokiEliteEvent : public TableScript<LokiEliteEvent, BaseCreepSkill, Pooler_Creep::LokiCreepPooler> {};
 
 }  // namespace Base::Creeps

@@ -8,9 +8,6 @@
 
 namespace Base::Characters {
 
-class LokiForm1Event : public TableScript<LokiForm1Event, BaseForm1Skill, Pooler::LokiPooler> {
-public:
-    LokiForm1Event();
-};
+class LokiForm1Event : public TableScript<LokiForm1Event, BaseForm1Skill, Pooler::LokiPooler> {};
 
 }  // namespace Base::Characters

@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class LokiForm2Event : public TableScript<LokiForm2Event, BaseAwakenSkill, Pooler::LokiPooler> {
-public:
-    LokiForm2Event();
-};
+class LokiForm2Event : public TableScript<LokiForm2Event, BaseAwakenSkill, Pooler::LokiPooler> {};
 
 }  // namespace Base::Characters

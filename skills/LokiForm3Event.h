@@ -8,9 +8,6 @@
 
 namespace Base::Characters {
 
-class LokiForm3Event : public TableScript<LokiForm3Event, BaseAwakenSkill, Pooler::LokiPooler> {
-public:
-    LokiForm3Event();
-};
+class LokiForm3Event : public TableScript<LokiForm3Event, BaseAwakenSkill, Pooler::LokiPooler> {};
 
 }  // namespace Base::Characters

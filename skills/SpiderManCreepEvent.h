@@ -8,9 +8,6 @@
 namespace Base::Creeps {
 
 class SpiderManCreepEvent
-    : public TableScript<SpiderManCreepEvent, BaseCreepSkill, Pooler_Creep::SpiderManCreepPooler> {
-public:
-    SpiderManCreepEvent();
-};
+    : public TableScript<SpiderManCreepEvent, BaseCreepSkill, Pooler_Creep::SpiderManCreepPooler> {};
 
 }  // namespace Base::Creeps

@@ -8,9 +8,6 @@
 namespace Base::Creeps {
 
 class SpiderManEliteEvent
-    : public TableScript<SpiderManEliteEvent, BaseCreepSkill, Pooler_Creep::SpiderManCreepPooler> {
-public:
-    SpiderManEliteEvent();
-};
+    : public TableScript<SpiderManEliteEvent, BaseCreepSkill, Pooler_Creep::SpiderManCreepPooler> {};
 
 }  // namespace Base::Creeps

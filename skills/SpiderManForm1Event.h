@@ -8,9 +8,6 @@
 
 namespace Base::Characters {
 
-class SpiderManForm1Event : public TableScript<SpiderManForm1Event, BaseForm1Skill, Pooler::SpiderManPooler> {
-public:
-    SpiderManForm1Event();
-};
+class SpiderManForm1Event : public TableScript<SpiderManForm1Event, BaseForm1Skill, Pooler::SpiderManPooler> {};
 
 }  // namespace Base::Characters

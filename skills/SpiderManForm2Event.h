@@ -8,9 +8,6 @@
 
 namespace Base::Characters {
 
-class SpiderManForm2Event : public TableScript<SpiderManForm2Event, BaseAwakenSkill, Pooler::SpiderManPooler> {
-public:
-    SpiderManForm2Event();
-};
+class SpiderManForm2Event : public TableScript<SpiderManForm2Event, BaseAwakenSkill, Pooler::SpiderManPooler> {};
 
 }  // namespace Base::Characters

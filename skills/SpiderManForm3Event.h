@@ -8,9 +8,6 @@
 
 namespace Base::Characters {
 
-class SpiderManForm3Event : public TableScript<SpiderManForm3Event, BaseAwakenSkill, Pooler::SpiderManPooler> {
-public:
-    SpiderManForm3Event();
-};
+class SpiderManForm3Event : public TableScript<SpiderManForm3Event, BaseAwakenSkill, Pooler::SpiderManPooler> {};
 
 }  // namespace Base::Characters

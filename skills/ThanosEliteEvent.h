@@ -7,9 +7,6 @@
 
 namespace Base::Creeps {
 
-class ThanosEliteEvent : public SpeciesScript<ThanosEliteEvent, Pooler_Creep::ThanosElitePooler> {
-public:
-    ThanosEliteEvent();
-};
+class ThanosEliteEvent : public SpeciesScript<ThanosEliteEvent, Pooler_Creep::ThanosElitePooler> {};
 
 }  // namespace Base::Creeps

@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class ThanosForm1Event : public TableScript<ThanosForm1Event, BaseForm1Skill, Pooler::ThanosPooler> {
-public:
-    ThanosForm1Event();
-};
+class ThanosForm1Event : public TableScript<ThanosForm1Event, BaseForm1Skill, Pooler::ThanosPooler> {};
 
 }  // namespace Base::Characters

@@ -8,9 +8,6 @@
 
 namespace Base::Characters {
 
-class ThanosForm2Event : public TableScript<ThanosForm2Event, BaseAwakenSkill, Pooler::ThanosPooler> {
-public:
-    ThanosForm2Event();
-};
+class ThanosForm2Event : public TableScript<ThanosForm2Event, BaseAwakenSkill, Pooler::ThanosPooler> {};
 
 }  // namespace Base::Characters

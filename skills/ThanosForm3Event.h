@@ -8,9 +8,6 @@
 
 namespace Base::Characters {
 
-class ThanosForm3Event : public TableScript<ThanosForm3Event, BaseAwakenSkill, Pooler::ThanosPooler> {
-public:
-    ThanosForm3Event();
-};
+class ThanosForm3Event : public TableScript<ThanosForm3Event, BaseAwakenSkill, Pooler::ThanosPooler> {};
 
 }  // namespace Base::Characters

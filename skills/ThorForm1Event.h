@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class ThorForm1Event : public TableScript<ThorForm1Event, BaseForm1Skill, Pooler::ThorPooler> {
-public:
-    ThorForm1Event();
-};
+class ThorForm1Event : public TableScript<ThorForm1Event, BaseForm1Skill, Pooler::ThorPooler> {};
 
 }  // namespace Base::Characters

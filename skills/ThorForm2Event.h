@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class ThorForm2Event : public TableScript<ThorForm2Event, BaseAwakenSkill, Pooler::ThorPooler> {
-public:
-    ThorForm2Event();
-};
+class ThorForm2Event : public TableScript<ThorForm2Event, BaseAwakenSkill, Pooler::ThorPooler> {};
 
 }  // namespace Base::Characters

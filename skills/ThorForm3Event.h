@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class ThorForm3Event : public TableScript<ThorForm3Event, BaseAwakenSkill, Pooler::ThorPooler> {
-public:
-    ThorForm3Event();
-};
+class ThorForm3Event : public TableScript<ThorForm3Event, BaseAwakenSkill, Pooler::ThorPooler> {};
 
 }  // namespace Base::Characters

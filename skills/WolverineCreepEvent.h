@@ -8,9 +8,6 @@
 namespace Base::Creeps {
 
 class WolverineCreepEvent
-    : public TableScript<WolverineCreepEvent, BaseCreepSkill, Pooler_Creep::WolverineCreepPooler> {
-public:
-    WolverineCreepEvent();
-};
+    : public TableScript<WolverineCreepEvent, BaseCreepSkill, Pooler_Creep::WolverineCreepPooler> {};
 
 }  // namespace Base::Creeps

@@ -8,9 +8,6 @@
 namespace Base::Creeps {
 
 class WolverineEliteEvent
-    : public TableScript<WolverineEliteEvent, BaseCreepSkill, Pooler_Creep::WolverineCreepPooler> {
-public:
-    WolverineEliteEvent();
-};
+    : public TableScript<WolverineEliteEvent, BaseCreepSkill, Pooler_Creep::WolverineCreepPooler> {};
 
 }  // namespace Base::Creeps

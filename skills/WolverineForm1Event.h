@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class WolverineForm1Event : public TableScript<WolverineForm1Event, BaseForm1Skill, Pooler::WolverinePooler> {
-public:
-    WolverineForm1Event();
-};
+class WolverineForm1Event : public TableScript<WolverineForm1Event, BaseForm1Skill, Pooler::WolverinePooler> {};
 
 }  // namespace Base::Characters

@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class WolverineForm2Event : public TableScript<WolverineForm2Event, BaseAwakenSkill, Pooler::WolverinePooler> {
-public:
-    WolverineForm2Event();
-};
+class WolverineForm2Event : public TableScript<WolverineForm2Event, BaseAwakenSkill, Pooler::WolverinePooler> {};
 
 }  // namespace Base::Characters

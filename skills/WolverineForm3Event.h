@@ -7,9 +7,6 @@
 
 namespace Base::Characters {
 
-class WolverineForm3Event : public TableScript<WolverineForm3Event, BaseAwakenSkill, Pooler::WolverinePooler> {
-public:
-    WolverineForm3Event();
-};
+class WolverineForm3Event : public TableScript<WolverineForm3Event, BaseAwakenSkill, Pooler::WolverinePooler> {};
 
 }  // namespace Base::Characters

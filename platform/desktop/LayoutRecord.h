@@ -2,7 +2,8 @@
 // What one drawn frame laid out on the canvas, for the checks that every text fits its rect,
 // nothing is drawn off the canvas and no button is hidden under another: each text with how it
 // was fitted, and each image with whether it is a button and whether it catches touches, in
-// the order they were drawn (later over earlier). Filled by the renderer while one is set.
+// the order they were drawn (later over earlier); an image as much of it as a mask lets show,
+// and no text a mask cuts. Filled by the renderer while one is set.
 #include <string>
 #include <vector>
 

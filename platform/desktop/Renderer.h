@@ -62,6 +62,7 @@ public:
         Text,
         Button,
         Joystick,
+        Mask,
         WorldFigure,
         UiFigure,
         Ghost,
@@ -80,6 +81,7 @@ private:
         Component* component;
         Kind kind;
         float alpha;
+        int clip;  // index into clips_, or -1 for none
     };
     struct WorldEntry {
         std::string name;  // what the rest was resolved from (objects are renamed after creation)
@@ -104,7 +106,7 @@ private:
         uint64_t lastFrame = 0;
     };
 
-    void visit(GameObject& g, bool inCanvas, int order, float alpha, bool inPool, GameObject* poolRoot);
+    void visit(GameObject& g, bool inCanvas, int order, float alpha, bool inPool, GameObject* poolRoot, int clip);
     void drawWorld(double time);
     void drawItem(const Item& item, double time);
     void drawImage(const Item& item);
@@ -128,6 +130,7 @@ private:
 
     std::vector<std::pair<const std::type_info*, Kind>> kinds_;
     std::vector<Item> items_;
+    std::vector<SDL_Rect> clips_;  // the RectMask areas of this frame
     struct WorldItem {
         GameObject* object;
         Component* component;

@@ -92,7 +92,8 @@ TEST_F(Importers, ACsvRowThatCannotBeImportedStopsTheWholeImport) {
 
 TEST_F(Importers, TheHeroFileRefreshesUnlockTypesAndLeavesHeroesItLacks) {
     write("/StreamingAssets/NewCharacter.json",
-          R"([{"nameCharacter": 13, "strName": "Steelman", "unlockType": 1, "atk": 62, "maxPower": 460},
+          R"([{"nameCharacter": 13, "strName": "Steelman", "unlockType": 1, "atk": 62, "maxPower": 460,
+                "valueUnlock": 1000000},
               {"nameCharacter": 16, "unlockType": 4}])");
     Charactor table;
     table.indexInformation = {record(CharacterState::IronManForm1, UnlockType::None),
@@ -113,6 +114,7 @@ TEST_F(Importers, TheHeroFileRefreshesUnlockTypesAndLeavesHeroesItLacks) {
     ASSERT_EQ(table.indexInformation.size(), 2u);
     EXPECT_EQ(table.indexInformation[0].name, "Steelman");
     EXPECT_FLOAT_EQ(table.indexInformation[0].maxMp, 460);
+    EXPECT_FLOAT_EQ(table.indexInformation[0].valueUnlock, 1000000);
     EXPECT_EQ(table.indexInformation[1].name, "") << "absent members read as empty";
 }
 
@@ -122,7 +124,11 @@ TEST_F(Importers, ABrokenJsonFileChangesNoTable) {
     ConvertJsonToTables convert;
     convert.charactor = &table;
     const std::string bad[] = {R"({"nameCharacter": 13})", R"([{"nameCharacter": 13, "unlockType": 12}])",
-                               R"([{"nameCharacter": 99}])", R"([{"nameCharacter": 13, "atk": "many"}])", "[1,"};
+                               R"([{"nameCharacter": 99}])", R"([{"nameCharacter": 13, "atk": "many"}])", "[1,",
+                               // The price follows the hero table's rule: a whole number of 0..1000000.
+                               R"([{"nameCharacter": 13, "valueUnlock": 2499.5}])",
+                               R"([{"nameCharacter": 13, "valueUnlock": -5}])",
+                               R"([{"nameCharacter": 13, "valueUnlock": 1000001}])"};
     for (const std::string& text : bad) {
         write("/StreamingAssets/NewCharacter.json", text);
         std::string why;

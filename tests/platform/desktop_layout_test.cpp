@@ -201,8 +201,9 @@ protected:
         plat::Application::setSystemLanguage("English");
     }
 
-    // Draws the screen up now and keeps its faults.
+    // Lets the screen up now finish opening, draws it and keeps its faults.
     void check(const char* screen) {
+        for (int i = 0; i < 40; ++i) driver().step();
         auto& window = desktop->window();
         window.beginFrame();
         desktop->renderer().draw(plat::Time::unscaledTime());
@@ -239,7 +240,6 @@ TEST_P(Layout, EveryScreenFitsItsTextsAndKeepsItsButtonsApart) {
     Utils::SetDataBool(HomeMenu::kTutorialKey, true);
     Utils::SetDataBool(HomeMenu::kInstallKey, true);
     EveryScreenWalk::Options options;
-    options.holdFrames = 40;  // opening animations have ended
     options.onScreen = [this](const char* screen) { check(screen); };
     int rc = -1;
     const std::string text = transcript(EveryScreenWalk::run, options, &rc);

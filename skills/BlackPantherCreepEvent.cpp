@@ -1,7 +1,0 @@
-#include "skills/BlackPantherCreepEvent.h"
-
-namespace Base::Creeps {
-
-BlackPantherCreepEvent::BlackPantherCreepEvent() = default;
-
-}  // namespace Base::Creeps

@@ -1,7 +1,0 @@
-#include "skills/DeadPoolCreepEvent.h"
-
-namespace Base::Creeps {
-
-DeadPoolCreepEvent::DeadPoolCreepEvent() = default;
-
-}  // namespace Base::Creeps

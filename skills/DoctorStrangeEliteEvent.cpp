@@ -1,7 +1,0 @@
-#include "skills/DoctorStrangeEliteEvent.h"
-
-namespace Base::Creeps {
-
-DoctorStrangeEliteEvent::DoctorStrangeEliteEvent() = default;
-
-}  // namespace Base::Creeps

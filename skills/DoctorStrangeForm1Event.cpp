@@ -1,7 +1,0 @@
-#include "skills/DoctorStrangeForm1Event.h"
-
-namespace Base::Characters {
-
-DoctorStrangeForm1Event::DoctorStrangeForm1Event() = default;
-
-}  // namespace Base::Characters

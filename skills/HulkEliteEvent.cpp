@@ -1,7 +1,0 @@
-#include "skills/HulkEliteEvent.h"
-
-namespace Base::Creeps {
-
-HulkEliteEvent::HulkEliteEvent() = default;
-
-}  // namespace Base::Creeps

@@ -1,7 +1,0 @@
-#include "skills/IronManCreepEvent.h"
-
-namespace Base::Creeps {
-
-IronManCreepEvent::IronManCreepEvent() = default;
-
-}  // namespace Base::Creeps

@@ -1,7 +1,0 @@
-#include "skills/LokiEliteEvent.h"
-
-namespace Base::Creeps {
-
-LokiEliteEvent::LokiEliteEvent() = default;
-
-}  // namespace Base::Creeps

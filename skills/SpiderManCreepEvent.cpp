@@ -1,7 +1,0 @@
-#include "skills/SpiderManCreepEvent.h"
-
-namespace Base::Creeps {
-
-SpiderManCreepEvent::SpiderManCreepEvent() = default;
-
-}  // namespace Base::Creeps

@@ -1,7 +1,0 @@
-#include "skills/SpiderManEliteEvent.h"
-
-namespace Base::Creeps {
-
-SpiderManEliteEvent::SpiderManEliteEvent() = default;
-
-}  // namespace Base::Creeps
