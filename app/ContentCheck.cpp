@@ -22,6 +22,7 @@
 #include "platform/loc/Localization.h"
 #include "platform/store/DataFile.h"
 #include "rewards/DailyDatabase.h"
+#include "rewards/LocalPriceInapp.h"
 #include "rewards/QuestData.h"
 #include "rewards/ShopDatabase.h"
 #include "rewards/SpinBands.h"
@@ -41,6 +42,7 @@ std::optional<std::string> ContentCheck::run() {
         QuestData::current();
         SpinBands::current();
         ShopDatabase::current();
+        LocalPriceInapp::store();  // the local store's catalogue of prices
         DailyDatabase::current();
         FlyEffectSettings::fromContent();
         AudioManager::CheckTable();

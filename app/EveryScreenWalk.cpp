@@ -97,6 +97,7 @@ private:
         const bool hidden = !plat::ui::isShown(kHome) && plat::ui::isShown("HomeCanvas/Background");
         std::fprintf(walk_.out(), "home: the interface switch %s (frame %d)\n",
                      hidden ? "hides the interface" : "DOES NOT HIDE THE INTERFACE", walk_.frames());
+        walk_.reached("home without its interface");
         walk_.hold();
         order->SetOnOff();
         walk_.settle(2);
@@ -114,6 +115,7 @@ private:
                 continue;
             }
             std::fprintf(walk_.out(), "shop: tab %d shown\n", tab);
+            walk_.reached(("shop: tab " + std::to_string(tab)).c_str());
             walk_.hold();
         }
         close("shop", "ShopManager", kHome);
@@ -138,6 +140,7 @@ private:
             ++failures_;
         } else {
             std::fprintf(walk_.out(), "quests: achievement tab shown\n");
+            walk_.reached("quests: achievement tab");
             walk_.hold();
         }
         close("quests", "QuestManager", kHome);

@@ -46,7 +46,8 @@ plat::ui::Button& DialogLayout::button(plat::GameObject* parent, const std::stri
     plat::GameObject* b = rect(parent, name, position, size);
     b->addComponent<plat::ui::Image>("button_normal");
     auto& button = b->addComponent<plat::ui::Button>();
-    plat::LocalizedLabel& caption = label(b, "txt", {0, 0}, term);
-    caption.gameObject().rectTransform()->setSizeDelta(size);
+    // The caption keeps clear of the button's rim and its shadow.
+    plat::LocalizedLabel& caption = label(b, "txt", {0, 2}, term);
+    caption.gameObject().rectTransform()->setSizeDelta({size.x * 0.86f, size.y * 0.72f});
     return button;
 }

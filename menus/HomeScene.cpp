@@ -1,6 +1,7 @@
 #include "menus/HomeScene.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/DialogLayout.h"
 #include "core/ExitGameDialog.h"
@@ -20,6 +21,7 @@
 #include "rewards/DailyRewardDialog.h"
 #include "rewards/LocalPriceInapp.h"
 #include "rewards/NotifilecationUI.h"
+#include "rewards/ShopDatabase.h"
 #include "services/MarketingOrder.h"
 
 namespace {
@@ -117,7 +119,10 @@ void HomeScene::buildHomeCanvas() {
         plat::GameObject* picture = plat::GameObject::createUI("picture", &cell.gameObject());
         picture->rectTransform()->setAnchoredPosition({0, 30});
         picture->rectTransform()->setSizeDelta({180, 180});
-        picture->addComponent<plat::ui::Image>(offer.picture).setRaycastTarget(false);
+        // A hero pack shows its own hero (the pack's picture); the others their own art.
+        const ShopEmpties* record = ShopDatabase::current().Find(offer.pack);
+        const bool hero = std::string_view(offer.picture) == "pack_hero_avatar" && record && !record->avatar.empty();
+        picture->addComponent<plat::ui::Image>(hero ? record->avatar : offer.picture).setRaycastTarget(false);
         h.packOffers.push_back({offer.pack, &cell.gameObject(), &cell});
         x += 310;
     }

@@ -50,6 +50,17 @@ void setActive(const plat::Ref<plat::GameObject>& object, bool on) {
     if (plat::GameObject* g = object.get()) g->setActive(on);
 }
 
+// The cell's picture says what it pays: coins, gems or a hero.
+void showKind(const RewardModeUI::RewardItemUI& cell, Kind kind) {
+    plat::GameObject* g = cell.root.get();
+    plat::ui::Image* image = g ? g->getComponent<plat::ui::Image>() : nullptr;
+    if (!image) return;
+    image->setSprite(kind == Kind::COIN       ? "reward_cell_coin"
+                     : kind == Kind::GEM      ? "reward_cell_gem"
+                     : kind == Kind::CHARATER ? "reward_cell_hero"
+                                              : "reward_cell_none");
+}
+
 void showValue(const RewardModeUI::RewardItemUI& cell, const std::string* text) {
     plat::ui::Text* value = cell.txt_value.get();
     if (!value) return;
@@ -202,6 +213,7 @@ void RewardModeUI::InitReward(int id, DataUtils::TYPE_AI typeAI) {
         for (size_t i = 0; i < rows.size() && i < rewardItemsStory.size(); ++i) {
             const RewardItemUI& cell = rewardItemsStory[i];
             setActive(cell.root, true);
+            showKind(cell, rows[i].typeReward);
             if (!showsAmount(rows[i].typeReward)) {
                 showValue(cell, nullptr);
                 continue;
@@ -219,6 +231,7 @@ void RewardModeUI::InitReward(int id, DataUtils::TYPE_AI typeAI) {
             }
             setActive(cell.root, true);
             const RewardEmpty& row = rows[i];
+            showKind(cell, row.typeReward);
             // A row without an amount for this level shows none.
             if (!showsAmount(row.typeReward) || level < 0 || static_cast<size_t>(level) >= row.detalReward.size()) {
                 showValue(cell, nullptr);

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 void TournamentTeam::show(size_t slot, const std::string& sprite) {
     if (slot >= listAvatar.size()) return;
@@ -15,6 +16,12 @@ void TournamentTeam::Init(const TournamentEmpty* record, const std::string& none
     avatarNone = none;
     RootManager* root = RootManager::Instance();
     const IndexInformation* hero = record && root ? root->GetIndexInformation(record->idCharacter) : nullptr;
+    const bool player = record && record->isPlayer;
+    if (plat::GameObject* mark = playerMark.get()) mark->setActive(player);
+    if (plat::ui::Text* name = txt_name.get()) {
+        name->setText(hero ? hero->name : "");
+        name->setColor(player ? plat::Color(1, 0.82f, 0.29f, 1) : plat::Color::white());
+    }
     if (hero) {
         if (!hero->spAvatar.empty()) {
             avatarTeam = hero->spAvatar.front();
@@ -65,6 +72,12 @@ TournamentTeam& TournamentTeam::Build(plat::GameObject& parent, const std::strin
     row->rectTransform()->setAnchoredPosition({x, y});
     row->rectTransform()->setSizeDelta({90, 90});
     auto& team = row->addComponent<TournamentTeam>();
+    plat::GameObject* mark = plat::GameObject::createUI("playerMark", row);
+    mark->rectTransform()->setAnchoredPosition({0, 10});
+    mark->rectTransform()->setSizeDelta({80, 80});
+    mark->addComponent<plat::ui::Image>("bracket_player").setRaycastTarget(false);
+    mark->setActive(false);
+    team.playerMark = mark;
     for (int k = 0; k < slots; ++k) {
         const float sx = dir * static_cast<float>(k) * 130.f;
         plat::GameObject* line = plat::GameObject::createUI("line" + std::to_string(k), row);
@@ -74,9 +87,15 @@ TournamentTeam& TournamentTeam::Build(plat::GameObject& parent, const std::strin
         line->setActive(false);
         team.lines.emplace_back(line);
         plat::GameObject* slot = plat::GameObject::createUI("avatar" + std::to_string(k), row);
-        slot->rectTransform()->setAnchoredPosition({sx, 0});
-        slot->rectTransform()->setSizeDelta({80, 80});
+        slot->rectTransform()->setAnchoredPosition({sx, 10});
+        slot->rectTransform()->setSizeDelta({64, 64});
         team.listAvatar.emplace_back(&slot->addComponent<plat::ui::Image>("avatar_none"));
     }
+    plat::GameObject* caption = plat::GameObject::createUI("txt_name", row);
+    caption->rectTransform()->setAnchoredPosition({0, -36});
+    caption->rectTransform()->setSizeDelta({150, 28});
+    auto& text = caption->addComponent<plat::ui::Text>();
+    text.setMinSize(14);
+    team.txt_name = &text;
     return team;
 }

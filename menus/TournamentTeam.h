@@ -12,13 +12,16 @@ namespace plat {
 class GameObject;
 namespace ui {
 class Image;
-}
+class Text;
+}  // namespace ui
 }  // namespace plat
 
 class TournamentTeam : public plat::Behaviour {
 public:
     std::vector<plat::Ref<plat::ui::Image>> listAvatar;
     std::vector<plat::Ref<plat::GameObject>> lines;
+    plat::Ref<plat::ui::Text> txt_name;      // the team's hero, under its first slot
+    plat::Ref<plat::GameObject> playerMark;  // the frame round the player's team
     const TournamentEmpty* tournamentEmpty = nullptr;
     std::string avatarTeam;
     std::string avatarNone;

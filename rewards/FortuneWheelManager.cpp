@@ -11,9 +11,11 @@
 #include "platform/app/Random.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "rewards/DialogUnlockCharacter.h"
 #include "rewards/NotifilecationUI.h"
 #include "rewards/PendingRewards.h"
@@ -25,10 +27,11 @@ bool FortuneWheelManager::TurnWheel(std::function<void()> onComplete, bool paid)
     if (_isStarted) return false;
     OnComplete = std::move(onComplete);
     _currentLerpRotationTime = 0.f;
+    fillSectors();
     sector = GetIndexRotated();
     paidTurn_ = paid;
     pendingPrize = owePrize(sector, paid);
-    _finalAngle = -static_cast<float>(kSectorAngles[static_cast<size_t>(sector)] + 9360);
+    _finalAngle = -static_cast<float>(sectors[static_cast<size_t>(sector)].angle + 9360);
     _isStarted = true;
     SoundSpin();
     return true;
@@ -52,7 +55,7 @@ void FortuneWheelManager::SoundSpin() {
 int FortuneWheelManager::GetIndexRotated() const {
     int r = random ? random() : plat::Random::range(0, 1000);
     int band = SpinBands::bandOf(minMaxSpins, r);
-    return band < 0 || band >= static_cast<int>(kSectorAngles.size()) ? 0 : band;
+    return band < 0 || band >= static_cast<int>(sectors.size()) ? 0 : band;
 }
 
 int FortuneWheelManager::GetIndexLocked() const {
@@ -87,13 +90,13 @@ void FortuneWheelManager::ChangedAItem() {
 
 int FortuneWheelManager::owePrize(int at, bool paid) const {
     using X = ResutlsDialog::TYPE_REWARD_X;
-    if (at < 0 || at >= static_cast<int>(kSectorAngles.size())) at = 0;
-    if (at < 7)
-        return ResutlsDialog::owe(X::REWARD_X2, kCoins[static_cast<size_t>(at)], kGems[static_cast<size_t>(at)],
-                                  "wheel", paid);
+    const std::vector<SpinSector>& table = sectors.empty() ? SpinBands::current()->sectors : sectors;
+    if (at < 0 || at >= static_cast<int>(table.size())) at = 0;
+    const SpinSector& prize = table[static_cast<size_t>(at)];
+    if (!prize.hero) return ResutlsDialog::owe(X::REWARD_X2, prize.coins, prize.gems, "wheel", paid);
     RootManager* root = RootManager::Instance();
     const CharacterState hero = root && root->isRewardItem ? GetCharacterState() : CharacterState::None;
-    if (hero == CharacterState::None) return ResutlsDialog::owe(X::REWARD_X2, 0, kHeroSectorGems, "wheel", paid);
+    if (hero == CharacterState::None) return ResutlsDialog::owe(X::REWARD_X2, 0, prize.gems, "wheel", paid);
     PendingRewards::Reward reward;
     reward.road = "wheel";
     reward.hero = hero;
@@ -159,6 +162,10 @@ void FortuneWheelManager::step(float dt) {
     }
 }
 
+void FortuneWheelManager::fillSectors() {
+    if (sectors.empty()) sectors = SpinBands::current()->sectors;
+}
+
 float FortuneWheelManager::angle() const { return angle_; }
 
 void FortuneWheelManager::onStart() {
@@ -185,13 +192,36 @@ void FortuneWheelManager::fixedUpdate() { step(plat::Time::fixedDeltaTime()); }
 void FortuneWheelManager::Build(plat::GameObject& root) {
     auto& wheel = root.addComponent<FortuneWheelManager>();
     std::shared_ptr<SpinBands> bands = SpinBands::current();
+    wheel.sectors = bands->sectors;
     wheel.minMaxSpins = bands->wheel;
     wheel._lstCharacterItem = bands->prizeHeroes;
     plat::GameObject* circle = DialogLayout::panel(&root, "Circle", "spin_wheel", {600, 600});
     wheel.Circle = plat::Ref<plat::GameObject>(circle);
-    plat::GameObject* gems = DialogLayout::panel(circle, "root15Gem", "icon_gem", {120, 120});
-    wheel.root15Gem = plat::Ref<plat::GameObject>(gems);
-    plat::GameObject* item = DialogLayout::panel(circle, "rootItem", "spin_item", {120, 120});
-    wheel.rootItem = plat::Ref<plat::GameObject>(item);
+    // Each sector's prize sits on the wheel at the sector's angle (counter-clockwise from the
+    // top), so the prize the wheel stops on is under the pointer.
+    constexpr float kRadius = 195;
+    constexpr float kPi = 3.14159265f;
+    for (size_t i = 0; i < wheel.sectors.size(); ++i) {
+        const SpinSector& sector = wheel.sectors[i];
+        const float a = static_cast<float>(sector.angle) * kPi / 180.f;
+        plat::GameObject* prize = DialogLayout::rect(circle, "sector" + std::to_string(i),
+                                                     {-std::sin(a) * kRadius, std::cos(a) * kRadius}, {130, 130});
+        plat::GameObject* art = prize;
+        if (sector.hero) {
+            // The hero sector shows the offered hero, or its gems when none is offered.
+            art = DialogLayout::rect(prize, "root15Gem", {0, 0}, {130, 130});
+            wheel.root15Gem = plat::Ref<plat::GameObject>(art);
+            plat::GameObject* item = DialogLayout::panel(prize, "rootItem", "spin_item", {96, 96});
+            wheel.rootItem = plat::Ref<plat::GameObject>(item);
+            wheel.avatarItem = item->getComponent<plat::ui::Image>();
+        }
+        DialogLayout::panel(art, "icon", sector.coins > 0 ? "icon_coin" : "icon_gem", {64, 64})
+            ->rectTransform()
+            ->setAnchoredPosition({0, 18});
+        plat::ui::Text& amount = DialogLayout::text(art, "txt_value", {0, -36},
+                                                    std::to_string(sector.coins > 0 ? sector.coins : sector.gems));
+        amount.gameObject().rectTransform()->setSizeDelta({110, 40});
+    }
+    DialogLayout::panel(&root, "Pointer", "spin_pointer", {70, 90})->rectTransform()->setAnchoredPosition({0, 300});
     wheel.spinSound = &root.addComponent<plat::AudioSource>();
 }

@@ -25,11 +25,8 @@ class FortuneWheelManager : public plat::Behaviour {
 public:
     static constexpr const char* KEY_PENDING_SECTOR = "KEY_FORTUNE_WHEEL_PENDING";
     static constexpr float kTurnTime = 6.4f;
-    static constexpr std::array<int, 8> kSectorAngles{0, 48, 94, 138, 183, 228, 272, 318};
-    static constexpr std::array<int, 7> kCoins{100, 0, 200, 0, 400, 0, 600};
-    static constexpr std::array<int, 7> kGems{0, 4, 0, 10, 0, 15, 0};
-    static constexpr int kHeroSectorGems = 15;
 
+    std::vector<SpinSector> sectors;  // where each sector sits and what it pays
     std::vector<MinMaxSpin> minMaxSpins;
     bool _isStarted = false;
     float _finalAngle = 0.f;
@@ -72,6 +69,8 @@ public:
     // Shows the unlock celebration for a hero just unlocked.
     static void celebrate(CharacterState hero);
 
+    // The wheel with its sectors and their prizes (coins or gems, the hero sector's offer) on
+    // it, turning under a fixed pointer at the top.
     static void Build(plat::GameObject& root);
 
 protected:
@@ -79,6 +78,8 @@ protected:
     void fixedUpdate() override;
 
 private:
+    // The table's sectors unless they were set.
+    void fillSectors();
     float angle_ = 0.f;
     bool paidTurn_ = false;
 };

@@ -1,6 +1,12 @@
 #include "rewards/LocalPriceInapp.h"
 
 #include <array>
+#include <map>
+
+#include "core/TableReader.h"
+#include "platform/app/Application.h"
+#include "platform/app/Statics.h"
+#include "platform/mobile/LocalPurchases.h"
 
 namespace {
 
@@ -18,7 +24,41 @@ constexpr std::array<std::string_view, 43> kNames{
     "gomu_ssj_blue",    "gomu_ssj_blue_old",  "NODE",
 };
 
+plat::ProcessStatic<std::shared_ptr<plat::mobile::PurchaseStore>> gStore{};
+
+// The local store's catalogue: every product's price, by the pack's name.
+std::shared_ptr<plat::mobile::PurchaseStore> localStore() {
+    TableReader table(plat::Application::contentPath() + "/" + std::string(LocalPriceInapp::kPricesFile));
+    TableReader::Entry top = table.top();
+    const nlohmann::json& rows = top.array("products");
+    top.finish();
+    std::map<std::string, std::string, std::less<>> prices;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        TableReader::Entry e = table.entry(rows, i, "products");
+        const std::string id = e.text("id");
+        e.setId(id);
+        if (!LocalPriceInapp::parse(id)) e.fail("id", "unknown pack \"" + id + "\"");
+        const std::string price = e.text("price");
+        if (price.empty()) e.fail("price", "is empty");
+        e.finish();
+        prices[id] = price;
+    }
+    return std::make_shared<plat::mobile::LocalPurchases>(std::move(prices));
+}
+
 }  // namespace
+
+std::string LocalPriceInapp::price(KEY_INAPP pack) { return store().price(name(pack)); }
+
+plat::mobile::PurchaseStore& LocalPriceInapp::store() {
+    std::shared_ptr<plat::mobile::PurchaseStore>& held = gStore.get();
+    if (!held) held = localStore();
+    return *held;
+}
+
+void LocalPriceInapp::installStore(std::shared_ptr<plat::mobile::PurchaseStore> store) {
+    gStore.get() = std::move(store);
+}
 
 std::string LocalPriceInapp::name(KEY_INAPP pack) {
     const int v = static_cast<int>(pack);

@@ -1,10 +1,16 @@
 #pragma once
 // The pack vocabulary of the shop: every in-app pack and its "_old" twin. A value's name
 // lower-cased is the storage child of "KEY_PACKED_BUY" (taken) and "KEY_PACKED_BUY_HIDE"
-// (no longer offered).
+// (no longer offered). The packs are sold through the installed purchase store (the local
+// stand-in over data/prices.json unless one is installed), which also gives their prices.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace plat::mobile {
+class PurchaseStore;
+}
 
 class LocalPriceInapp {
 public:
@@ -60,4 +66,13 @@ public:
     static std::string child(KEY_INAPP pack);
     // The value of that exact name, if there is one.
     static std::optional<KEY_INAPP> parse(std::string_view name);
+
+    // The store's price of the pack ("$4.99"); empty when the store does not sell it.
+    static std::string price(KEY_INAPP pack);
+    // The purchase store the packs are bought through.
+    static plat::mobile::PurchaseStore& store();
+    // Replaces it (tests install a scripted one); null goes back to the local stand-in.
+    static void installStore(std::shared_ptr<plat::mobile::PurchaseStore> store);
+
+    static constexpr std::string_view kPricesFile = "prices.json";
 };

@@ -4,15 +4,18 @@
 
 #include "core/AudioManager.h"
 #include "core/DialogLayout.h"
+#include "core/IndexInformation.h"
 #include "core/MessengeDialog.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "platform/app/Random.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Transform.h"
 #include "platform/loc/Localization.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/DialogUnlockCharacter.h"
 #include "rewards/FortuneWheelManager.h"
@@ -119,6 +122,8 @@ void RewardSpinToTime::Hide() {
 void RewardSpinToTime::Clear() {
     for (auto& t : slotTexts)
         if (plat::ui::Text* text = t.get()) text->setText("");
+    for (auto& a : slotAvatars)
+        if (plat::ui::Image* image = a.get()) image->gameObject().setActive(false);
 }
 
 void RewardSpinToTime::showSlot(int i, int factor) {
@@ -126,11 +131,25 @@ void RewardSpinToTime::showSlot(int i, int factor) {
     plat::ui::Text* text = slotTexts[static_cast<size_t>(i)].get();
     if (!text) return;
     const Slot& slot = slots[static_cast<size_t>(i)];
+    plat::ui::Image* avatar =
+        i < static_cast<int>(slotAvatars.size()) ? slotAvatars[static_cast<size_t>(i)].get() : nullptr;
     if (slot.value <= 0) {
-        text->setText(characterStateName(slot.hero));
+        // A hero shows its first avatar and no number.
+        text->setText("");
+        RootManager* root = RootManager::Instance();
+        IndexInformation* info = root ? root->GetIndexInformation(slot.hero) : nullptr;
+        if (avatar) {
+            avatar->setSprite(info && !info->spAvatar.empty() ? info->spAvatar.front() : "avatar_random");
+            avatar->gameObject().setActive(true);
+        }
         return;
     }
-    text->setText(std::to_string(slot.value * factor) + (slot.gem ? " gems" : " coins"));
+    if (avatar) {
+        avatar->setSprite(slot.gem ? "icon_gem" : "icon_coin");
+        avatar->gameObject().setActive(true);
+    }
+    text->setText(plat::Localization::translate(slot.gem ? "SPINSLOTGEMS" : "SPINSLOTCOINS",
+                                                {{"AMOUNT", std::to_string(slot.value * factor)}}));
 }
 
 void RewardSpinToTime::step(float dt) {
@@ -224,7 +243,13 @@ void RewardSpinToTime::Build(plat::GameObject& root) {
     for (int i = 0; i < kSlots; ++i) {
         float x = -600.f + 300.f * static_cast<float>(i % 5);
         float y = i < 5 ? 120.f : -80.f;
-        plat::ui::Text& t = DialogLayout::text(grid, "slot_" + std::to_string(i), {x, y});
+        plat::GameObject* cell = DialogLayout::rect(grid, "slot_" + std::to_string(i), {x, y}, {240, 180});
+        plat::GameObject* avatar = DialogLayout::panel(cell, "avatar", "icon_coin", {110, 110});
+        avatar->rectTransform()->setAnchoredPosition({0, 25});
+        avatar->setActive(false);
+        panel.slotAvatars.emplace_back(avatar->getComponent<plat::ui::Image>());
+        plat::ui::Text& t = DialogLayout::text(cell, "txt_value", {0, -65}, "");
+        t.gameObject().rectTransform()->setSizeDelta({230, 44});
         panel.slotTexts.emplace_back(&t);
     }
     plat::Ref<RewardSpinToTime> self(&panel);

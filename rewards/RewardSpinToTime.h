@@ -20,6 +20,7 @@ namespace plat {
 class GameObject;
 namespace ui {
 class Button;
+class Image;
 class Text;
 }  // namespace ui
 }  // namespace plat
@@ -54,7 +55,8 @@ public:
     plat::Ref<plat::ui::Button> btn_reward;
     plat::Ref<plat::ui::Button> btn_nothanks;
     plat::Ref<plat::ui::Button> btn_claim;
-    std::vector<plat::Ref<plat::ui::Text>> slotTexts;
+    std::vector<plat::Ref<plat::ui::Text>> slotTexts;     // each slot's amount
+    std::vector<plat::Ref<plat::ui::Image>> slotAvatars;  // each slot's coin, gem or hero picture
     FortuneWheelManager* fortune = nullptr;
     int coinReward = 0;
     int gemReward = 0;

@@ -29,6 +29,7 @@
 #include "rewards/NotifilecationUI.h"
 #include "rewards/PackDialog.h"
 #include "rewards/PackGrants.h"
+#include "rewards/PackPurchase.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/TabShopButton.h"
 #include "services/AdsManager.h"
@@ -184,6 +185,13 @@ void ShopManager::CheckedNotifilecation() {
 }
 
 void ShopManager::InitBuyShop(Pack typeInapp) { PackGrants::Grant(typeInapp, PackGrants::Road::ShopCell); }
+
+void ShopManager::BuyPack(Pack typeInapp) {
+    plat::Ref<ShopManager> self(this);
+    PackPurchase::buy(typeInapp, [self, typeInapp] {
+        if (ShopManager* s = self.get()) s->InitBuyShop(typeInapp);
+    });
+}
 
 void ShopManager::ShowInforPack(Pack typeInapp) {
     PackDialog* dialog = PackDialog::Instance();
@@ -472,7 +480,8 @@ void ShopManager::Build(plat::GameObject& root) {
         if (i > 0) shop.notifileShop.emplace_back(tab.notifition.get());
     }
 
-    // Packs: a grid of cells, each with its picture, name, take and information buttons.
+    // Packs: a grid of cells, each framed, with its name over its picture, its price under it,
+    // and the take and information buttons at its foot.
     plat::GameObject* packs = shop.cont_Tab[0].get();
     plat::GameObject* view = plat::GameObject::createUI("rectViewPackage", packs);
     shop.rectViewPackage = view->rectTransform();
@@ -480,17 +489,25 @@ void ShopManager::Build(plat::GameObject& root) {
     for (const ShopEmpties& r : ShopDatabase::current().shopEmpties) {
         const Pack pack = r.type_inap;
         plat::GameObject* cell = plat::GameObject::createUI("pack_" + LocalPriceInapp::child(pack), view);
-        cell->rectTransform()->setSizeDelta({280, 220});
+        cell->rectTransform()->setSizeDelta({280, 230});
         cell->rectTransform()->setAnchoredPosition(
             {-750.f + 300.f * static_cast<float>(index % 6), 240.f - 240.f * static_cast<float>(index / 6)});
-        cell->addComponent<plat::ui::Image>(r.avatar);
-        DialogLayout::text(cell, "txt_name", {0, 82}, r.namePack).gameObject().rectTransform()->setSizeDelta({270, 48});
-        plat::ui::Button& take = DialogLayout::button(cell, "btn_take", {-60, -70}, "TAKEPACK", {150, 70});
+        cell->addComponent<plat::ui::Image>("pack_cell_frame");
+        DialogLayout::panel(cell, "avatar", r.avatar, {110, 110})->rectTransform()->setAnchoredPosition({0, 18});
+        DialogLayout::label(cell, "txt_name", {0, 92}, LocalPriceInapp::name(pack))
+            .gameObject()
+            .rectTransform()
+            ->setSizeDelta({260, 40});
+        DialogLayout::text(cell, "txt_price", {0, -52}, "<color=#ffd24a>" + LocalPriceInapp::price(pack) + "</color>")
+            .gameObject()
+            .rectTransform()
+            ->setSizeDelta({260, 34});
+        plat::ui::Button& take = DialogLayout::button(cell, "btn_take", {-52, -90}, "TAKEPACK", {160, 44});
         on(take, [pack](ShopManager& s) {
             click();
-            s.InitBuyShop(pack);
+            s.BuyPack(pack);
         });
-        plat::ui::Button& info = DialogLayout::button(cell, "btn_info", {90, -70}, "INFO", {110, 70});
+        plat::ui::Button& info = DialogLayout::button(cell, "btn_info", {85, -90}, "INFO", {96, 44});
         on(info, [pack](ShopManager& s) {
             click();
             s.ShowInforPack(pack);
@@ -507,30 +524,46 @@ void ShopManager::Build(plat::GameObject& root) {
         for (int i = 0; i < 4; ++i) {
             const Pack pack = static_cast<Pack>(static_cast<int>(first) + i);
             plat::GameObject* cell = plat::GameObject::createUI("cell_" + LocalPriceInapp::child(pack), page);
-            // The bundle's picture, with the first-time badge above it and its amount, the best-value
-            // note and the take button below it, each in a box of its own so no two overlap.
+            // The bundle's picture, with the first-time badge above it, its name, amount, bonus
+            // and price below it, the best-value note and the take button under those, each in
+            // a box of its own so no two overlap.
             cell->rectTransform()->setSizeDelta({200, 200});
-            cell->rectTransform()->setAnchoredPosition({-600.f + 400.f * static_cast<float>(i), 100});
+            cell->rectTransform()->setAnchoredPosition({-600.f + 400.f * static_cast<float>(i), 140});
             cell->addComponent<plat::ui::Image>(gems ? "icon_gem" : "icon_coin");
             PackGrants::Amounts a;
             PackGrants::bundleAmounts(pack, false, a);
             const plat::Vector2 line{360, 46};
-            DialogLayout::text(cell, "txt_amount", {0, -128}, std::to_string(gems ? a.gem : a.coin))
+            DialogLayout::label(cell, "txt_name", {0, 176}, LocalPriceInapp::name(pack))
                 .gameObject()
                 .rectTransform()
-                ->setSizeDelta({360, 56});
+                ->setSizeDelta(line);
+            DialogLayout::text(cell, "txt_amount", {0, -124}, std::to_string(gems ? a.gem : a.coin))
+                .gameObject()
+                .rectTransform()
+                ->setSizeDelta({360, 48});
+            const int bonus = gems ? a.gemBonus : a.coinBonus;
+            if (bonus > 0) {
+                plat::LocalizedLabel& b = DialogLayout::label(cell, "txt_bonus", {0, -166}, "SHOPBONUS");
+                b.setParameter("BONUS", std::to_string(bonus));
+                b.gameObject().rectTransform()->setSizeDelta({360, 36});
+            }
+            DialogLayout::text(cell, "txt_price", {0, -204},
+                               "<color=#ffd24a>" + LocalPriceInapp::price(pack) + "</color>")
+                .gameObject()
+                .rectTransform()
+                ->setSizeDelta({360, 38});
             plat::GameObject* firstBadge = &DialogLayout::label(cell, "txt_frist", {0, 126}, "FIRSTX2").gameObject();
             firstBadge->rectTransform()->setSizeDelta(line);
             firstBadge->setActive(!isFirtsGemCoin());
             plat::GameObject* best = nullptr;
             if (i == 3) {
-                best = &DialogLayout::label(cell, "txt_mostbest", {0, -178}, "MOSTBEST").gameObject();
-                best->rectTransform()->setSizeDelta({360, 40});
+                best = &DialogLayout::label(cell, "txt_mostbest", {0, -240}, "MOSTBEST").gameObject();
+                best->rectTransform()->setSizeDelta({360, 32});
             }
-            plat::ui::Button& take = DialogLayout::button(cell, "btn_take", {0, -240}, "TAKEPACK", {200, 80});
+            plat::ui::Button& take = DialogLayout::button(cell, "btn_take", {0, -295}, "TAKEPACK", {200, 70});
             on(take, [pack](ShopManager& s) {
                 click();
-                s.InitBuyShop(pack);
+                s.BuyPack(pack);
             });
             shop.gemCoinEmpties.push_back({pack, firstBadge, best, i == 3});
         }

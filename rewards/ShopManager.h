@@ -87,6 +87,8 @@ public:
     void HideAllPackage() { LoadPackage(); }
     void CheckedNotifilecation();
     void InitBuyShop(Pack typeInapp);
+    // A cell's take button: the store's purchase sheet first, the grant once it is bought.
+    void BuyPack(Pack typeInapp);
     void ShowInforPack(Pack typeInapp);
     static bool isFirtsGemCoin();
     static void ResetFirtsGemCoin();

@@ -26,6 +26,29 @@ std::vector<MinMaxSpin> readBands(const TableReader& table, TableReader::Entry& 
     return out;
 }
 
+std::vector<SpinSector> readSectors(const TableReader& table, TableReader::Entry& top) {
+    const nlohmann::json& rows = top.array("sectors");
+    if (rows.size() != kBands)
+        table.fail("sectors: " + std::to_string(kBands) + " sectors are needed, found " + std::to_string(rows.size()));
+    std::vector<SpinSector> out;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        TableReader::Entry e = table.entry(rows, i, "sectors");
+        SpinSector s;
+        s.angle = e.integer("angle");
+        s.coins = e.integer("coins", 0);
+        s.gems = e.integer("gems", 0);
+        s.hero = e.boolean("hero", false);
+        if (s.angle < 0 || s.angle >= 360 || (!out.empty() && s.angle <= out.back().angle))
+            e.fail("angle", "must rise from 0 to below 360");
+        if (s.coins < 0 || s.gems < 0 || (s.coins > 0) == (s.gems > 0))
+            e.fail(s.coins > 0 ? "gems" : "coins", "a sector pays coins or gems, one of them");
+        if (s.hero != (i + 1 == rows.size())) e.fail("hero", "the last sector, and only it, is the hero sector");
+        e.finish();
+        out.push_back(s);
+    }
+    return out;
+}
+
 CharacterState hero(TableReader::Entry& e, std::string_view member, const std::string& name) {
     std::optional<CharacterState> state = parseCharacterState(name);
     if (!state || *state == CharacterState::None) e.fail(member, "unknown hero " + name);
@@ -54,6 +77,7 @@ std::shared_ptr<SpinBands> SpinBands::load(const std::string& path) {
     }
     out->wheel = readBands(table, top, "wheel");
     out->tenSpin = readBands(table, top, "tenSpin");
+    out->sectors = readSectors(table, top);
     top.finish();
     return out;
 }

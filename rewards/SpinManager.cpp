@@ -15,6 +15,7 @@
 #include "platform/app/Clock.h"
 #include "platform/app/DateTime.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Transform.h"
 #include "platform/loc/Localization.h"
 #include "platform/loc/LocalizedLabel.h"
@@ -347,11 +348,11 @@ void SpinManager::Build(plat::GameObject& root) {
     plat::GameObject* panel = DialogLayout::panel(&root, "Panel", "popup_dim");
     DialogLayout::label(panel, "txt_title", {0, 360}, "TITLESPIN");
     // Below the top bar, which the spin dialog shows with its back button.
-    DialogLayout::button(panel, "btn_Close", {870, 360}, "CLOSE", {140, 110});
+    DialogLayout::button(panel, "btn_Close", {840, 300}, "CLOSE", {140, 110});
     plat::GameObject* wheel = plat::GameObject::createUI("FortuneWheel", panel);
     FortuneWheelManager::Build(*wheel);
     wheel->transform().setLocalPosition({-300, 0, 0});
-    DialogLayout::text(panel, "txt_nameCharacter", {500, 250});
+    DialogLayout::text(panel, "txt_nameCharacter", {500, 250}).gameObject().rectTransform()->setSizeDelta({640, 90});
     DialogLayout::button(panel, "btn_free", {500, 100}, "FREE");
     DialogLayout::button(panel, "btn_watchvideo", {500, -30}, "SPINVIDEO");
     DialogLayout::button(panel, "btn_spintoget", {500, -160}, "SPINTEN");

@@ -169,14 +169,91 @@ void ArtPainter::sprite(const SpriteArt& art, const SpriteDraw& d) {
             break;
         }
         case Shape::Avatar: {
+            // The family's portrait: its colours, head silhouette and chest emblem; creeps
+            // darker in a plain frame, elites in silver, bosses in red with a dark glow, the
+            // awakened forms in their aura's colour with two or three stars.
             const FamilyArt* f = d.family;
-            const Color body = f ? multiply(f->body, d.tint) : fill;
-            const Color trim = f ? multiply(f->trim, d.tint) : accent;
-            p_.roundRect(d.x, d.y, d.w, d.h, r * 0.25f, edge);
-            p_.roundRect(d.x + 4, d.y + 4, d.w - 8, d.h - 8, r * 0.22f, tone(body, -0.45f));
+            const float dim = d.rank == Rank::Creep ? -0.25f : 0.f;
+            auto col = [&](Color c) { return tone(multiply(c, d.tint), dim); };
+            const Color body = f ? col(f->body) : fill;
+            const Color trim = f ? col(f->trim) : accent;
+            Color frame = edge;
+            if (d.rank == Rank::Creep) frame = multiply(Color(0.45f, 0.47f, 0.52f, 1), d.tint);
+            if (d.rank == Rank::Elite) frame = multiply(Color(0.85f, 0.87f, 0.93f, 1), d.tint);
+            if (d.rank == Rank::Boss) frame = multiply(Color(0.85f, 0.12f, 0.15f, 1), d.tint);
+            if (d.form > 0 && f) frame = col(f->aura);
+            p_.roundRect(d.x, d.y, d.w, d.h, r * 0.25f, frame);
+            p_.roundRect(d.x + 4, d.y + 4, d.w - 8, d.h - 8, r * 0.22f, tone(body, -0.5f));
+            if (d.rank == Rank::Boss) p_.glow(cx, cy, r * 0.9f, r * 0.9f, Color(0.4f, 0.02f, 0.08f, 0.6f * d.tint.a));
+            if (d.form > 0 && f) p_.glow(cx, cy, r * 0.85f, r * 0.85f, col(f->aura).withAlpha(0.35f * d.tint.a));
             p_.ellipse(cx, d.y + d.h * 0.98f, r * 0.75f, r * 0.45f, body);
-            p_.circle(cx, cy - r * 0.12f, r * 0.42f, body);
-            p_.rect(cx - r * 0.3f, cy - r * 0.2f, r * 0.6f, r * 0.12f, trim);
+            p_.ellipse(cx, d.y + d.h * 0.98f - r * 0.3f, r * 0.3f, r * 0.1f, trim);
+            if (f && f->emblem != "none") drawEmblem(p_, f->emblem, cx, d.y + d.h * 0.9f, r * 0.14f, trim);
+            if (f) {
+                drawHead(p_, f->head, cx, cy - r * 0.12f, r * 0.4f, 0,
+                         {body, trim, col(f->skin), col(f->hair), Color(1, 1, 1, d.tint.a)});
+                if (d.rank == Rank::Boss && f->head != "horns") {
+                    const float hx = cx, hy = cy - r * 0.12f, hr = r * 0.4f;
+                    const Point a[] = {{hx - hr * 0.7f, hy - hr * 0.5f},
+                                       {hx - hr * 0.2f, hy - hr * 0.8f},
+                                       {hx - hr * 0.9f, hy - hr * 1.7f}};
+                    const Point b[] = {{hx + hr * 0.7f, hy - hr * 0.5f},
+                                       {hx + hr * 0.2f, hy - hr * 0.8f},
+                                       {hx + hr * 0.9f, hy - hr * 1.7f}};
+                    p_.polygon(a, 3, Color(0.9f, 0.85f, 0.75f, d.tint.a));
+                    p_.polygon(b, 3, Color(0.9f, 0.85f, 0.75f, d.tint.a));
+                }
+            } else {
+                p_.circle(cx, cy - r * 0.12f, r * 0.42f, body);
+                p_.rect(cx - r * 0.3f, cy - r * 0.2f, r * 0.6f, r * 0.12f, trim);
+            }
+            if (d.form > 0 && f)
+                for (int i = 0; i <= d.form; ++i)
+                    p_.star(d.x + d.w - r * 0.2f - static_cast<float>(i) * r * 0.3f, d.y + r * 0.22f, r * 0.15f,
+                            r * 0.07f, col(f->aura));
+            if (d.rank == Rank::Elite)
+                p_.star(d.x + r * 0.22f, d.y + r * 0.22f, r * 0.15f, r * 0.07f, Color(0.9f, 0.92f, 1, d.tint.a));
+            break;
+        }
+        case Shape::Wheel: {
+            // Eight sectors turning with the object, alternating two colours, the last one gold
+            // (the hero sector); the rim, its studs and the hub stay round.
+            p_.circle(cx, cy + r * 0.04f, r, Color(0, 0, 0, 0.35f * fill.a));
+            p_.circle(cx, cy, r, tone(edge, -0.3f));
+            for (int i = 0; i < 8; ++i) {
+                // Sector i is centred i*45 degrees counter-clockwise of the top, before the turn.
+                const float centre = -(static_cast<float>(i) * 45.f + d.angle);
+                const Color c = i == 7 ? multiply(Color(0.95f, 0.72f, 0.15f, 1), d.tint) : (i % 2 ? accent : fill);
+                p_.ring(cx, cy, r * 0.16f, r * 0.9f, c, centre - 22.5f, 45.f);
+                p_.ring(cx, cy, r * 0.16f, r * 0.9f, tone(c, 0.18f).withAlpha(0.5f * c.a), centre - 22.5f, 6.f);
+            }
+            p_.ring(cx, cy, r * 0.9f, r * 0.97f, edge);
+            for (int i = 0; i < 16; ++i) {
+                const float a = (static_cast<float>(i) * 22.5f - d.angle) * kPi / 180.f;
+                p_.circle(cx + std::sin(a) * r * 0.935f, cy - std::cos(a) * r * 0.935f, r * 0.022f,
+                          Color(1, 1, 0.9f, fill.a));
+            }
+            p_.circle(cx, cy, r * 0.17f, tone(edge, -0.2f));
+            p_.circle(cx, cy, r * 0.13f, edge);
+            break;
+        }
+        case Shape::Video: {
+            // A screen with a play triangle: a rewarded video.
+            p_.roundRect(cx - r * 0.95f, cy - r * 0.7f, r * 1.9f, r * 1.4f, r * 0.3f, edge);
+            p_.roundRect(cx - r * 0.82f, cy - r * 0.57f, r * 1.64f, r * 1.14f, r * 0.22f, fill);
+            const Point play[] = {
+                {cx - r * 0.28f, cy - r * 0.4f}, {cx + r * 0.45f, cy}, {cx - r * 0.28f, cy + r * 0.4f}};
+            p_.polygon(play, 3, accent);
+            break;
+        }
+        case Shape::Pointer: {
+            // A pointer at the top of the wheel, its tip down.
+            const Point tip[] = {{cx - d.w * 0.5f, d.y}, {cx + d.w * 0.5f, d.y}, {cx, d.y + d.h}};
+            const Point in[] = {
+                {cx - d.w * 0.34f, d.y + d.h * 0.1f}, {cx + d.w * 0.34f, d.y + d.h * 0.1f}, {cx, d.y + d.h * 0.8f}};
+            p_.polygon(tip, 3, edge);
+            p_.polygon(in, 3, fill);
+            p_.circle(cx, d.y + d.h * 0.2f, d.w * 0.12f, tone(fill, 0.4f));
             break;
         }
         case Shape::Fog:

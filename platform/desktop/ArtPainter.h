@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/desktop/ArtTable.h"
+#include "platform/desktop/FigurePainter.h"
 #include "platform/desktop/Painter.h"
 
 namespace plat::desktop {
@@ -17,7 +18,10 @@ struct SpriteDraw {
     bool pressed = false;
     bool focused = false;
     float knobX = 0, knobY = 0;  // a joystick's axes
+    float angle = 0;             // the object's rotation about z, degrees (a wheel turns with it)
     const FamilyArt* family = nullptr;
+    Rank rank = Rank::Hero;              // of an avatar
+    int form = 0;                        // of an avatar: 0 the first form, 1 or 2 the awakened ones
     const std::string* label = nullptr;  // caption to draw, or null
     uint64_t key = 0;
 };

@@ -55,6 +55,7 @@ const std::pair<const char*, Shape> kShapes[] = {
     {"ring", Shape::Ring},         {"joystick", Shape::Joystick}, {"avatar", Shape::Avatar},
     {"fog", Shape::Fog},           {"close", Shape::Close},       {"mark", Shape::Mark},
     {"backdrop", Shape::Backdrop}, {"hand", Shape::Hand},         {"banner", Shape::Banner},
+    {"wheel", Shape::Wheel},       {"pointer", Shape::Pointer},   {"video", Shape::Video},
     {"none", Shape::None},
 };
 const std::pair<const char*, EffectShape> kEffects[] = {
@@ -159,7 +160,18 @@ ArtTable ArtTable::load(const std::string& path) {
         f.trim = r.color(j, "trim", f.trim);
         f.skin = r.color(j, "skin", f.skin);
         f.aura = r.color(j, "aura", f.aura);
+        f.hair = r.color(j, "hair", f.hair);
         f.extra = r.text(j, "extra", "none");
+        auto oneOf = [&](const char* member, const auto& names, const char* fallback) {
+            std::string v = r.text(j, member, fallback);
+            for (const char* n : names)
+                if (v == n) return v;
+            std::string all;
+            for (const char* n : names) all += std::string(all.empty() ? "" : ", ") + n;
+            r.fail(member, "unknown value \"" + v + "\"; one of: " + all);
+        };
+        f.emblem = oneOf("emblem", kEmblems, "none");
+        f.head = oneOf("head", kHeads, "mask");
         return f;
     };
     const J& families = list(doc, "families", path);

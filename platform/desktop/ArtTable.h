@@ -32,6 +32,9 @@ enum class Shape {
     Backdrop,
     Hand,
     Banner,
+    Wheel,
+    Pointer,
+    Video,
     None
 };
 
@@ -52,8 +55,16 @@ struct FamilyArt {
     Color trim{0.8f, 0.8f, 0.8f, 1};
     Color skin{0.93f, 0.78f, 0.62f, 1};
     Color aura{1, 0.85f, 0.3f, 1};
-    std::string extra;  // cape, shield, hammer, claws, bow, horns, bulk, none
+    Color hair{0.25f, 0.18f, 0.12f, 1};
+    std::string extra;            // cape, shield, hammer, claws, bow, horns, bulk, none
+    std::string emblem = "none";  // the chest emblem (kEmblems)
+    std::string head = "mask";    // the head's silhouette (kHeads)
 };
+
+// The chest emblems and head silhouettes a family may name.
+inline constexpr const char* kEmblems[] = {"none",    "circle", "bolt", "x",    "star",  "ring",  "spider",   "square",
+                                           "diamond", "hex",    "eye",  "claw", "arrow", "burst", "hourglass"};
+inline constexpr const char* kHeads[] = {"mask", "visor", "helmet", "wings", "cowl", "horns", "crown", "hood", "hair"};
 
 struct EffectArt {
     std::string contains;

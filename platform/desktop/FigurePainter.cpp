@@ -1,6 +1,7 @@
 #include "platform/desktop/FigurePainter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -183,18 +184,175 @@ Pose poseOf(std::string_view s) {
     return Pose::Idle;
 }
 
+namespace {
+bool hasWord(std::string_view name, std::string_view word) {
+    for (size_t i = 0; i + word.size() <= name.size(); ++i) {
+        size_t k = 0;
+        while (k < word.size() && std::tolower(static_cast<unsigned char>(name[i + k])) == word[k]) ++k;
+        if (k == word.size()) return true;
+    }
+    return false;
+}
+}  // namespace
+
 Rank rankOf(std::string_view name) {
-    if (name.find("Boss") != std::string_view::npos) return Rank::Boss;
-    if (name.find("Elite") != std::string_view::npos) return Rank::Elite;
-    if (name.find("Creep") != std::string_view::npos) return Rank::Creep;
+    if (hasWord(name, "boss") || hasWord(name, "storyform")) return Rank::Boss;
+    if (hasWord(name, "elite")) return Rank::Elite;
+    if (hasWord(name, "creep")) return Rank::Creep;
     return Rank::Hero;
 }
 
 int formOf(std::string_view name) {
-    const size_t at = name.rfind("Form");
-    if (at == std::string_view::npos || at + 4 >= name.size()) return 0;
-    const char c = name[at + 4];
-    return c >= '2' && c <= '3' ? c - '1' : 0;
+    for (size_t at = name.size(); at-- > 0;) {
+        if (at + 4 >= name.size() || !hasWord(name.substr(at, 4), "form")) continue;
+        const char c = name[at + 4];
+        return c >= '2' && c <= '3' ? c - '1' : 0;
+    }
+    return 0;
+}
+
+void drawEmblem(Painter& p, std::string_view e, float cx, float cy, float r, Color c) {
+    const Color dark = tone(c, -0.55f);
+    if (e == "circle") {
+        p.glow(cx, cy, r * 1.4f, r * 1.4f, Color(0.6f, 0.9f, 1, 0.5f * c.a));
+        p.circle(cx, cy, r, dark);
+        p.circle(cx, cy, r * 0.75f, Color(0.85f, 0.97f, 1, c.a));
+    } else if (e == "bolt") {
+        const Point a[] = {{cx + r * 0.3f, cy - r}, {cx - r * 0.55f, cy + r * 0.15f}, {cx + r * 0.05f, cy + r * 0.1f}};
+        const Point b[] = {{cx - r * 0.3f, cy + r}, {cx + r * 0.55f, cy - r * 0.15f}, {cx - r * 0.05f, cy - r * 0.1f}};
+        p.polygon(a, 3, c);
+        p.polygon(b, 3, c);
+    } else if (e == "x") {
+        p.line(cx - r, cy - r, cx + r, cy + r, r * 0.35f, c);
+        p.line(cx + r, cy - r, cx - r, cy + r, r * 0.35f, c);
+    } else if (e == "star") {
+        p.circle(cx, cy, r * 1.1f, dark);
+        p.star(cx, cy, r, r * 0.42f, Color(1, 1, 1, c.a));
+    } else if (e == "ring") {
+        p.circle(cx, cy, r, dark);
+        p.circle(cx, cy, r * 0.8f, c);
+        p.rect(cx - r * 0.12f, cy - r * 0.8f, r * 0.24f, r * 1.6f, dark);
+    } else if (e == "spider") {
+        for (int i = 0; i < 4; ++i) {
+            const float dy = (static_cast<float>(i) - 1.5f) * r * 0.35f;
+            p.line(cx, cy, cx - r, cy + dy * 1.6f - r * 0.2f, r * 0.1f, c);
+            p.line(cx, cy, cx + r, cy + dy * 1.6f - r * 0.2f, r * 0.1f, c);
+        }
+        p.ellipse(cx, cy - r * 0.25f, r * 0.22f, r * 0.25f, c);
+        p.ellipse(cx, cy + r * 0.25f, r * 0.28f, r * 0.4f, c);
+    } else if (e == "square") {
+        p.roundRect(cx - r * 0.8f, cy - r * 0.8f, r * 1.6f, r * 1.6f, r * 0.3f, c);
+        p.rect(cx - r * 0.8f, cy - r * 0.1f, r * 1.6f, r * 0.2f, dark);
+    } else if (e == "diamond") {
+        const Point d[] = {{cx, cy - r}, {cx + r * 0.7f, cy}, {cx, cy + r}, {cx - r * 0.7f, cy}};
+        p.polygon(d, 4, c);
+        const Point in[] = {{cx, cy - r * 0.5f}, {cx + r * 0.35f, cy}, {cx, cy + r * 0.5f}, {cx - r * 0.35f, cy}};
+        p.polygon(in, 4, tone(c, 0.4f));
+    } else if (e == "hex") {
+        Point h[6];
+        for (int i = 0; i < 6; ++i) {
+            const float a = static_cast<float>(i) * kPi / 3.f;
+            h[i] = {cx + std::cos(a) * r, cy + std::sin(a) * r};
+        }
+        p.polygon(h, 6, c);
+        p.circle(cx, cy, r * 0.4f, Color(1, 0.85f, 0.3f, c.a));
+    } else if (e == "eye") {
+        p.ellipse(cx, cy, r, r * 0.55f, c);
+        p.circle(cx, cy, r * 0.38f, Color(0.3f, 0.85f, 0.4f, c.a));
+        p.circle(cx, cy, r * 0.16f, dark);
+    } else if (e == "claw") {
+        for (int i = -1; i <= 1; ++i) {
+            const float x = cx + static_cast<float>(i) * r * 0.5f;
+            p.line(x + r * 0.3f, cy - r, x - r * 0.3f, cy + r, r * 0.2f, c);
+        }
+    } else if (e == "arrow") {
+        p.line(cx - r * 0.8f, cy + r * 0.8f, cx + r * 0.4f, cy - r * 0.4f, r * 0.18f, c);
+        const Point head[] = {{cx + r, cy - r}, {cx + r * 0.05f, cy - r * 0.65f}, {cx + r * 0.65f, cy - r * 0.05f}};
+        p.polygon(head, 3, c);
+    } else if (e == "burst") {
+        p.star(cx, cy, r, r * 0.5f, c, 8);
+        p.circle(cx, cy, r * 0.3f, tone(c, 0.5f));
+    } else if (e == "hourglass") {
+        const Point top[] = {{cx - r * 0.7f, cy - r}, {cx + r * 0.7f, cy - r}, {cx, cy - r * 0.05f}};
+        const Point bottom[] = {{cx - r * 0.7f, cy + r}, {cx + r * 0.7f, cy + r}, {cx, cy + r * 0.05f}};
+        p.polygon(top, 3, c);
+        p.polygon(bottom, 3, c);
+    }
+}
+
+void drawHead(Painter& p, std::string_view head, float cx, float cy, float r, float look, const HeadColors& c) {
+    const float ex = cx + look * r * 0.35f;  // where the face is
+    auto eyes = [&](float w, float h, float y, Color col) {
+        const float gap = r * (look == 0 ? 0.36f : 0.28f);
+        p.ellipse(ex - gap, cy + y, w, h, col);
+        p.ellipse(ex + gap, cy + y, w, h, col);
+    };
+    if (head == "hood") p.circle(cx, cy - r * 0.05f, r * 1.2f, c.body);
+    if (head == "hair") {
+        // Hair behind the head, longer for a long cut (the hair reaches the shoulders).
+        p.ellipse(cx - look * r * 0.2f, cy + r * 0.2f, r * 1.1f, r * 1.15f, c.hair);
+    }
+    if (head == "wings") p.ellipse(cx - look * r * 0.3f, cy + r * 0.35f, r * 1.05f, r * 0.95f, c.hair);
+    p.circle(cx, cy, r, c.skin);
+    if (head == "mask") {
+        eyes(r * 0.3f, r * 0.22f, -r * 0.1f, c.trim);
+        eyes(r * 0.22f, r * 0.15f, -r * 0.1f, c.eye);
+    } else if (head == "visor") {
+        p.ring(cx, cy, r * 0.62f, r, c.body, 270, 180);
+        p.rect(cx - r, cy - r * 0.05f, r * 0.38f, r * 0.6f, c.body);
+        p.rect(cx + r * 0.62f, cy - r * 0.05f, r * 0.38f, r * 0.6f, c.body);
+        eyes(r * 0.22f, r * 0.08f, -r * 0.05f, Color(0.85f, 0.97f, 1, c.eye.a));
+    } else if (head == "helmet") {
+        p.ring(cx, cy, 0, r * 1.02f, c.body, 270, 180);
+        p.star(cx, cy - r * 0.55f, r * 0.22f, r * 0.1f, Color(1, 1, 1, c.eye.a));
+        const Point wl[] = {
+            {cx - r * 0.95f, cy - r * 0.15f}, {cx - r * 1.35f, cy - r * 0.7f}, {cx - r * 0.85f, cy - r * 0.5f}};
+        const Point wr[] = {
+            {cx + r * 0.95f, cy - r * 0.15f}, {cx + r * 1.35f, cy - r * 0.7f}, {cx + r * 0.85f, cy - r * 0.5f}};
+        p.polygon(wl, 3, Color(1, 1, 1, c.eye.a));
+        p.polygon(wr, 3, Color(1, 1, 1, c.eye.a));
+        eyes(r * 0.12f, r * 0.1f, r * 0.05f, tone(c.body, -0.5f));
+    } else if (head == "wings") {
+        p.ring(cx, cy, 0, r * 1.02f, c.trim, 270, 180);
+        const Point wl[] = {
+            {cx - r * 0.8f, cy - r * 0.4f}, {cx - r * 1.5f, cy - r * 1.4f}, {cx - r * 0.5f, cy - r * 0.8f}};
+        const Point wr[] = {
+            {cx + r * 0.8f, cy - r * 0.4f}, {cx + r * 1.5f, cy - r * 1.4f}, {cx + r * 0.5f, cy - r * 0.8f}};
+        p.polygon(wl, 3, tone(c.trim, 0.3f));
+        p.polygon(wr, 3, tone(c.trim, 0.3f));
+        eyes(r * 0.12f, r * 0.1f, r * 0.05f, Color(0.2f, 0.4f, 0.8f, c.eye.a));
+    } else if (head == "cowl") {
+        const Point el[] = {
+            {cx - r * 0.85f, cy - r * 0.35f}, {cx - r * 0.95f, cy - r * 1.55f}, {cx - r * 0.25f, cy - r * 0.9f}};
+        const Point er[] = {
+            {cx + r * 0.85f, cy - r * 0.35f}, {cx + r * 0.95f, cy - r * 1.55f}, {cx + r * 0.25f, cy - r * 0.9f}};
+        p.polygon(el, 3, c.skin);
+        p.polygon(er, 3, c.skin);
+        eyes(r * 0.3f, r * 0.16f, -r * 0.1f, c.trim);
+        eyes(r * 0.2f, r * 0.08f, -r * 0.1f, c.eye);
+    } else if (head == "horns") {
+        const Point hl[] = {
+            {cx - r * 0.55f, cy - r * 0.6f}, {cx - r * 0.15f, cy - r * 0.9f}, {cx - r * 1.1f, cy - r * 2.1f}};
+        const Point hr[] = {
+            {cx + r * 0.55f, cy - r * 0.6f}, {cx + r * 0.15f, cy - r * 0.9f}, {cx + r * 1.1f, cy - r * 2.1f}};
+        p.polygon(hl, 3, c.trim);
+        p.polygon(hr, 3, c.trim);
+        p.ring(cx, cy, r * 0.7f, r * 1.02f, c.trim, 270, 180);
+        eyes(r * 0.12f, r * 0.1f, r * 0.05f, Color(0.1f, 0.5f, 0.2f, c.eye.a));
+    } else if (head == "crown") {
+        p.ring(cx, cy, 0, r * 1.02f, c.trim, 270, 180);
+        for (int i = -1; i <= 1; ++i)
+            p.rect(cx + static_cast<float>(i) * r * 0.45f - r * 0.08f, cy - r * 1.15f, r * 0.16f, r * 0.6f,
+                   tone(c.trim, -0.2f));
+        eyes(r * 0.12f, r * 0.08f, r * 0.1f, tone(c.skin, -0.6f));
+        p.rect(ex - r * 0.4f, cy + r * 0.45f, r * 0.8f, r * 0.12f, tone(c.skin, -0.35f));
+    } else if (head == "hood") {
+        p.rect(ex - r * 0.7f, cy - r * 0.2f, r * 1.4f, r * 0.26f, c.trim);
+        eyes(r * 0.12f, r * 0.07f, -r * 0.08f, Color(1, 1, 1, c.eye.a));
+    } else {  // hair
+        p.ring(cx, cy, r * 0.55f, r * 1.04f, c.hair, 280, 160);
+        eyes(r * 0.12f, r * 0.1f, r * 0.05f, Color(0.15f, 0.15f, 0.2f, c.eye.a));
+    }
 }
 
 void FigurePainter::draw(const FigureDraw& f) {
@@ -292,25 +450,32 @@ void FigurePainter::body(const FigureDraw& f, float alpha, float dx) {
                            S(add(shoulder, side, -sw))};
     p_.polygon(torso, 4, body);
     seg(add(hip, side, -hw), add(hip, side, hw), 0.022f * H, trim);  // belt
+    // The awakened forms wear the family's trim on their shoulders; elites a silver pad.
+    if (f.awakened > 0 || f.rank == Rank::Elite) {
+        const Point sp = S(shoulder);
+        const Color pad = f.rank == Rank::Elite ? c(Color(0.8f, 0.82f, 0.88f, 1), 0) : c(fam.aura, 0);
+        p_.ellipse(sp.x, sp.y, 0.06f * H * thick, 0.035f * H, pad);
+    }
     const Point chest = S(add(add(shoulder, up, -0.09f), side, 0.02f));
-    p_.circle(chest.x, chest.y, 0.028f * H * thick, trim);  // emblem
-    // Head with a visor or eyes facing forward.
+    if (fam.emblem == "none")
+        p_.circle(chest.x, chest.y, 0.028f * H * thick, trim);
+    else
+        drawEmblem(p_, fam.emblem, chest.x, chest.y, 0.04f * H * thick, trim);
+    // The head by the family's silhouette, looking forward.
     const Point h = S(head);
     const float hr = 0.075f * H * (bulk ? 1.1f : 1.f);
-    p_.circle(h.x, h.y, hr, skin);
-    if (fam.extra == "horns" || f.rank == Rank::Boss) {
+    if (a.lying < 0.5f)
+        drawHead(p_, fam.head, h.x, h.y, hr, f.facing,
+                 {body, trim, skin, c(fam.hair, 0), Color(1, 1, 1, alpha * f.tint.a)});
+    else
+        p_.circle(h.x, h.y, hr, skin);
+    if ((fam.extra == "horns" && fam.head != "horns") || f.rank == Rank::Boss) {
         const Point hornA[] = {
             {h.x - hr * 0.7f, h.y - hr * 0.5f}, {h.x - hr * 0.2f, h.y - hr * 0.8f}, {h.x - hr * 0.9f, h.y - hr * 1.9f}};
         const Point hornB[] = {
             {h.x + hr * 0.7f, h.y - hr * 0.5f}, {h.x + hr * 0.2f, h.y - hr * 0.8f}, {h.x + hr * 0.9f, h.y - hr * 1.9f}};
         p_.polygon(hornA, 3, trim);
         p_.polygon(hornB, 3, trim);
-    }
-    if (a.lying < 0.5f) {
-        const float ex = h.x + f.facing * hr * 0.35f;
-        p_.rect(ex - hr * 0.45f, h.y - hr * 0.22f, hr * 0.9f, hr * 0.26f, c(fam.trim, 0.4f));
-        p_.rect(ex + f.facing * hr * 0.05f - hr * 0.1f, h.y - hr * 0.16f, hr * 0.2f, hr * 0.14f,
-                Color(1, 1, 1, alpha * f.tint.a));
     }
     // Front limbs.
     seg(hip, kneeF, legR, body);

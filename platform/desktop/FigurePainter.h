@@ -66,8 +66,18 @@ private:
     Painter& p_;
 };
 
-// The family, rank and form of a combatant's name ("IronManForm3", "HulkCreep4").
+// The family, rank and form of a combatant's name ("IronManForm3", "HulkCreep4"); the case of
+// the name does not matter ("avatar_hulkcreep4").
 Rank rankOf(std::string_view name);
 int formOf(std::string_view name);
+
+// A family's chest emblem centred at (cx, cy), r pixels across its half.
+void drawEmblem(Painter& p, std::string_view emblem, float cx, float cy, float r, Color c);
+// A family's head by its silhouette, centred at (cx, cy) with radius r; look moves the face
+// towards where it looks (-1 left, 0 straight at the viewer, +1 right).
+struct HeadColors {
+    Color body, trim, skin, hair, eye;
+};
+void drawHead(Painter& p, std::string_view head, float cx, float cy, float r, float look, const HeadColors& c);
 
 }  // namespace plat::desktop

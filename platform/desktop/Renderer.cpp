@@ -145,6 +145,7 @@ void Renderer::draw(double time) {
     clips_.clear();
     world_.clear();
     seq_ = 0;
+    if (record_) record_->clear();
     SDL_SetRenderDrawColor(sdl_, 12, 14, 24, 255);
     SDL_RenderClear(sdl_);
     if (World* w = World::currentOrNull())
@@ -329,6 +330,8 @@ void Renderer::drawImage(const Item& item) {
         e.sprite = image->sprite();
         e.art = &art_.sprite(e.sprite, g.name());
         e.family = e.art->shape == Shape::Avatar ? &art_.family(e.sprite) : nullptr;
+        e.rank = rankOf(e.sprite);
+        e.form = formOf(e.sprite);
     }
     const SDL_FRect r = canvasRect(g);
     SpriteDraw d;
@@ -339,15 +342,18 @@ void Renderer::drawImage(const Item& item) {
     d.tint = image->color();
     d.fill = image->fillAmount();
     d.family = e.family;
+    d.rank = e.rank;
+    d.form = e.form;
     d.key = keyOf(*image);
-    bool button = false;
+    bool button = false, interactable = false;
     for (int i = 0; i < g.componentCount(); ++i) {
         Component* c = g.componentAt(i);
         const Kind k = kindOf(*c);
         if (k == Kind::Button) {
             button = true;
             auto* b = static_cast<ui::Button*>(c);
-            if (!b->isInteractable()) d.tint = multiply(d.tint, Color(0.55f, 0.55f, 0.6f, 1));
+            interactable = b->isInteractable();
+            if (!interactable) d.tint = multiply(d.tint, Color(0.55f, 0.55f, 0.6f, 1));
         } else if (k == Kind::Joystick) {
             auto* j = static_cast<ui::Joystick*>(c);
             d.knobX = j->axisX();
@@ -356,6 +362,19 @@ void Renderer::drawImage(const Item& item) {
     }
     d.pressed = isPressed(&g);
     d.focused = button && focused_ == &g;
+    d.angle = g.transform().eulerAngles().z;
+    if (record_) {
+        // What a mask above it lets show (nothing: not drawn).
+        SDL_FRect shown = r;
+        if (item.clip >= 0) {
+            const SDL_Rect& c = clips_[static_cast<size_t>(item.clip)];
+            const SDL_FRect cf{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
+                               static_cast<float>(c.h)};
+            if (!SDL_IntersectFRect(&r, &cf, &shown)) shown.w = shown.h = 0;
+        }
+        if (shown.w > 0 && shown.h > 0)
+            record_->addBox(&g, {shown.x, shown.y, shown.w, shown.h}, button, interactable, image->raycastTarget());
+    }
     if (!e.art->label.empty() && !hasTextChild(g)) d.label = &e.art->label;
     painter_.setOpacity(item.alpha);
     painter_.setGrey(art_.greyMaterial(image->material()));
@@ -370,7 +389,18 @@ void Renderer::drawItem(const Item& item, double time) {
         case Kind::Text: {
             auto* t = static_cast<ui::Text*>(item.component);
             const SDL_FRect r = canvasRect(t->gameObject());
-            text_.draw(keyOf(*t), t->text(), t->richText(), r.x, r.y, r.w, r.h, t->color(), item.alpha, false);
+            const TextFit& fit = text_.draw(keyOf(*t), t->text(), t->richText(), r.x, r.y, r.w, r.h, t->color(),
+                                            item.alpha, false, t->minSize());
+            // A text a mask cuts (a list's cell half scrolled out) is not looked at.
+            bool whole = true;
+            if (item.clip >= 0) {
+                const SDL_Rect& c = clips_[static_cast<size_t>(item.clip)];
+                whole = r.x >= static_cast<float>(c.x) - 1 && r.y >= static_cast<float>(c.y) - 1 &&
+                        r.x + r.w <= static_cast<float>(c.x + c.w) + 1 &&
+                        r.y + r.h <= static_cast<float>(c.y + c.h) + 1;
+            }
+            if (record_ && whole && !t->text().empty())
+                record_->addText(&t->gameObject(), {r.x, r.y, r.w, r.h}, t->text(), t->minSize(), fit);
             break;
         }
         case Kind::UiFigure: {

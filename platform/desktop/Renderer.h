@@ -16,6 +16,7 @@
 #include "platform/desktop/ArtPainter.h"
 #include "platform/desktop/ArtTable.h"
 #include "platform/desktop/FigurePainter.h"
+#include "platform/desktop/LayoutRecord.h"
 #include "platform/desktop/Painter.h"
 #include "platform/desktop/TextPainter.h"
 
@@ -47,6 +48,8 @@ public:
     // Objects drawn pressed (held by a pointer or key) and the focused button.
     void setPressed(const std::vector<Ref<GameObject>>* pressed) { pressed_ = pressed; }
     void setFocused(GameObject* focused) { focused_ = focused; }
+    // While set, each drawn frame's texts and images are written to it (it is cleared first).
+    void setLayoutRecord(LayoutRecord* record) { record_ = record; }
 
     void draw(double time);
     TextPainter& text() { return text_; }
@@ -97,6 +100,8 @@ private:
         std::string sprite;
         const SpriteArt* art = nullptr;
         const FamilyArt* family = nullptr;
+        Rank rank = Rank::Hero;
+        int form = 0;
         bool resolved = false;
         uint64_t lastFrame = 0;
     };
@@ -121,6 +126,7 @@ private:
     std::vector<BackdropLayer> layers_;
     const std::vector<Ref<GameObject>>* pressed_ = nullptr;
     GameObject* focused_ = nullptr;
+    LayoutRecord* record_ = nullptr;
 
     std::vector<std::pair<const std::type_info*, Kind>> kinds_;
     std::vector<Item> items_;

@@ -131,7 +131,8 @@ void TextPainter::build(Layout& l) {
     if (pieces.empty()) return;
 
     const float w = static_cast<float>(l.w), h = static_cast<float>(l.h);
-    float px = std::clamp(h * 0.62f, static_cast<float>(kMinPx), 72.f);
+    const float maxPx = std::clamp(h * 0.62f, static_cast<float>(kMinPx), 72.f);
+    const float minPx = std::clamp(static_cast<float>(l.minPx), static_cast<float>(kMinPx), maxPx);
     struct Placed {
         size_t piece;
         float x, width, height;
@@ -140,7 +141,9 @@ void TextPainter::build(Layout& l) {
     std::vector<Placed> placed;
     std::vector<float> lineWidths;
     float lineHeight = 0;
-    for (;;) {
+    // Lays the pieces out at px (wrapping at word breaks or only at line breaks); true when
+    // they fit the rect.
+    auto place = [&](float px, bool wrap) {
         placed.clear();
         lineWidths.assign(1, 0.f);
         float x = 0;
@@ -150,13 +153,13 @@ void TextPainter::build(Layout& l) {
         for (size_t i = 0; i < pieces.size(); ++i) {
             const Piece& p = pieces[i];
             TTF_Font* f = font(static_cast<int>(px * p.span->scale), p.span->bold);
-            if (!f) return;
+            if (!f) return false;
             int tw = 0, th = 0, sw = 0;
             TTF_SizeUTF8(f, p.text.c_str(), &tw, &th);
             TTF_SizeUTF8(f, " ", &sw, nullptr);
             lineHeight = std::max(lineHeight, static_cast<float>(TTF_FontLineSkip(f)));
             const float gap = pendingSpace ? static_cast<float>(sw) : 0.f;
-            if (x > 0 && x + gap + static_cast<float>(tw) > w) {
+            if (wrap && x > 0 && x + gap + static_cast<float>(tw) > w) {
                 ++line;
                 lineWidths.push_back(0);
                 x = 0;
@@ -176,9 +179,26 @@ void TextPainter::build(Layout& l) {
         }
         const float widest = *std::max_element(lineWidths.begin(), lineWidths.end());
         const float total = lineHeight * static_cast<float>(lineWidths.size());
-        if ((widest <= w + 1 && total <= h * 1.15f) || px <= kMinPx) break;
-        px = std::max(static_cast<float>(kMinPx), px * 0.88f);
+        return widest <= w + 1 && total <= h * 1.15f;
+    };
+    // One line, shrinking to the minimum size; then wrapped, from the largest size down to
+    // the minimum; a text that fits neither way is drawn smaller still and does not fit.
+    float px = maxPx;
+    bool fits = false;
+    for (;;) {
+        if ((fits = place(px, false)) || px <= minPx) break;
+        px = std::max(minPx, px * 0.9f);
     }
+    if (!fits)
+        for (px = maxPx;;) {
+            if ((fits = place(px, true)) || px <= kMinPx) break;
+            px = std::max(static_cast<float>(kMinPx), px * 0.9f);
+        }
+    l.fit.fits = fits && px >= minPx - 0.5f;
+    l.fit.px = static_cast<int>(px);
+    l.fit.lines = static_cast<int>(lineWidths.size());
+    l.fit.width = placed.empty() ? 0.f : *std::max_element(lineWidths.begin(), lineWidths.end());
+    l.fit.height = lineHeight * static_cast<float>(lineWidths.size());
     const float total = lineHeight * static_cast<float>(lineWidths.size());
     const float top = (h - total) / 2;
     for (const Placed& pl : placed) {
@@ -203,17 +223,24 @@ void TextPainter::build(Layout& l) {
     }
 }
 
-void TextPainter::draw(uint64_t key, const std::string& text, bool rich, float x, float y, float w, float h, Color base,
-                       float opacity, bool grey) {
-    if (!ok_ || text.empty()) return;
+const TextFit& TextPainter::draw(uint64_t key, const std::string& text, bool rich, float x, float y, float w, float h,
+                                 Color base, float opacity, bool grey, int minPx) {
+    static const TextFit kNothing;
+    if (!ok_ || text.empty()) return kNothing;
     const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
-    if (iw <= 0 || ih <= 0) return;
+    if (iw <= 0 || ih <= 0) {
+        static const TextFit kNoRoom{.fits = false};
+        return kNoRoom;
+    }
     Layout& l = layouts_[key];
-    if (l.text != text || l.rich != rich || l.w != iw || l.h != ih || (l.runs.empty() && l.used == 0)) {
+    if (l.text != text || l.rich != rich || l.w != iw || l.h != ih || l.minPx != minPx ||
+        (l.runs.empty() && l.used == 0)) {
         l.text = text;
         l.rich = rich;
         l.w = iw;
         l.h = ih;
+        l.minPx = minPx;
+        l.fit = {};
         build(l);
     }
     l.used = frame_ + 1;
@@ -240,11 +267,12 @@ void TextPainter::draw(uint64_t key, const std::string& text, bool rich, float x
         SDL_SetTextureAlphaMod(r.texture, byte(a));
         SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
     }
+    return l.fit;
 }
 
 void TextPainter::label(uint64_t key, const std::string& text, float x, float y, float w, float h, Color color,
                         float opacity) {
-    draw(key, text, false, x, y, w, h, color, opacity, false);
+    draw(key, text, false, x, y, w, h, color, opacity, false, kMinPx);
 }
 
 void TextPainter::endFrame() {

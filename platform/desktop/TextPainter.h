@@ -2,7 +2,9 @@
 // Texts on the canvas through SDL2_ttf: the rich-text colours (<color=..>), sizes (<size=..>)
 // and bold (<b>) of a text, other tags hidden; UTF-8 throughout (Vietnamese diacritics). A
 // text is centred in its rect and sized to fit it: as large as the rect's height allows,
-// wrapped at word breaks, smaller until it fits. Laid-out texts are kept per text object and
+// shrunk on one line down to the text's minimum size, then wrapped at word breaks (shrinking
+// on) until it fits; a text that fits at no size from its minimum up is drawn smaller still
+// and said not to fit. Laid-out texts are kept per text object and
 // redone only when the text or its rect changes; colours and fades apply at draw time.
 #include <cstdint>
 #include <string>
@@ -17,6 +19,14 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace plat::desktop {
 
+// How a text was laid out in its rect.
+struct TextFit {
+    bool fits = true;  // inside the rect at the text's minimum size or larger
+    int px = 0;        // the font size used
+    int lines = 0;
+    float width = 0, height = 0;  // of the laid-out lines
+};
+
 class TextPainter {
 public:
     TextPainter(SDL_Renderer* renderer, const std::string& regularFont, const std::string& boldFont);
@@ -27,10 +37,12 @@ public:
     // The fonts opened; without them texts are not drawn.
     bool ok() const { return ok_; }
 
-    // Draws text centred in the rect (canvas pixels, top-left origin). key identifies the
-    // text object across frames.
-    void draw(uint64_t key, const std::string& text, bool rich, float x, float y, float w, float h, Color base,
-              float opacity, bool grey);
+    // Draws text centred in the rect (canvas pixels, top-left origin), no smaller than minPx
+    // on one line before it wraps, and says how it was laid out. key identifies the text
+    // object across frames.
+    const TextFit& draw(uint64_t key, const std::string& text, bool rich, float x, float y, float w, float h,
+                        Color base, float opacity, bool grey, int minPx = kDefaultMinPx);
+    static constexpr int kDefaultMinPx = 18;
     // A one-off label (button captions drawn from sprite ids), kept under its own key.
     void label(uint64_t key, const std::string& text, float x, float y, float w, float h, Color color, float opacity);
 
@@ -47,7 +59,8 @@ private:
     struct Layout {
         std::string text;
         bool rich = true;
-        int w = 0, h = 0;
+        int w = 0, h = 0, minPx = 0;
+        TextFit fit;
         std::vector<Run> runs;
         uint64_t used = 0;
     };

@@ -75,6 +75,54 @@ TEST(SpinBandsTable, TheAuthoredFileReadsAndABrokenOneNamesItsEntryAndMember) {
     }
 }
 
+// The wheel's sectors pay what the file says, at its angles; a sector table that does not
+// say one prize per sector, at rising angles, with the hero sector last, is refused.
+TEST(SpinBandsTable, TheSectorsComeFromTheFileAndABrokenSectorIsNamed) {
+    const std::vector<SpinSector>& s = SpinBands::current()->sectors;
+    ASSERT_EQ(s.size(), 8u);
+    EXPECT_EQ(s[3].angle, 138);
+    EXPECT_EQ(s[3].gems, 10);
+    EXPECT_EQ(s[6].coins, 600);
+    EXPECT_TRUE(s[7].hero);
+    std::string band = R"({"min":-1,"max":999})";
+    std::string bands = "[" + band;
+    for (int i = 1; i < 8; ++i) bands += "," + band;
+    bands += "]";
+    struct Case {
+        const char* what;
+        std::string sector3;  // the fourth sector; the others are sound
+        const char* member;
+    };
+    const Case cases[] = {
+        {"an angle not above the one before", R"({"angle":40,"gems":10})", "entry 3: member \"angle\""},
+        {"coins and gems at once", R"({"angle":138,"gems":10,"coins":5})", "entry 3: member"},
+        {"no prize", R"({"angle":138})", "entry 3: member"},
+        {"a hero sector that is not the last", R"({"angle":138,"gems":10,"hero":true})", "entry 3: member \"hero\""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string sectors = "[";
+        for (int i = 0; i < 8; ++i) {
+            std::string one =
+                "{\"angle\":" + std::to_string(i * 45) + ",\"coins\":100" + (i == 7 ? ",\"hero\":true}" : "}");
+            sectors += (i ? "," : "") + (i == 3 ? c.sector3 : one);
+        }
+        sectors += "]";
+        const std::string path = testing::TempDir() + "spins_sectors.json";
+        FILE* f = std::fopen(path.c_str(), "w");
+        std::fputs((R"({"spinHero":"ThorForm3","prizeHeroes":[],"wheel":)" + bands + R"(,"tenSpin":)" + bands +
+                    R"(,"sectors":)" + sectors + "}")
+                       .c_str(),
+                   f);
+        std::fclose(f);
+        try {
+            SpinBands::load(path);
+            ADD_FAILURE() << "a broken sector was read";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.member), std::string::npos) << e.what();
+        }
+    }
+}
+
 class Spins : public HomeFixture {
 protected:
     void SetUp() override {
