@@ -209,7 +209,7 @@ TEST_F(InformationDictionaryTest, ALookupPlacedInASceneRegistersItself) {
     EXPECT_EQ(lookup.GetCharacterInformation(CharacterState::HulkForm1).id, CharacterState::HulkForm1);
     // Tables it was not given leave their lookups empty: the fallbacks answer.
     EXPECT_EQ(lookup.GetPlayerWithId(CharacterState::HulkForm1), nullptr);
-    EXPECT_THROW(lookup.GetAi(DataUtils::TYPE_AI::EASY), std::out_of_range);
+    EXPECT_EQ(lookup.GetAi(DataUtils::TYPE_AI::EASY), nullptr);
 }
 
 TEST_F(InformationDictionaryTest, ARestartDropsTheLookupAndTheTables) {
