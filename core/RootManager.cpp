@@ -359,8 +359,11 @@ void RootManager::initRewardCoin(int coinUn, int coinBonus, int gemsUn, int bonu
     const int gems = bonusGems < 0 ? gemsUn : gemsUn + bonusGems;
     const bool payCoins = coinUn >= 1;
     const bool payGems = gemsUn >= 1;
+    // Both currencies are stored together.
+    Utils::WriteGroup group;
     if (payGems) Effect_Gem(gems);
     if (payCoins) Effect_Coin(coins);
+    group.commit();
 }
 
 void RootManager::Effect_Coin(int newValue) {

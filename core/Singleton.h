@@ -17,7 +17,7 @@ public:
     // The registered instance where its absence means the scene was built wrong: a dev build
     // stops there with the sentence, which says what is missing and what builds it. A release
     // build gets null for the caller's guard. Where absence is a legal state, use Instance().
-    static T* Require(const char* sentence) {
+    static T* Require([[maybe_unused]] const char* sentence) {
         T* instance = Instance();
         PLAT_ASSERT(instance, sentence);
         return instance;

@@ -398,6 +398,13 @@ void CombatantController::hitRecoil(float dt) {
     _currentRecoilHit = 0;
     SetSkeletonGhost(false);
     BoolHit(0);
+    // The hit stopped whatever carried the body (a jump, a dash): one taken in the air ends in a
+    // drop to the ground, or the body would hang there, out of reach of every combo.
+    const plat::Transform* t = self();
+    if (t && t->position().y > 0) {
+        dropIfAirborne();
+        return;
+    }
     reapplyInput();
 }
 

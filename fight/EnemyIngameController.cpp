@@ -64,13 +64,7 @@ void EnemyIngameController::EnemyUpdate() {
             charge(dt);
             break;
         case State::DEFEND:
-            _delayTime -= dt;
-            if (_delayTime <= 0) {
-                BoolDefend(false);
-                _accelerateAi = 20;
-            } else {
-                AiCoolDownCheck();
-            }
+            AiHoldGuard(dt);
             break;
         case State::ATTACK:
             attackSlide(dt);

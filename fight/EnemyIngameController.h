@@ -118,6 +118,8 @@ public:
     void AiCheckAction();
     // Counts the pending event down by one frame and fires it when due.
     void AiCoolDownCheck();
+    // One frame of a guard: its hold time runs down, then the guard is let go.
+    void AiHoldGuard(float dt);
     void AiEventAttack();
     void AiEventDefend();
     void AiEventBreaking();

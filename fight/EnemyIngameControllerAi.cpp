@@ -220,6 +220,23 @@ void EnemyIngameController::AiCoolDownCheck() {
     }
 }
 
+// The guard's hold time is the countdown `_delayTime`, which a charge-break reaction scheduled
+// during the guard takes over. When the hold runs out the reaction's time is up as well: it fires
+// then (while the enemy still guards it does nothing), rather than staying pending with a
+// countdown at 0 that never runs again, which left the enemy standing idle until it was hit.
+void EnemyIngameController::AiHoldGuard(float dt) {
+    _delayTime -= dt;
+    if (_delayTime > 0) {
+        AiCoolDownCheck();
+        return;
+    }
+    BoolDefend(false);
+    _accelerateAi = 20;
+    // (A charge-break is the one kind a guard can have pending: a guard is drawn only by a
+    // defence reaction, which clears the others, and player attacks during it only lengthen it.)
+    if (_eventBreaking) AiEventBreaking();
+}
+
 // --- The attack decision.
 
 void EnemyIngameController::AiEventAttack() {

@@ -23,6 +23,7 @@
 #include "rewards/PackDialog.h"
 #include "rewards/QuestManager.h"
 #include "rewards/RemoveAdsDialog.h"
+#include "rewards/ResutlsDialog.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
 #include "services/HandleFireBase.h"
@@ -122,10 +123,13 @@ void HomeMenu::onStart() {
     LoadPackage();
     UpdateRemoveAds();
     showDialyReward();
+    // A reward a claim owed when the game last stopped comes first, over everything else.
+    ResutlsDialog::offerPendingAtStart();
     if (AudioManager* audio = AudioManager::Instance()) audio->MusicMenu();
 
     routeBack();
 
+    GiftOnlyHomeDialog::endIfOwned();
     const bool giftClaimed = Utils::GetDataBool(kGiftKey, false);
     if (auto* gift = btn_gift.get()) gift->setInteractable(!giftClaimed);
     if (badges) badges->NotifilecationGift(!giftClaimed);

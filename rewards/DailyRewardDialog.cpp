@@ -86,7 +86,9 @@ void DailyRewardDialog::Claim() {
     const CharacterState hero = index == 6    ? CharacterState::SpidermanForm3
                                 : index == 13 ? CharacterState::HulkForm3
                                               : CharacterState::None;
+    gameObject().setActive(false);
     {
+        // The day, its counter, its hero and the reward it owes are saved together.
         Utils::WriteGroup group;
         Utils::SetDataBool(DAILY_REWARD_KEY_CLAIM, true);
         Utils::SetString(DAILY_REWARD_KEY_DATE_SAVE, Utils::NowText());
@@ -95,13 +97,12 @@ void DailyRewardDialog::Claim() {
         Utils::SetDataInt(RootManager::kQuestCounterKey, Utils::GetDataInt(RootManager::kQuestCounterKey, 0, login) + 1,
                           login);
         if (hero != CharacterState::None && root) root->UnlockedCharacter(hero);
+        if (day.typeReward == DataUtils::TYPE_REWARD::COIN)
+            ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::REWARD_X3, day.Rewward, -1, "daily");
+        else if (day.typeReward == DataUtils::TYPE_REWARD::GEM)
+            ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::REWARD_X3, -1, day.Rewward, "daily");
         group.commit();
     }
-    gameObject().setActive(false);
-    if (day.typeReward == DataUtils::TYPE_REWARD::COIN)
-        ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::REWARD_X3, day.Rewward, -1);
-    else if (day.typeReward == DataUtils::TYPE_REWARD::GEM)
-        ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::REWARD_X3, -1, day.Rewward);
     Reload();
     if (index == 6 || index == 13)
         if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationAchivement(true);

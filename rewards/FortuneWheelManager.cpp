@@ -16,22 +16,18 @@
 #include "platform/ui/Image.h"
 #include "rewards/DialogUnlockCharacter.h"
 #include "rewards/NotifilecationUI.h"
+#include "rewards/PendingRewards.h"
 #include "rewards/ResutlsDialog.h"
 #include "services/HandleFireBase.h"
 #include "services/SettingDialog.h"
 
-namespace {
-
-void showReward(int coins, int gems) { ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::REWARD_X2, coins, gems); }
-
-}  // namespace
-
-bool FortuneWheelManager::TurnWheel(std::function<void()> onComplete) {
+bool FortuneWheelManager::TurnWheel(std::function<void()> onComplete, bool paid) {
     if (_isStarted) return false;
     OnComplete = std::move(onComplete);
     _currentLerpRotationTime = 0.f;
     sector = GetIndexRotated();
-    Utils::SetInt(KEY_PENDING_SECTOR, sector);
+    paidTurn_ = paid;
+    pendingPrize = owePrize(sector, paid);
     _finalAngle = -static_cast<float>(kSectorAngles[static_cast<size_t>(sector)] + 9360);
     _isStarted = true;
     SoundSpin();
@@ -89,34 +85,48 @@ void FortuneWheelManager::ChangedAItem() {
         img->setSprite(currentInformation->spAvatar.front());
 }
 
-void FortuneWheelManager::GiveAwardByAngle() {
-    int given = Utils::GetInt(KEY_PENDING_SECTOR, sector);
-    if (given < 0 || given >= static_cast<int>(kSectorAngles.size())) given = 0;
-    sector = given;
+int FortuneWheelManager::owePrize(int at, bool paid) const {
+    using X = ResutlsDialog::TYPE_REWARD_X;
+    if (at < 0 || at >= static_cast<int>(kSectorAngles.size())) at = 0;
+    if (at < 7)
+        return ResutlsDialog::owe(X::REWARD_X2, kCoins[static_cast<size_t>(at)], kGems[static_cast<size_t>(at)],
+                                  "wheel", paid);
     RootManager* root = RootManager::Instance();
-    {
-        Utils::WriteGroup group;
-        Utils::DeleteKey(KEY_PENDING_SECTOR);
-        if (given < 7) {
-            showReward(kCoins[static_cast<size_t>(given)], kGems[static_cast<size_t>(given)]);
-        } else if (!root || !root->isRewardItem) {
-            showReward(0, kHeroSectorGems);
-        } else {
-            // Ownership is checked now, when the prize is paid: a hero unlocked elsewhere since
-            // the art was drawn gives way to the next locked one, or to 15 gems.
-            CharacterState hero = GetCharacterState();
-            if (hero != CharacterState::None) {
-                root->UnlockedCharacter(hero);
-                FortuneWheelManager::celebrate(hero);
-                if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationHero(true);
-            } else {
-                showReward(0, kHeroSectorGems);
-            }
+    const CharacterState hero = root && root->isRewardItem ? GetCharacterState() : CharacterState::None;
+    if (hero == CharacterState::None) return ResutlsDialog::owe(X::REWARD_X2, 0, kHeroSectorGems, "wheel", paid);
+    PendingRewards::Reward reward;
+    reward.road = "wheel";
+    reward.hero = hero;
+    reward.owed = true;  // a hero is unlocked whatever is pressed
+    Utils::WriteGroup group;
+    const int id = PendingRewards::add(reward);
+    group.commit();
+    return id;
+}
+
+void FortuneWheelManager::GiveAwardByAngle() {
+    int id = pendingPrize;
+    pendingPrize = 0;
+    std::optional<PendingRewards::Reward> prize = id ? PendingRewards::find(id) : std::nullopt;
+    RootManager* root = RootManager::Instance();
+    if (prize && prize->hero != CharacterState::None && root) {
+        // Ownership is checked again when the prize is given: a hero unlocked elsewhere while
+        // the wheel turned gives way to the next locked one, or to 15 gems.
+        const IndexInformation* info = root->GetIndexInformation(prize->hero);
+        if (!info || info->unlockType == UnlockType::None) {
+            Utils::WriteGroup group;
+            PendingRewards::remove(id);
+            id = owePrize(7, paidTurn_);
+            group.commit();
+        }
+    }
+    if (prize) {
+        ResutlsDialog::offerPending(id);
+        if (sector == 7 && root && root->isRewardItem) {
             ChangedAItem();
             if (HandleFireBase* analytics = HandleFireBase::Instance())
                 analytics->LogEventWithString("SPINNER_REWARD_CHARRACTER");
         }
-        group.commit();
     }
     std::function<void()> done = std::move(OnComplete);
     OnComplete = nullptr;
@@ -159,7 +169,15 @@ void FortuneWheelManager::onStart() {
         if (plat::GameObject* g = root15Gem.get()) g->setActive(true);
         if (plat::GameObject* g = rootItem.get()) g->setActive(false);
     }
-    if (!_isStarted && Utils::isHashkey(KEY_PENDING_SECTOR)) GiveAwardByAngle();
+    if (!_isStarted && Utils::isHashkey(KEY_PENDING_SECTOR)) {
+        // A sector stored by an older version of the game, before prizes waited as rewards.
+        Utils::WriteGroup group;
+        const int stored = Utils::GetInt(KEY_PENDING_SECTOR, 0);
+        Utils::DeleteKey(KEY_PENDING_SECTOR);
+        const int id = owePrize(stored, false);
+        group.commit();
+        if (id) ResutlsDialog::offerPending(id);
+    }
 }
 
 void FortuneWheelManager::fixedUpdate() { step(plat::Time::fixedDeltaTime()); }

@@ -1,9 +1,8 @@
 #pragma once
 // The eight-sector fortune wheel of the spin dialog. A turn draws its sector first (weighted
-// bands over 0..999), stores it as the pending prize together with whatever the caller paid,
-// then turns the wheel for 6.4 s through 26 turns plus the sector's angle and gives the prize
-// where it stops. A pending prize left by a game closed mid-turn is given when the wheel next
-// starts.
+// bands over 0..999), stores its prize as a pending reward together with whatever the caller
+// paid, then turns the wheel for 6.4 s through 26 turns plus the sector's angle and gives the
+// prize where it stops. A prize left by a game closed mid-turn is offered at the next start.
 #include <array>
 #include <functional>
 #include <vector>
@@ -46,12 +45,17 @@ public:
     plat::Ref<plat::AudioSource> spinSound;  // the turning sound (the sound table's spin clip)
     // The draw's source: a number 0..999 (the game's random stream unless a test sets it).
     std::function<int()> random;
-    int sector = -1;  // the sector of the turn running or last given
+    int sector = -1;       // the sector of the turn running or last given
+    int pendingPrize = 0;  // the pending reward of the turn running
 
-    // Draws the sector, stores it as pending and starts the turn; false (nothing stored)
-    // while a turn runs. Call it inside the caller's write group so the payment and the
-    // pending prize are saved together.
-    bool TurnWheel(std::function<void()> onComplete);
+    // Draws the sector, stores its prize as a pending reward and starts the turn; false
+    // (nothing stored) while a turn runs. Call it inside the caller's write group so the
+    // payment and the pending prize are saved together. A paid turn's prize is owed: it is
+    // the player's whatever the reward popup's buttons; a free turn's is given up by closing it.
+    bool TurnWheel(std::function<void()> onComplete, bool paid = false);
+    // The prize of a sector as a pending reward (the hero sector: the first prize hero not yet
+    // owned, or 15 gems).
+    int owePrize(int sector, bool paid) const;
     int GetIndexRotated() const;
     int GetIndexLocked() const;
     CharacterState GetCharacterState() const;
@@ -76,4 +80,5 @@ protected:
 
 private:
     float angle_ = 0.f;
+    bool paidTurn_ = false;
 };

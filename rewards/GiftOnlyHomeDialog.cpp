@@ -108,6 +108,7 @@ void GiftOnlyHomeDialog::Gift() {
     // The gift is checked before a video is offered: a refused gift plays none.
     if (const Refusal why = check(); why != Refusal::None) {
         plat::Log::info("GIFT refused: ", refusalTerm(why));
+        if (why == Refusal::Owned) endIfOwned();
         message(refusalTerm(why));
         return;
     }
@@ -142,6 +143,22 @@ void GiftOnlyHomeDialog::videoAnswered(bool ok) {
         }
     if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationHero(true);
     OnBackPressed();
+}
+
+bool GiftOnlyHomeDialog::endIfOwned() {
+    if (Utils::GetDataBool(PackGrants::kGiftKey, false)) return false;
+    RootManager* root = RootManager::Instance();
+    const GiftOnlyHomeDialog* dialog = Instance();
+    const CharacterState hero = dialog ? dialog->stateGift : kGiftHero;
+    const IndexInformation* record = root && hero != CharacterState::None ? root->GetIndexInformation(hero) : nullptr;
+    if (!record || record->unlockType != UnlockType::None) return false;
+    Utils::WriteGroup group;
+    Utils::SetDataBool(PackGrants::kGiftKey, true);
+    group.commit();
+    if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationGift(false);
+    if (HomeMenu* home = root->mHomeMenu.get())
+        if (plat::ui::Button* b = home->btn_gift.get()) b->setInteractable(false);
+    return true;
 }
 
 void GiftOnlyHomeDialog::CloseRemoveads() {

@@ -4,7 +4,8 @@
 // checked (its hero has a record, is not owned yet, and the gift was not taken); a gift that
 // cannot be given says why and plays no video. After the video the hero is unlocked with the
 // celebration, KEY_GRAVENDOR_GIFT_CHARACTER is stored with the unlock, and the home gift
-// button stays off for good.
+// button stays off for good. A hero owned another way ends the offer the same way, without a
+// video.
 #include <string>
 
 #include "core/CharacterState.h"
@@ -43,6 +44,11 @@ public:
     static const char* refusalTerm(Refusal why);
 
     void Open() override;
+
+    // Ends the offer for good when its hero is owned already (bought in a pack, won, unlocked):
+    // the gift is stored as taken, its red dot goes off and the home gift button with it.
+    // True when it ended the offer now.
+    static bool endIfOwned();
 
     // The gift hero of this game: the hero the hero table marks as a gift.
     static constexpr CharacterState kGiftHero = CharacterState::HawkEyeForm1;

@@ -12,6 +12,7 @@
 #include "platform/app/Log.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/Button.h"
+#include "rewards/GiftOnlyHomeDialog.h"
 #include "rewards/NotifilecationUI.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/RewardPackUnlock.h"
@@ -148,6 +149,7 @@ void PackGrants::Grant(Pack pack, Road road, const std::string& shownName) {
         heroBadge();
         if (home) home->HidePackage(pack);
         record(pack);
+        GiftOnlyHomeDialog::endIfOwned();  // a pack with the gift hero ends the gift
         if (RewardPackUnlock* contents = RewardPackUnlock::Instance()) {
             contents->SetData(forms, -1, -1);
             contents->Show();

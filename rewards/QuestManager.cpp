@@ -315,28 +315,36 @@ void QuestManager::OnClickedItem(QuestEmpty* row) {
         if (isCompletedAllQuest() && !claimed(kind)) {
             const int coins = lastReward(*row, RewardEmpty::TypeReward::COIN);
             const int gems = lastReward(*row, RewardEmpty::TypeReward::GEM);
+            // The flag and the reward it owes are saved together.
+            Utils::WriteGroup group;
             setQuestAllComplete(kind);
+            ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::REWARD_X2, coins, gems, "quest_all");
+            group.commit();
             RefreshAllCellView();
             drawCompleteAll();
-            ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::REWARD_X2, coins, gems);
         }
     } else if (QuestEmpty::isDaily(kind)) {
         if (storedCounter(kind) < row->maxQuest) {
             goTo(*row);
         } else if (!claimed(kind)) {
             // A second tap before the row is drawn again finds it claimed and pays nothing.
+            Utils::WriteGroup group;
             setQuestAllComplete(kind);
-            RefreshAllCellView();
             ResultCoin(*row);
+            group.commit();
+            RefreshAllCellView();
         }
     } else if (root && root->isAchievementClaimable(kind)) {
-        // The target is checked here too, so a double tap moves one tier only.
+        // The target is checked here too, so a double tap moves one tier only. The tier and the
+        // reward it owes are saved together.
+        Utils::WriteGroup group;
         SetIndexAchiement(kind);
         if (kind == Quest::ACHI_VERSUS_25TIME || kind == Quest::ACHI_JOIN_TOURNAMENT_10TIME ||
             kind == Quest::ACHI_SPEND_10000GOLD)
             ResultCoin(*row);
         else
             ResultGems(*row);
+        group.commit();
         RefreshAllCellView();
     }
     if (itemQuest01) itemQuest01->currentQuest = CountCompleteQuest();
@@ -354,11 +362,13 @@ void QuestManager::SetIndexAchiement(QuestEmpty::TYPE_QUEST type) {
 }
 
 void QuestManager::ResultCoin(const QuestEmpty& row) {
-    ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::REWARD_X2, lastReward(row, RewardEmpty::TypeReward::COIN), -1);
+    ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::REWARD_X2, lastReward(row, RewardEmpty::TypeReward::COIN), -1,
+                         QuestEmpty::isDaily(row.idQuest) ? "quest" : "achievement");
 }
 
 void QuestManager::ResultGems(const QuestEmpty& row) {
-    ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::REWARD_X2, -1, lastReward(row, RewardEmpty::TypeReward::GEM));
+    ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::REWARD_X2, -1, lastReward(row, RewardEmpty::TypeReward::GEM),
+                         "achievement");
 }
 
 void QuestManager::InitPush(const QuestEmpty&, DataUtils::TYPE_MODE mode, int whenBack) {

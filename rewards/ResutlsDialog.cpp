@@ -13,12 +13,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/loc/LocalizedLabel.h"
+#include "platform/time/MainThread.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/FilledImage.h"
+#include "rewards/FortuneWheelManager.h"
+#include "rewards/NotifilecationUI.h"
+#include "rewards/PendingRewards.h"
 #include "services/AdsManager.h"
 
 namespace {
@@ -74,17 +78,35 @@ void ResutlsDialog::arm() {
     onCredited = nullptr;
     armed_ = true;
     paid_ = false;
+    pendingId_ = 0;
+    startOffer_ = false;
 }
 
 void ResutlsDialog::setPaidCoin(int coin, int bonusCoin, int gems, int gemsBonus) {
-    setResutltCoin(TYPE_REWARD_X::NONE, coin, bonusCoin, gems, gemsBonus);
+    setPaidCoin(TYPE_REWARD_X::NONE, coin, bonusCoin, gems, gemsBonus);
+}
+
+void ResutlsDialog::setPaidCoin(TYPE_REWARD_X typeReward, int coin, int bonusCoin, int gems, int gemsBonus) {
+    setResutltCoin(typeReward, coin, bonusCoin, gems, gemsBonus);
     paid_ = true;
 }
 
 void ResutlsDialog::Close() {
+    const int givenUp = armed_ && !paid_ ? pendingId_ : 0;
+    const bool chain = startOffer_;
     armed_ = false;
     isWatchVideo = false;
+    pendingId_ = 0;
+    startOffer_ = false;
+    if (givenUp) {
+        // Closed without taking: the free reward is given up.
+        Utils::WriteGroup group;
+        PendingRewards::remove(givenUp);
+        group.commit();
+    }
     Dialog<ResutlsDialog>::Close();
+    // The next reward left by an earlier run follows once this panel has gone.
+    if (chain) plat::MainThread::postAfterFrames(30, [] { offerLeftOver(); });
 }
 
 void ResutlsDialog::showPanel(bool reward) {
@@ -103,16 +125,83 @@ int ResutlsDialog::factor() const {
     }
 }
 
-void ResutlsDialog::offer(TYPE_REWARD_X typeReward, int coins, int gems) {
-    const int c = coins > 0 ? coins : -1;
-    const int g = gems > 0 ? gems : -1;
+int ResutlsDialog::owe(TYPE_REWARD_X typeReward, int coins, int gems, const char* road, bool owed) {
+    PendingRewards::Reward reward;
+    reward.road = road ? road : "";
+    reward.coin = coins > 0 ? coins : -1;
+    reward.gem = gems > 0 ? gems : -1;
+    reward.multiplier = static_cast<int>(typeReward);
+    reward.owed = owed;
+    if (reward.coin < 0 && reward.gem < 0) return 0;
+    Utils::WriteGroup group;
+    const int id = PendingRewards::add(reward);
+    group.commit();
+    return id;
+}
+
+void ResutlsDialog::offer(TYPE_REWARD_X typeReward, int coins, int gems, const char* road) {
+    Utils::WriteGroup group;
+    const int id = owe(typeReward, coins, gems, road);
+    if (id) offerPending(id);
+    group.commit();
+}
+
+void ResutlsDialog::payOwed(int id) {
+    std::optional<PendingRewards::Reward> reward = PendingRewards::find(id);
+    if (!reward) return;
+    RootManager* root = RootManager::Instance();
+    {
+        Utils::WriteGroup group;
+        if (root && reward->hero != CharacterState::None) root->UnlockedCharacter(reward->hero);
+        if (root) root->initRewardCoin(reward->coin, -1, reward->gem, -1);
+        PendingRewards::remove(id);
+        group.commit();
+    }
+    if (reward->hero != CharacterState::None) {
+        FortuneWheelManager::celebrate(reward->hero);
+        if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationHero(true);
+    }
+}
+
+void ResutlsDialog::offerPending(int id) {
+    std::optional<PendingRewards::Reward> reward = PendingRewards::find(id);
+    if (!reward) return;
+    const auto type =
+        static_cast<TYPE_REWARD_X>(reward->multiplier >= 0 && reward->multiplier <= 2 ? reward->multiplier : 0);
+    const bool currencies = reward->coin > 0 || reward->gem > 0;
     ResutlsDialog* popup = Instance();
-    if (!popup) {
-        if (RootManager* root = RootManager::Instance()) root->initRewardCoin(c, -1, g, -1);
+    if (reward->owed || reward->hero != CharacterState::None || !popup) {
+        payOwed(id);
+        if (!popup || !currencies) return;
+        popup->Show();
+        popup->setPaidCoin(type, reward->coin, -1, reward->gem, -1);
         return;
     }
     popup->Show();
-    popup->setResutltCoin(typeReward, c, -1, g, -1);
+    popup->setResutltCoin(type, reward->coin, -1, reward->gem, -1);
+    popup->pendingId_ = id;
+}
+
+bool ResutlsDialog::offerPendingAtStart() {
+    if (startOffered_) return false;
+    startOffered_ = true;
+    return offerLeftOver();
+}
+
+bool ResutlsDialog::offerLeftOver() {
+    std::vector<PendingRewards::Reward> left = PendingRewards::all();
+    if (left.empty()) return false;
+    ResutlsDialog* popup = Instance();
+    if (popup && popup->armed_) return true;  // a panel is up: the rest waits for the next start
+    // An owed reward without currencies (a hero) is paid and the next one follows at once.
+    for (const PendingRewards::Reward& r : left) {
+        offerPending(r.id);
+        if (popup && popup->armed_) {
+            popup->startOffer_ = true;
+            return true;
+        }
+    }
+    return true;
 }
 
 void ResutlsDialog::setResutltCoin(TYPE_REWARD_X typeReward, int coin, int bonusCoin, int gems, int gemsBonus) {
@@ -202,19 +291,28 @@ void ResutlsDialog::NoThanks() {
     if (!armed_) return;
     armed_ = false;
     const bool watched = isWatchVideo;
+    const int pending = pendingId_;
+    const bool paid = paid_;
+    const std::function<void()> then = std::move(onCredited);
+    onCredited = nullptr;
+    pendingId_ = 0;  // taken, not given up
+    Utils::WriteGroup group;
+    if (paid) {
+        // Paid when it was granted: only a watched video's extra is paid now.
+        const int extra = watched ? factor() - 1 : 0;
+        if (extra > 0)
+            if (RootManager* root = RootManager::Instance())
+                root->initRewardCoin(coinUn * extra, coinBonus * extra, gemsUn * extra, bonusGems * extra);
+    } else {
+        const int f = watched ? factor() : 1;
+        if (RootManager* root = RootManager::Instance())
+            root->initRewardCoin(coinUn * f, coinBonus * f, gemsUn * f, bonusGems * f);
+        if (then) then();
+    }
+    if (pending) PendingRewards::remove(pending);
+    group.commit();
     OnBackPressed();
     isWatchVideo = false;
-    if (paid_) return;  // paid when it was granted
-    const int f = watched ? factor() : 1;
-    Utils::WriteGroup group;
-    if (RootManager* root = RootManager::Instance())
-        root->initRewardCoin(coinUn * f, coinBonus * f, gemsUn * f, bonusGems * f);
-    if (onCredited) {
-        const std::function<void()> then = std::move(onCredited);
-        onCredited = nullptr;
-        then();
-    }
-    group.commit();
 }
 
 void ResutlsDialog::setCofirm(UnlockType unlockType, float valueUnlock, const std::string& nameCharacter,

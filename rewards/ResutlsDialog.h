@@ -3,9 +3,13 @@
 // offer a video that doubles or triples them, and pays them when the player takes them with
 // the claim or no-thanks button; closing it any other way (close button, back key) pays
 // nothing. A panel of amounts already paid (setPaidCoin: a pack's grant pays its coins and
-// gems itself) only shows them and pays nothing on any button. Its Confirm panel asks to confirm a hero unlock for
-// coins or gems (the hero pick is caller 100, the hero collection 101) or says coins or gems are short, offering the
-// shop or a video worth 320 coins or 5 gems.
+// gems itself) only shows them; its video, when it offers one, pays only the extra.
+//
+// A claim's reward waits in PendingRewards until it is taken: offer() records it (inside the
+// claim's write group), taking it credits it and forgets it in one group, and closing the
+// panel gives it up. offerPending() shows a reward left by an earlier run. Its Confirm panel asks to confirm a hero
+// unlock for coins or gems (the hero pick is caller 100, the hero collection 101) or says coins or gems are short,
+// offering the shop or a video worth 320 coins or 5 gems.
 //
 // Each setter opens a new panel that can be taken once: a second press, a press while it
 // closes, or a video answer that arrives after the panel was closed or replaced pays nothing.
@@ -16,6 +20,7 @@
 #include "core/Dialog.h"
 #include "core/UnlockType.h"
 #include "menus/HeroesSelectedManager.h"
+#include "platform/app/Statics.h"
 #include "platform/core/Ref.h"
 
 namespace plat {
@@ -73,14 +78,31 @@ public:
     // a new panel forgets it).
     std::function<void()> onCredited;
 
-    // Shows the popup with coins and gems (0 or less: none), offering the video multiplier;
-    // without a popup the amounts go to the wallet at once.
-    static void offer(TYPE_REWARD_X typeReward, int coins, int gems);
+    // Records coins and gems (0 or less: none) as a free pending reward of this road and shows
+    // the popup for them, offering the video multiplier; without a popup the amounts go to the
+    // wallet at once. Call it inside the write group that records the claim.
+    static void offer(TYPE_REWARD_X typeReward, int coins, int gems, const char* road);
+    // Records coins and gems as a pending reward of this road and gives its id (0: nothing to
+    // record); free (the popup's close gives it up) or owed (paid whatever is pressed). Call it
+    // inside the claim's write group, then offerPending(id) once the group is committed.
+    static int owe(TYPE_REWARD_X typeReward, int coins, int gems, const char* road, bool owed = false);
+    // Shows a pending reward: an owed one (and any hero it carries) is paid first, in one group
+    // with its removal, and the panel only shows it; a free one waits for the player.
+    static void offerPending(int id);
+    // Once a run (the home screen's first start): the oldest pending reward left by an earlier
+    // run, then the next each time the popup closes, until none is left. False when none.
+    static bool offerPendingAtStart();
+    // Pays an owed reward now (hero, coins, gems) and forgets it, in one group.
+    static void payOwed(int id);
     // The Reward panel for these amounts; a negative amount or bonus means none.
     void setResutltCoin(TYPE_REWARD_X typeReward, int coin, int bonusCoin, int gems, int gemsBonus);
     // The Reward panel showing amounts the caller has paid already: no video, and taking or
     // closing it pays nothing more.
     void setPaidCoin(int coin, int bonusCoin, int gems, int gemsBonus);
+    // The same with a video offer: the amounts are paid, the video pays the extra on claim.
+    void setPaidCoin(TYPE_REWARD_X typeReward, int coin, int bonusCoin, int gems, int gemsBonus);
+    // The pending reward the panel shows (0: none).
+    int pendingId() const { return pendingId_; }
     // Whether the panel shown was paid before it opened.
     bool isPaid() const { return paid_; }
     // The confirm-unlock panel for a hero of this unlock type and price.
@@ -107,6 +129,8 @@ protected:
     void onCreate() override;
 
 private:
+    static bool offerLeftOver();
+    static inline plat::ProcessStatic<bool> startOffered_{false};
     void InitResultCoin(int coin, int bonusCoin, int gems, int gemsBonus);
     int factor() const;
     void showPanel(bool reward);
@@ -116,5 +140,7 @@ private:
     bool bound_ = false;
     bool armed_ = false;
     bool paid_ = false;
+    int pendingId_ = 0;
+    bool startOffer_ = false;  // the panel is a reward left by an earlier run
     unsigned opening_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "rewards/DialogUnlockCharacter.h"
 #include "rewards/FortuneWheelManager.h"
 #include "rewards/NotifilecationUI.h"
+#include "rewards/PendingRewards.h"
 #include "services/AdsManager.h"
 
 namespace {
@@ -87,6 +88,19 @@ void RewardSpinToTime::show() {
         slot.value = amountOf(kind);
         (slot.gem ? gemReward : coinReward) += slot.value;
     }
+    // The batch is owed from the moment it is drawn, in the write group of its price.
+    PendingRewards::Reward batch;
+    batch.road = "ten_spin";
+    batch.coin = coinReward > 0 ? coinReward : -1;
+    batch.gem = gemReward > 0 ? gemReward : -1;
+    batch.multiplier = 1;  // its video doubles it
+    batch.owed = true;
+    batch.hero = state;
+    {
+        Utils::WriteGroup group;
+        pendingId_ = PendingRewards::add(batch);
+        group.commit();
+    }
     Clear();
     showButton(btn_reward, false);
     showButton(btn_nothanks, false);
@@ -150,6 +164,8 @@ void RewardSpinToTime::pay(int factor, bool heroDot) {
         Utils::WriteGroup group;
         if (hero != CharacterState::None && root) root->UnlockedCharacter(hero);
         if (root) root->initRewardCoin(coins > 0 ? coins : -1, -1, gems > 0 ? gems : -1, -1);
+        PendingRewards::remove(pendingId_);
+        pendingId_ = 0;
         group.commit();
     }
     if (hero != CharacterState::None && root) {

@@ -3,7 +3,9 @@
 // independent draws over the panel's bands, at most one prize hero), then revealed one slot
 // every 0.5 s; it offers a video that doubles the batch and, once the video button's fill has
 // run, a no-thanks button that takes it undoubled. A batch is always paid once: closing the
-// spin dialog mid-reveal or while the offer is up takes it as it stands.
+// spin dialog mid-reveal or while the offer is up takes it as it stands, and a batch drawn is
+// stored as an owed pending reward with its price, so a game closed meanwhile pays it at the
+// next start.
 #include <array>
 #include <functional>
 #include <vector>
@@ -89,6 +91,7 @@ private:
     void pay(int factor, bool heroDot);
     void showSlot(int i, int factor);
     bool active_ = false;
+    int pendingId_ = 0;  // the batch's pending reward until it is paid
     float clock_ = 0.f;
     bool offering_ = false;
 };

@@ -55,13 +55,10 @@ void setClaim(const plat::Ref<plat::ui::Button>& b, bool open, bool claimed) {
         if (auto* label = txt->getComponent<plat::LocalizedLabel>()) label->setTerm(claimed ? "TITLECLAIMED" : "CLAIM");
 }
 
-void popup(int coin, int gem) {
-    if (ResutlsDialog* p = ResutlsDialog::Instance()) {
-        p->setResutltCoin(ResutlsDialog::TYPE_REWARD_X::NONE, coin, -1, gem, -1);
-        p->Show();
-    } else if (RootManager* root = RootManager::Instance()) {
-        root->initRewardCoin(coin, -1, gem, -1);
-    }
+// The reward popup for a free claim; inside the claim's write group, so the claim and the
+// reward it owes are saved together.
+void popup(int coin, int gem, const char* road) {
+    ResutlsDialog::offer(ResutlsDialog::TYPE_REWARD_X::NONE, coin, gem, road);
 }
 
 void message(const char* term) {
@@ -205,9 +202,9 @@ void ShopManager::claimFree(bool isGems) {
         Utils::WriteGroup group;
         Utils::SetString(isGems ? kStartGemKey : kStartCoinKey, Utils::NowText());
         Utils::SetInt(flag, 1);
+        popup(isGems ? -1 : kFreeCoins, isGems ? kFreeGems : -1, isGems ? "shop_free_gems" : "shop_free_coins");
         group.commit();
     }
-    popup(isGems ? -1 : kFreeCoins, isGems ? kFreeGems : -1);
     CheckedNotifilecation();
     tick();
 }
@@ -218,7 +215,7 @@ void ShopManager::WatchVideo(bool isGems) {
     if (!ads) return;
     ads->WatchVideoAds([isGems](bool ok) {
         if (!ok) return message("NOTLOADEDAD");
-        popup(isGems ? -1 : kFreeCoins, isGems ? kFreeGems : -1);
+        popup(isGems ? -1 : kFreeCoins, isGems ? kFreeGems : -1, isGems ? "shop_video_gems" : "shop_video_coins");
     });
 }
 
@@ -235,8 +232,8 @@ void ShopManager::ClaimFreeTab() {
         Utils::WriteGroup group;
         Utils::SetDataInt(kTabFreeCountKey, n + 1);
         stampDay();
+        popup(n == 0 ? 350 : n == 1 ? 500 : -1, n == 2 ? 10 : -1, "free_tab");
         group.commit();
-        popup(n == 0 ? 350 : n == 1 ? 500 : -1, n == 2 ? 10 : -1);
         if (ShopManager* s = self.get()) {
             s->UpdateTabFree();
             s->CheckedNotifilecation();
@@ -262,8 +259,8 @@ void ShopManager::ClaimDailyDeals(int id) {
             Utils::WriteGroup group;
             Utils::SetDataBool(dealKey(1), true);
             stampDay();
+            popup(500, -1, "deal1");
             group.commit();
-            popup(500, -1);
             after();
         });
     } else if (id == 2) {
@@ -271,19 +268,27 @@ void ShopManager::ClaimDailyDeals(int id) {
         GrantSaleHero();
     } else if (id == 3) {
         if (Utils::isHashkeyData(dealKey(3))) return;
-        if (DataUtils::Coin.get() >= 1000) {
+        if (DataUtils::Coin.get() >= kDeal3Coins) {
             {
+                // A purchase: the price, the deal, the 10 gems and the spend counters together.
                 Utils::WriteGroup group;
-                DataUtils::Coin.get() -= 1000;
+                DataUtils::Coin.get() -= kDeal3Coins;
                 DataUtils::SaveCoinAll();
                 stampDay();
                 Utils::SetDataBool(dealKey(3), true);
+                RootManager* root = RootManager::Instance();
+                if (root) {
+                    root->initRewardCoin(-1, -1, kDeal3Gems, -1);
+                    root->setSpendAchievementCoin(kDeal3Coins);
+                }
                 group.commit();
             }
             if (TopMenu* top = TopMenu::Instance()) top->setCoin();
-            popup(-1, 10);
+            if (ResutlsDialog* p = ResutlsDialog::Instance()) {
+                p->Show();
+                p->setPaidCoin(-1, -1, kDeal3Gems, -1);
+            }
             after();
-            if (RootManager* root = RootManager::Instance()) root->setSpendAchievementCoin(1000);
         } else {
             setTab(TAB_COIN);
             message("NOTCOIN");

@@ -32,6 +32,8 @@ public:
     static constexpr int kCooldownSeconds = 7200;
     static constexpr int kFreeCoins = 200;
     static constexpr int kFreeGems = 5;
+    static constexpr int kDeal3Coins = 1000;
+    static constexpr int kDeal3Gems = 10;
 
     static constexpr const char* kClaimCoinKey = "KEY_GRAVENDOR_CLAIM_COIN";
     static constexpr const char* kStartCoinKey = "KEY_GRAVENDOR_START_SHOP_FREE_COIN";

@@ -229,7 +229,7 @@ void SpinManager::SpinToFree() {
                 message("NOTCOIN", 4, isHeroSelected);
                 return;
             }
-            wheel->TurnWheel(done);
+            wheel->TurnWheel(done, true);
             DataUtils::SaveCoin(-kCoinSpin);
             if (root) root->setSpendAchievementCoin(kCoinSpin);
             event = "SPINNER_COIN";
@@ -265,9 +265,11 @@ void SpinManager::SpinToWatchVideo() {
         {
             Utils::WriteGroup group;
             d->InitCountSpin(1);
-            w->TurnWheel([self] {
-                if (SpinManager* s = self.get()) s->setSpinButtons(true);
-            });
+            w->TurnWheel(
+                [self] {
+                    if (SpinManager* s = self.get()) s->setSpinButtons(true);
+                },
+                true);
             if (RootManager* root = RootManager::Instance()) root->setSpendSpin(1);
             group.commit();
         }

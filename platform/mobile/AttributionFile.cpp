@@ -1,11 +1,11 @@
 #include "platform/mobile/AttributionFile.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/app/Application.h"
 #include "platform/app/Clock.h"
 #include "platform/app/Log.h"
+#include "platform/store/DataFile.h"
 
 namespace plat::mobile {
 
@@ -24,11 +24,11 @@ void AttributionFile::reportAdRevenue(const AdRevenue& report) {
     line["currency"] = report.currency;
     if (report.withParameters) line["parameters"] = nlohmann::ordered_json::object();
     for (const auto& [name, value] : report.parameters) line["parameters"][name] = value;
-    std::ofstream out(path_, std::ios::app);
-    if (out) out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-    if (!out && !reportedFailure_) {
+    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    std::string why;
+    if (DataFile::append(path_, text, DataFile::kMaxBytes, &why) != DataFile::Result::Ok && !reportedFailure_) {
         reportedFailure_ = true;
-        Log::warning("attribution: cannot write '", path_, "'; ad revenue is not recorded");
+        Log::warning("attribution: cannot write '", path_, "' (", why, "); ad revenue is not recorded");
     }
 }
 

@@ -1,9 +1,5 @@
 #include "platform/mobile/LocalNotifications.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +7,7 @@
 #include "platform/app/Clock.h"
 #include "platform/app/Log.h"
 #include "platform/app/Statics.h"
+#include "platform/store/DataFile.h"
 
 namespace plat::mobile {
 namespace {
@@ -22,14 +19,9 @@ void writeAll() {
         all.push_back({{"id", n.id}, {"due", n.due}, {"delay", n.delaySeconds}, {"title", n.title}, {"text", n.text}});
     const std::string text = all.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     const std::string path = Application::dataPath() + "/" + LocalNotifications::kFileName;
-    bool ok = false;
-    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd >= 0) {
-        ::fchmod(fd, 0600);
-        ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        ::close(fd);
-    }
-    if (!ok) Log::warning("notifications: cannot write '", path, "'");
+    std::string why;
+    if (DataFile::replace(path, text, DataFile::kMaxBytes, &why) != DataFile::Result::Ok)
+        Log::warning("notifications: cannot write '", path, "' (", why, ")");
 }
 }  // namespace
 

@@ -1,13 +1,13 @@
 #include "platform/mobile/RemoteConfigFile.h"
 
 #include <charconv>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
+#include "platform/data/Json.h"
+#include "platform/store/DataFile.h"
 #include "platform/time/MainThread.h"
 
 namespace plat::mobile {
@@ -40,22 +40,17 @@ struct RemoteConfigFile::State {
     uint64_t fetchGeneration = 0;
 };
 
-namespace {
-
-// Reads the file: true with the values, or false when it is there but unusable.
-bool readValues(const std::string& path, std::map<std::string, RemoteValue>& values) {
+bool RemoteConfigFile::parseValues(std::string_view text, std::map<std::string, RemoteValue>& values,
+                                   std::string* error) {
     values.clear();
-    std::ifstream in(path);
-    if (!in) return true;  // no remote values at all
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::warning("remote config: '", path, "' is not a JSON object; the fetch fails");
+    std::string why;
+    const std::optional<ordered_json> doc = Json::tryParse(text, &why);  // strict: repeats, depth, range
+    if (!doc || !doc->is_object()) {
+        if (error) *error = doc ? "it is not a JSON object" : "it is not a JSON object (" + why + ")";
         return false;
     }
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        const nlohmann::json& v = it.value();
+    for (auto it = doc->begin(); it != doc->end(); ++it) {
+        const ordered_json& v = it.value();
         if (v.is_boolean())
             values[it.key()] = RemoteValue::of(v.get<bool>());
         else if (v.is_number_integer())
@@ -64,6 +59,29 @@ bool readValues(const std::string& path, std::map<std::string, RemoteValue>& val
             values[it.key()] = {v.get<std::string>()};
         else
             values[it.key()] = {v.dump()};
+    }
+    return true;
+}
+
+namespace {
+
+// Reads the file: true with the values, or false when it is there but unusable (no plain file,
+// too large, not a JSON object).
+bool readValues(const std::string& path, std::map<std::string, RemoteValue>& values) {
+    values.clear();
+    std::string text, why;
+    switch (DataFile::read(path, text, RemoteConfigFile::kMaxBytes, &why)) {
+        case DataFile::Result::Ok:
+            break;
+        case DataFile::Result::Missing:
+            return true;  // no remote values at all
+        default:
+            Log::warning("remote config: ", why, "; the fetch fails");
+            return false;
+    }
+    if (!RemoteConfigFile::parseValues(text, values, &why)) {
+        Log::warning("remote config: '", path, "' ", why, "; the fetch fails");
+        return false;
     }
     return true;
 }

@@ -1,8 +1,6 @@
 #include "platform/mobile/UrlOpener.h"
 
-#include <fcntl.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include "platform/app/Clock.h"
 #include "platform/app/Log.h"
 #include "platform/app/Statics.h"
+#include "platform/store/DataFile.h"
 
 extern char** environ;
 
@@ -27,14 +26,9 @@ void record(const std::string& url) {
     line["url"] = url;
     const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     const std::string path = Application::dataPath() + "/" + UrlOpener::kFileName;
-    bool ok = false;
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd >= 0) {
-        ::fchmod(fd, 0600);
-        ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        ::close(fd);
-    }
-    if (!ok) Log::warning("url: cannot write '", path, "'");
+    std::string why;
+    if (DataFile::append(path, text, DataFile::kMaxBytes, &why) != DataFile::Result::Ok)
+        Log::warning("url: cannot write '", path, "' (", why, ")");
 }
 
 // The opener gets the link as its one argument; a link that could pass for an option is refused.

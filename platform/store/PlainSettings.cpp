@@ -1,14 +1,12 @@
 #include "platform/store/PlainSettings.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <memory>
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Statics.h"
-#include "platform/data/AtomicFile.h"
+#include "platform/store/DataFile.h"
 #include "platform/store/FileAside.h"
 
 namespace plat {
@@ -18,11 +16,10 @@ bool gRegistered = false;
 }  // namespace
 
 PlainSettings::PlainSettings(std::string folder) : folder_(std::move(folder)), path_(folder_ + "/" + kFile) {
-    struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0) return;  // nothing saved yet
-
     std::string text, problem;
-    if (AtomicFile::read(path_, text, &problem)) {
+    const DataFile::Result read = DataFile::read(path_, text, DataFile::kMaxBytes, &problem);
+    if (read == DataFile::Result::Missing) return;  // nothing saved yet
+    if (read == DataFile::Result::Ok) {
         auto parsed = Json::tryParse(text, &problem);
         if (parsed && parsed->is_object()) {
             values_ = std::move(*parsed);
@@ -72,6 +69,12 @@ void PlainSettings::setString(std::string_view key, std::string_view value) {
 
 bool PlainSettings::hasKey(std::string_view key) const { return values_.contains(key); }
 
-bool PlainSettings::save() { return Json::writeFile(path_, values_, 2, 0600); }
+bool PlainSettings::save() {
+    std::string error;
+    const std::string text = values_.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+    if (DataFile::replace(path_, text, DataFile::kMaxBytes, &error) == DataFile::Result::Ok) return true;
+    Log::error("could not write ", path_, ": ", error);
+    return false;
+}
 
 }  // namespace plat

@@ -2,10 +2,13 @@
 // of its combatants, and two runs with the same options give the same fight frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/HeadlessFight.h"
+#include "fight/EnemyIngameController.h"
 #include "fight/IngameCanvasController.h"
+#include "fight/PlayerIngameController.h"
 #include "platform/core/GameObject.h"
 #include "skills/CombatantBuilder.h"
 #include "skills/SkillScript.h"
@@ -34,12 +37,30 @@ TEST_F(HeadlessFightTest, FightsOfTheTableEndAndRepeatExactly) {
         {CharacterState::ThorForm1, CharacterState::WolverineForm1, DataUtils::TYPE_AI::HARD, 7, 1},
         {CharacterState::WolverineForm2, CharacterState::ThorForm3, DataUtils::TYPE_AI::EASY, 3, 1},
         {CharacterState::ThorForm2, CharacterState::WolverineForm3, DataUtils::TYPE_AI::EXTTREME, 11, 3},
+        // Its enemy took a skill hit in a jump and hung in the air, out of reach, until the clock ran out.
+        {CharacterState::DoctorForm2, CharacterState::HulkForm1, DataUtils::TYPE_AI::NORMAL, 3, 1},
     };
     for (const Case& c : cases) {
         HeadlessFight::Options o{c.player, c.enemy, c.ai, c.seed, c.team};
         SCOPED_TRACE(HeadlessFight::format(o, {}));
-        const HeadlessFight::Report a = play(o);
+        restart();
+        // The longest time either combatant spent off the ground in one stretch of play (a
+        // cinematic or a knock-down holds the fight, and the bodies with it).
+        float airborne[2] = {0, 0}, longest = 0;
+        const HeadlessFight::Report a = HeadlessFight::run(engine(), o, [&airborne, &longest] {
+            const auto* hub = Base::IngameCanvasController::Instance();
+            if (!hub || hub->GameState() != Base::GameState::Playing) return;
+            const plat::Transform* bodies[2] = {nullptr, nullptr};
+            if (const auto* p = hub->playerController.get()) bodies[0] = p->GetPlayerTransform();
+            if (const auto* e = hub->enemyController.get()) bodies[1] = e->GetEnemyTransform();
+            for (int i = 0; i < 2; ++i) {
+                airborne[i] = bodies[i] && bodies[i]->position().y > 0 ? airborne[i] + HeadlessFight::kFrameStep : 0;
+                longest = std::max(longest, airborne[i]);
+            }
+        });
         EXPECT_TRUE(a.ended) << HeadlessFight::format(o, a);
+        // A jump or a drop after an airborne skill is over in about a second.
+        EXPECT_LT(longest, 3.f) << "a combatant stayed in the air";
         EXPECT_GT(a.frames, 60);
         // Both sides fought: an AI that never attacks fails here.
         EXPECT_GT(a.playerHits, 0) << "the bot landed nothing";

@@ -296,6 +296,34 @@ TEST_F(EnemyAi, AChargeBreakEndsTheChargeAndDrawsByBand) {
     EXPECT_EQ(enemy->EnemyState(), State::SKILL);
 }
 
+// A charge-break reaction scheduled while the enemy guards takes over the guard's countdown.
+// Whichever of the two reaches 0 first, the reaction must not be left pending at 0 once the guard
+// is down: the enemy would stand idle, scheduling nothing, until it was hit. The delays cover
+// both orders within a frame.
+TEST_F(EnemyAi, AChargeBreakScheduledDuringAGuardEndsWithItAndTheEnemyActsAgain) {
+    enemy->_ai.breaking.timeDelay = 2.f;
+    enemy->_ai.breaking.percentAction = 100.f;
+    enemy->_ai.actionFar.timeDelay = 1.f;
+    enemy->_ai.actionFar.percentMoveToAttack_0 = 10;
+    for (float delay : {0.40f, 0.41f, 0.42f, 0.43f, 0.5f}) {
+        SCOPED_TRACE(delay);
+        enemy->StopAction(true);
+        enemy->Mp(0);
+        placeEnemyAt(6);
+        enemy->DefendOn();
+        enemy->EnemyState(State::DEFEND);
+        draws.floats = {delay};
+        enemy->AiCheckBreaking();  // the player starts charging
+        ASSERT_TRUE(enemy->_eventBreaking);
+        step(60);
+        EXPECT_FALSE(enemy->BoolDefend()) << "the guard is down";
+        EXPECT_FALSE(enemy->_eventBreaking) << "the reaction is still pending with its countdown at 0";
+        enemy->EventResetIdle();  // the guard clip's return to idle
+        step(30);
+        EXPECT_EQ(enemy->BoolWalk(), 1.f) << "the enemy stands idle";
+    }
+}
+
 TEST_F(EnemyAi, TrainingMakesNoDecisionExceptTheTutorialsDefenceLessonAttacks) {
     hub->typeMode = DataUtils::TYPE_MODE::TRANINING;
     enemy->_ai.defend = {2.f, 100.f, 1, 0, 0};

@@ -59,6 +59,24 @@ TEST_F(HitReactions, AnAirbornePushKnocksDownAndAnAirborneHitWithoutOneDoesNot) 
     EXPECT_LE(enemy->_oldHit, 4);
 }
 
+// A hit in the air that neither pushes nor must fall stops the jump that carried the body: when
+// its recoil ends the body drops to the ground and fights on from there, instead of hanging in
+// the air, where its combo never reaches an opponent on the ground.
+TEST_F(HitReactions, AnAirborneHitWithoutAKnockDownDropsToTheGroundWhenItsRecoilEnds) {
+    for (SpeciesDamage species : {SpeciesDamage::Normal, SpeciesDamage::Skill}) {
+        SCOPED_TRACE(static_cast<int>(species));
+        enemy->StopAction(true);
+        airborne();
+        hitEnemy(1, false, species);
+        ASSERT_EQ(enemy->EnemyState(), PlayerState::HIT);
+        enemy->EventEndHit();  // the hit clip's end starts the recoil
+        ASSERT_TRUE(driver().runUntil([&] { return at(enemyBody).y <= 0; }, 300)) << "still in the air";
+        EXPECT_FALSE(enemy->BoolHitJump()) << "a drop, not a knock-down";
+        EXPECT_EQ(hub->GameState(), GameState::Playing);
+        ASSERT_TRUE(driver().runUntil([&] { return !enemy->BoolFall(); }, 60));
+    }
+}
+
 // A push in the air knocks down, from a combo's last step or a skill alike.
 class AirbornePush : public HitReactions, public ::testing::WithParamInterface<SpeciesDamage> {};
 

@@ -16,6 +16,7 @@
 #include "platform/ui/UiQuery.h"
 #include "rewards/DialogUnlockCharacter.h"
 #include "rewards/GiftOnlyHomeDialog.h"
+#include "rewards/LocalPriceInapp.h"
 #include "rewards/NotifilecationUI.h"
 #include "rewards/PackGrants.h"
 #include "services/AdsManager.h"
@@ -98,12 +99,13 @@ TEST_F(Gift, AGiftThatCannotBeGivenPlaysNoVideoAndSaysWhy) {
         CharacterState hero;
         bool taken, owned;
         const char* term;
+        bool ends;  // the offer is over afterwards
     };
     const Case cases[] = {
-        {"taken before", kHero, true, false, "GIFTTAKEN"},
-        {"hero owned", kHero, false, true, "GIFTOWNED"},
-        {"no hero named", CharacterState::None, false, false, "GIFTUNAVAILABLE"},
-        {"hero without a record", CharacterState::DeadpoolCreep1, false, false, "GIFTUNAVAILABLE"},
+        {"taken before", kHero, true, false, "GIFTTAKEN", true},
+        {"hero owned", kHero, false, true, "GIFTOWNED", true},
+        {"no hero named", CharacterState::None, false, false, "GIFTUNAVAILABLE", false},
+        {"hero without a record", CharacterState::DeadpoolCreep1, false, false, "GIFTUNAVAILABLE", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,12 +119,35 @@ TEST_F(Gift, AGiftThatCannotBeGivenPlaysNoVideoAndSaysWhy) {
         driver().runFor(4.f);
         EXPECT_EQ(ads->rewardedShown(), videos) << "no video for a refused gift";
         EXPECT_EQ(shown("Confim/txt_infor"), plat::Localization::translate(c.term));
-        EXPECT_EQ(giftTaken(), c.taken) << "a refusal stores nothing";
+        EXPECT_EQ(giftTaken(), c.ends) << "only an owned hero ends the offer";
         EXPECT_TRUE(dialog->gameObject().activeSelf());
         press("Confim/btn_confirm");
         dialog->OnBackPressed();
         settle(30);
     }
+}
+
+TEST_F(Gift, AHeroPackWithTheGiftHeroEndsTheOfferForGood) {
+    ASSERT_TRUE(home()->btn_gift->isInteractable());
+    ASSERT_TRUE(NotifilecationUI::Instance()->isGiftShown());
+    PackGrants::Grant(LocalPriceInapp::KEY_INAPP::Eagle_pack, PackGrants::Road::ShopCell);
+    settle(30);
+    EXPECT_TRUE(owns(kHero));
+    EXPECT_TRUE(giftTaken());
+    EXPECT_FALSE(home()->btn_gift->isInteractable());
+    EXPECT_FALSE(NotifilecationUI::Instance()->isGiftShown());
+    reloadHome();
+    EXPECT_FALSE(home()->btn_gift->isInteractable());
+    EXPECT_FALSE(NotifilecationUI::Instance()->isGiftShown());
+}
+
+TEST_F(Gift, AGiftHeroOwnedAnotherWayEndsTheOfferAtTheNextHomeScreen) {
+    root().UnlockedCharacter(kHero);  // won on the wheel, say
+    ASSERT_FALSE(giftTaken());
+    reloadHome();
+    EXPECT_TRUE(giftTaken());
+    EXPECT_FALSE(home()->btn_gift->isInteractable());
+    EXPECT_FALSE(NotifilecationUI::Instance()->isGiftShown());
 }
 
 TEST_F(Gift, AVideoThatDoesNotLoadLeavesTheGiftOnOffer) {

@@ -12,8 +12,10 @@
 #include "platform/app/Clock.h"
 #include "platform/app/DateTime.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "rewards/QuestEmpty.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/ShopManager.h"
 
@@ -164,6 +166,49 @@ TEST_F(Shop, TheSaleHeroIsOneNotOwnedAndDealTwoIsSpentOnlyOnAGrant) {
     shop->GrantSaleHero();
     EXPECT_FALSE(Utils::isHashkeyData(std::string(ShopManager::kDealKey) + "2"))
         << "no hero handed over, so the deal stays";
+}
+
+TEST_F(Shop, DealThreeIsAPurchaseItsGemsArePaidWithItsPriceHoweverThePopupCloses) {
+    struct Case {
+        const char* how;
+        int coins;
+        bool byBack;  // the popup is closed with the back key instead of its claim button
+        bool bought;
+    };
+    const Case cases[] = {
+        {"taken", 1000, false, true}, {"closed by back", 1000, true, true}, {"999 coins", 999, false, false}};
+    const std::string spent = questTypeName(QuestEmpty::TYPE_QUEST::ACHI_SPEND_10000GOLD);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Utils::DeleteKeyData(std::string(ShopManager::kDealKey) + "3");
+        DataUtils::Coin = c.coins;
+        DataUtils::SaveCoinAll();
+        const int gems = DataUtils::Gem;
+        const int counted = Utils::GetDataInt(RootManager::kQuestCounterKey, 0, spent);
+        open();
+        shop->setTab(ShopManager::TAB_FREE);
+        shop->ClaimDailyDeals(3);
+        settle();
+        ResutlsDialog* popup = ResutlsDialog::Instance();
+        EXPECT_EQ(popup->gameObject().activeSelf(), c.bought);
+        EXPECT_EQ(Utils::GetInt("key_gem", -1), gems + (c.bought ? 10 : 0)) << "paid with its price";
+        if (c.byBack) {
+            plat::ui::BackKey::press();
+            settle(30);
+        } else {
+            closePopup();
+        }
+        settle(30);
+        EXPECT_EQ(DataUtils::Coin, c.bought ? c.coins - 1000 : c.coins);
+        EXPECT_EQ(DataUtils::Gem, gems + (c.bought ? 10 : 0)) << "once";
+        EXPECT_EQ(Utils::GetInt("key_gem", -1), gems + (c.bought ? 10 : 0));
+        EXPECT_EQ(Utils::isHashkeyData(std::string(ShopManager::kDealKey) + "3"), c.bought);
+        EXPECT_EQ(Utils::GetDataInt(RootManager::kQuestCounterKey, 0, spent), counted + (c.bought ? 1000 : 0));
+        if (!c.bought) {
+            EXPECT_EQ(shop->currentTab, ShopManager::TAB_COIN) << "too few coins: the coin tab";
+        }
+        reopen();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
 #include "rewards/FortuneWheelManager.h"
+#include "rewards/PendingRewards.h"
 #include "rewards/QuestEmpty.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/RewardSpinToTime.h"
@@ -140,16 +141,27 @@ TEST_F(Spins, ADrawOutsideEveryBandIsSectorZero) {
     EXPECT_EQ(wheel->GetIndexRotated(), 1);
 }
 
-TEST_F(Spins, ThePrizeIsStoredWhenTheTurnStartsAndGivenByAWheelThatFindsItPending) {
+TEST_F(Spins, ThePrizeIsStoredWhenTheTurnStartsAndOfferedFirstAtTheNextStart) {
     wheel->random = draws({700});  // sector 3
     ASSERT_TRUE(wheel->TurnWheel({}));
-    EXPECT_EQ(Utils::GetInt(FortuneWheelManager::KEY_PENDING_SECTOR, -1), 3);
-    // The game closes mid-turn: a new wheel finds the pending prize and gives it.
-    wheel->_isStarted = false;
-    wheel->sector = -1;
-    wheel->GiveAwardByAngle();
-    EXPECT_EQ(ResutlsDialog::Instance()->gemsUn, 10);
-    EXPECT_FALSE(Utils::isHashkey(FortuneWheelManager::KEY_PENDING_SECTOR)) << "given once";
+    std::vector<PendingRewards::Reward> pending = PendingRewards::all();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].gem, 10);
+    EXPECT_FALSE(pending[0].owed) << "a free turn's prize is given up by closing the popup";
+    // The game closes mid-turn: the next start offers the prize before anything else.
+    const int gems = Utils::GetInt("key_gem", 0);  // what the store holds
+    restartGame();
+    engine().scenes().load(GameScenes::kLoading);
+    waitForHome();
+    ResutlsDialog* popup = ResutlsDialog::Instance();
+    ASSERT_TRUE(popup->canTake());
+    EXPECT_EQ(popup->gemsUn, 10);
+    EXPECT_EQ(popup->type_reward_x, ResutlsDialog::TYPE_REWARD_X::REWARD_X2);
+    popup->NoThanks();
+    settle(40);
+    EXPECT_EQ(DataUtils::Gem.get(), gems + 10);
+    EXPECT_FALSE(PendingRewards::any()) << "given once";
+    EXPECT_FALSE(ResutlsDialog::Instance()->canTake());
 }
 
 TEST_F(Spins, TheHeroSectorChecksOwnershipWhenItPays) {
