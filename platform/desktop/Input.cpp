@@ -159,6 +159,7 @@ bool Input::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && ev) {
                 const Vector2 at = window_.toCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                mouseAt_ = at;
                 ui::Graphic* hit = ev->raycast(at);
                 mousePressed_ = ui::EventSystem::handlerOf(hit ? &hit->gameObject() : nullptr);
                 ev->pointerDown(at, kMousePointer);
@@ -174,6 +175,7 @@ bool Input::handle(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if (ev) {
                 const Vector2 at = window_.toCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                mouseAt_ = at;
                 ev->pointerMove(at, kMousePointer);
                 ui::Graphic* hit = ev->raycast(at);
                 GameObject* under = ui::EventSystem::handlerOf(hit ? &hit->gameObject() : nullptr);
@@ -197,10 +199,24 @@ bool Input::handle(const SDL_Event& e) {
                     ev->pointerMove(at, id);
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (ev) {
+                const float notches =
+                    static_cast<float>(e.wheel.y) * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
+                if (notches != 0) ev->wheel(mouseAt_, notches);
+            }
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = e.type == SDL_KEYDOWN;
             const SDL_Keycode key = e.key.keysym.sym;
+            // The arrow keys move the scroll view under the mouse (or the one on top), held
+            // keys repeating; in a fight no view takes them and Left / Right walk.
+            if (down && ev) {
+                const int dx = key == SDLK_LEFT ? -1 : key == SDLK_RIGHT ? 1 : 0;
+                const int dy = key == SDLK_UP ? 1 : key == SDLK_DOWN ? -1 : 0;
+                if (dx != 0 || dy != 0) ev->step(mouseAt_, dx, dy);
+            }
             if (down && e.key.repeat == 0) {
                 if (key == SDLK_F11) {
                     window_.toggleFullscreen();

@@ -4,7 +4,9 @@
 // the joystick); Escape is the device back key; Enter or Space presses the focused button
 // (the one under the mouse, or the next one picked with Tab); the keyboard and game-controller
 // maps of the art table work the UI nodes they name (tap a button, hold it, or push the
-// joystick), through the same pointer events, so the engine's input blocking rules hold.
+// joystick), through the same pointer events, so the engine's input blocking rules hold. The
+// mouse wheel and the arrow keys scroll the scroll view under the mouse (the arrow keys, when
+// none is under it, the one on top).
 #include <SDL.h>
 
 #include <functional>
@@ -70,6 +72,7 @@ private:
     std::vector<Tap> taps_;
     std::vector<Ref<GameObject>> pressed_;
     Ref<GameObject> mousePressed_;
+    Vector2 mouseAt_{-100000, -100000};  // the mouse on the canvas, where wheel and arrow keys act
     Ref<GameObject> focused_;
     std::vector<SDL_GameController*> pads_;
     std::string stickNode_;
