@@ -24,6 +24,7 @@
 #include "rewards/QuestView.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/SpinManager.h"
+#include "rewards/TabShopButton.h"
 
 namespace {
 
@@ -57,10 +58,13 @@ void setGroup(plat::ui::CanvasGroup* g, bool on) {
     g->setBlocksRaycasts(on);
 }
 
-void tabLook(plat::ui::Button* tab, plat::ui::Text* title, bool selected) {
-    if (tab)
-        if (auto* img = tab->gameObject().getComponent<plat::ui::Image>())
-            img->setSprite(selected ? "tab_selected" : "tab_unselected");
+void tabLook(TabShopButton* tab, plat::ui::Text* title, bool selected) {
+    if (tab) {
+        if (selected)
+            tab->TabSelected();
+        else
+            tab->TabUnSelected();
+    }
     Utils::SetTextColor(title, selected ? "#FFFFFF" : "#445B81");
 }
 
@@ -95,8 +99,12 @@ void QuestManager::onCreate() {
         plat::GameObject* o = find(path);
         return plat::Ref<plat::ui::ScrollList>(o ? o->getComponent<plat::ui::ScrollList>() : nullptr);
     };
-    TabQuest = button("Panel/TabQuest");
-    TabAchiment = button("Panel/TabAchiment");
+    auto tab = [&](const char* path) {
+        plat::GameObject* o = find(path);
+        return plat::Ref<TabShopButton>(o ? o->getComponent<TabShopButton>() : nullptr);
+    };
+    TabQuest = tab("Panel/TabQuest");
+    TabAchiment = tab("Panel/TabAchiment");
     if (plat::GameObject* t = find("Panel/TabQuest/txt")) txt_quest = t->getComponent<plat::ui::Text>();
     if (plat::GameObject* t = find("Panel/TabAchiment/txt")) txt_achiment = t->getComponent<plat::ui::Text>();
     Cont_Quest = group("Panel/Cont_Quest");
@@ -120,7 +128,7 @@ void QuestManager::SetQuest(bool isQuestConnect) {
     if (!tabsBound_) {
         tabsBound_ = true;
         plat::Ref<QuestManager> self(this);
-        if (plat::ui::Button* tab = TabQuest.get())
+        if (plat::ui::Button* tab = TabQuest.get() ? TabQuest->GetButton() : nullptr)
             tab->onClick.connect([self] {
                 QuestManager* d = self.get();
                 if (!d) return;
@@ -128,7 +136,7 @@ void QuestManager::SetQuest(bool isQuestConnect) {
                 d->Select(true);
                 d->ReloadQuest();
             });
-        if (plat::ui::Button* tab = TabAchiment.get())
+        if (plat::ui::Button* tab = TabAchiment.get() ? TabAchiment->GetButton() : nullptr)
             tab->onClick.connect([self] {
                 QuestManager* d = self.get();
                 if (!d) return;
@@ -392,8 +400,8 @@ void QuestManager::Build(plat::GameObject& root) {
     quests.isTopBar = true;
     quests.title = TopMenu::key_QuestAchivement;
     plat::GameObject* panel = DialogLayout::panel(&root, "Panel", "popup_dim");
-    DialogLayout::button(panel, "TabQuest", {-220, 350}, "TABDAILYQUEST", {400, 100});
-    DialogLayout::button(panel, "TabAchiment", {220, 350}, "TABACHIEVEMENT", {400, 100});
+    TabShopButton::Build(*panel, "TabQuest", -220, 350, "TABDAILYQUEST", false, 400, 100);
+    TabShopButton::Build(*panel, "TabAchiment", 220, 350, "TABACHIEVEMENT", false, 400, 100);
     DialogLayout::button(panel, "btn_Close", {850, 350}, "CLOSE", {140, 110});
     auto content = [&](const char* name) {
         plat::GameObject* c = plat::GameObject::createUI(name, panel);

@@ -27,12 +27,14 @@ class Text;
 }  // namespace ui
 }  // namespace plat
 
+class TabShopButton;
+
 class QuestManager : public Dialog<QuestManager>, public plat::ui::ScrollListDelegate, public IClickedButtonListerner {
 public:
     static constexpr float kCellSize = 190;
 
     bool isQuest = true;  // the daily tab is selected
-    plat::Ref<plat::ui::Button> TabQuest, TabAchiment;
+    plat::Ref<TabShopButton> TabQuest, TabAchiment;
     plat::Ref<plat::ui::CanvasGroup> Cont_Quest, Cont_Achiment;
     plat::Ref<plat::ui::Text> txt_quest, txt_achiment;
     plat::Ref<plat::ui::ScrollList> scrollerQuest, scrollerAchinament;

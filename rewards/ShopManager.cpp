@@ -22,11 +22,15 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rewards/CustomItem.h"
 #include "rewards/DialogUnlockCharacter.h"
+#include "rewards/FreeBDEmpty.h"
+#include "rewards/FreeShopEmty.h"
 #include "rewards/NotifilecationUI.h"
 #include "rewards/PackDialog.h"
 #include "rewards/PackGrants.h"
 #include "rewards/ResutlsDialog.h"
+#include "rewards/TabShopButton.h"
 #include "services/AdsManager.h"
 
 namespace {
@@ -45,14 +49,13 @@ void setShown(const plat::Ref<plat::ui::Button>& b, bool on) {
 }
 
 // A claim button: open, or greyed with "TITLECLAIMED" (taken) or "CLAIM" (not yet).
-void setClaim(const plat::Ref<plat::ui::Button>& b, bool open, bool claimed) {
-    plat::ui::Button* button = b.get();
-    if (!button) return;
-    button->setInteractable(open);
-    if (auto* img = button->gameObject().getComponent<plat::ui::Image>())
-        img->setSprite(open ? "button_claim" : "button_done");
-    if (plat::GameObject* txt = button->gameObject().findChild("txt"))
-        if (auto* label = txt->getComponent<plat::LocalizedLabel>()) label->setTerm(claimed ? "TITLECLAIMED" : "CLAIM");
+void setClaim(const plat::Ref<CustomItem>& item, bool open, bool claimed) {
+    CustomItem* c = item.get();
+    if (!c) return;
+    if (open)
+        c->UnLockItem();
+    else
+        c->LockedItem(claimed);
 }
 
 // The reward popup for a free claim; inside the claim's write group, so the claim and the
@@ -76,6 +79,12 @@ bool owned(CharacterState s) {
     return !info || info->unlockType == UnlockType::None;  // no record: nothing to offer
 }
 
+std::string heroName(CharacterState s) {
+    RootManager* root = RootManager::Instance();
+    IndexInformation* info = root ? root->GetIndexInformation(s) : nullptr;
+    return info ? info->name : std::string();
+}
+
 void stampDay() { Utils::SetString(ShopManager::kTabFreeDayKey, Utils::NowText()); }
 }  // namespace
 
@@ -96,6 +105,7 @@ void ShopManager::ResetFirtsGemCoin() {
 void ShopManager::Show() {
     Dialog<ShopManager>::Show();
     CheckNewDay();
+    InitFreeTab();
     RotateSaleHero();
     UpdateTabFree();
     LoadPackage();
@@ -117,9 +127,12 @@ void ShopManager::setTab(int tab) {
     currentTab = tab;
     for (size_t i = 0; i < cont_Tab.size(); ++i) setActive(cont_Tab[i].get(), static_cast<int>(i) == tab);
     for (size_t i = 0; i < Tab_button.size(); ++i)
-        if (auto* b = Tab_button[i].get())
-            if (auto* img = b->gameObject().getComponent<plat::ui::Image>())
-                img->setSprite(static_cast<int>(i) == tab ? "tab_selected" : "tab_unselected");
+        if (TabShopButton* b = Tab_button[i].get()) {
+            if (static_cast<int>(i) == tab)
+                b->TabSelected();
+            else
+                b->TabUnSelected();
+        }
 }
 
 void ShopManager::SetPackageHide(Pack keyPackage, bool isShow) {
@@ -290,19 +303,29 @@ void ShopManager::ClaimDailyDeals(int id) {
             }
             after();
         } else {
+            // Already in the shop: the coin tab, and a message that does not offer the shop.
             setTab(TAB_COIN);
-            message("NOTCOIN");
+            message("NOTENOUGHCOIN");
         }
     }
 }
 
+FreeShopEmty* ShopManager::saleCell() const {
+    for (const auto& c : freeShopItem)
+        if (FreeShopEmty* cell = c.get(); cell && cell->isLoadCharacter) return cell;
+    return nullptr;
+}
+
 void ShopManager::GrantSaleHero() {
     RootManager* root = RootManager::Instance();
+    FreeShopEmty* cell = saleCell();
+    if (!root || !cell) return;
+    const CharacterState hero = cell->GetCharacterState();
     // The deal is spent only on a hero it really hands over.
-    if (!root || !saleHeroOpen || owned(currentCharacter)) return;
+    if (!cell->saleOpen() || owned(hero)) return;
     {
         Utils::WriteGroup group;
-        root->UnlockedCharacter(currentCharacter);
+        root->UnlockedCharacter(hero);
         Utils::SetDataBool(dealKey(2), true);
         stampDay();
         group.commit();
@@ -310,7 +333,7 @@ void ShopManager::GrantSaleHero() {
     if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationHero(true);
     if (DialogManager* dm = DialogManager::Instance())
         if (DialogUnlockCharacter* c = dm->unlockCharacter.get()) {
-            c->SetCharacter(currentCharacter);
+            c->SetCharacter(hero);
             c->Show();
         }
     CheckedNotifilecation();
@@ -318,34 +341,15 @@ void ShopManager::GrantSaleHero() {
 }
 
 void ShopManager::RotateSaleHero() {
-    saleHeroOpen = false;
-    if (_listBuy0_99.empty()) return;
-    const int count = static_cast<int>(_listBuy0_99.size());
-    int firstFree = -1;
-    for (int i = 0; i < count && firstFree < 0; ++i)
-        if (!owned(_listBuy0_99[static_cast<size_t>(i)])) firstFree = i;
-    if (firstFree < 0) return;  // every sale hero is owned: the cell stays disabled
-    const int today = plat::Clock::now().day();
-    int i = Utils::GetDataInt(KEY_INDEX, 0, "SHOP");
-    if (i < 0 || i >= count) i = 0;
-    if (Utils::GetDataInt(KEY_DATE, 1, "SHOP") != today) {
-        // A new day offers the next sale hero the player does not own yet.
-        for (int step = 1; step <= count; ++step) {
-            const int j = (i + step) % count;
-            if (!owned(_listBuy0_99[static_cast<size_t>(j)])) {
-                i = j;
-                break;
-            }
-        }
-        saleHeroOpen = true;
-    } else {
-        saleHeroOpen = !owned(_listBuy0_99[static_cast<size_t>(i)]);
-    }
-    Utils::WriteGroup group;
-    Utils::SetDataInt(KEY_DATE, today, "SHOP");
-    Utils::SetDataInt(KEY_INDEX, i, "SHOP");
-    group.commit();
-    currentCharacter = _listBuy0_99[static_cast<size_t>(i)];
+    if (FreeShopEmty* cell = saleCell()) cell->UnLockedItem();
+}
+
+void ShopManager::InitFreeTab() {
+    const int enabled = Utils::GetDataInt(kFreeCellsKey, 1, "FREE01");
+    for (size_t i = 0; i < freeShopEmties.size(); ++i)
+        if (FreeShopEmty* cell = freeShopEmties[i].get()) cell->setLockedFree(static_cast<int>(i) >= enabled);
+    for (auto& c : freeShopItem)
+        if (FreeShopEmty* cell = c.get()) cell->setLockedFree(false);
 }
 
 void ShopManager::UpdateTabFree() {
@@ -353,18 +357,28 @@ void ShopManager::UpdateTabFree() {
     if (n >= 0 && n <= 3)
         for (int i = 0; i < static_cast<int>(_freeItem.size()) && i < 3; ++i)
             setClaim(_freeItem[static_cast<size_t>(i)], i == n, i < n);
+    FreeShopEmty* sale = saleCell();
     for (int id = 1; id <= 3 && id <= static_cast<int>(_freeDaily.size()); ++id) {
         const bool taken = Utils::isHashkeyData(dealKey(id));
-        const bool open = !taken && (id != 2 || saleHeroOpen);
+        const bool open = !taken && (id != 2 || (sale && sale->saleOpen()));
         setClaim(_freeDaily[static_cast<size_t>(id - 1)], open, taken);
     }
-    if (auto* t = txt_saleHero.get()) {
-        RootManager* root = RootManager::Instance();
-        IndexInformation* info = root ? root->GetIndexInformation(currentCharacter) : nullptr;
-        t->setText(Utils::isHashkeyData(dealKey(2)) ? plat::Localization::translate("TITLECLAIMED")
-                   : info                           ? info->name
-                                                    : std::string());
+    const std::string claimed = plat::Localization::translate("TITLECLAIMED");
+    if (sale) {
+        if (Utils::isHashkeyData(dealKey(2))) {
+            sale->LockedItem(claimed);
+        } else if (plat::ui::Text* t = sale->txt_money.get()) {
+            t->setText(sale->saleOpen() ? heroName(sale->GetCharacterState()) : std::string());
+        }
     }
+    if (freeShopItem.size() >= 3)
+        if (FreeShopEmty* third = freeShopItem[2].get())
+            if (FreeBDEmpty* status = third->freeDBEmpty.get()) {
+                if (Utils::isHashkeyData(dealKey(3)))
+                    status->SetClaimed(claimed, false);
+                else
+                    status->SetClaimed(std::to_string(kDeal3Coins), true);
+            }
 }
 
 void ShopManager::CheckNewDay() {
@@ -447,22 +461,15 @@ void ShopManager::Build(plat::GameObject& root) {
     plat::GameObject* panel = DialogLayout::panel(&root, "Panel", "shop_background");
     const char* tabTerms[] = {"SHOPTAB_PACKS", "SHOPTAB_COINS", "SHOPTAB_GEMS", "SHOPTAB_FREE"};
     for (int i = 0; i < 4; ++i) {
-        plat::ui::Button& tab = DialogLayout::button(panel, "tab" + std::to_string(i),
-                                                     {-600.f + 400.f * static_cast<float>(i), 330}, tabTerms[i]);
-        on(tab, [i](ShopManager& s) { s.setTab(i); });
+        TabShopButton& tab = TabShopButton::Build(*panel, "tab" + std::to_string(i),
+                                                  -600.f + 400.f * static_cast<float>(i), 330, tabTerms[i], i > 0);
+        on(*tab.GetButton(), [i](ShopManager& s) { s.setTab(i); });
         shop.Tab_button.emplace_back(&tab);
         plat::GameObject* page = plat::GameObject::createUI("page" + std::to_string(i), panel);
         page->rectTransform()->setSizeDelta({1800, 700});
         page->rectTransform()->setAnchoredPosition({0, -120});
         shop.cont_Tab.emplace_back(page);
-        if (i > 0) {
-            plat::GameObject* dot = plat::GameObject::createUI("noti", &tab.gameObject());
-            dot->rectTransform()->setSizeDelta({40, 40});
-            dot->rectTransform()->setAnchoredPosition({150, 45});
-            dot->addComponent<plat::ui::Image>("red_dot");
-            dot->setActive(false);
-            shop.notifileShop.emplace_back(dot);
-        }
+        if (i > 0) shop.notifileShop.emplace_back(tab.notifition.get());
     }
 
     // Packs: a grid of cells, each with its picture, name, take and information buttons.
@@ -541,7 +548,9 @@ void ShopManager::Build(plat::GameObject& root) {
 
     // The free tab: three video claims, three daily deals, the countdown to the day's end.
     plat::GameObject* free = shop.cont_Tab[3].get();
-    shop.txt_countDownTabFree = &DialogLayout::text(free, "txt_countDownTabFree", {0, 300});
+    FreeShopEmty& head = FreeShopEmty::Build(*free, "countdownCell", 0, 300);
+    shop.freeShopEmties.emplace_back(&head);
+    shop.txt_countDownTabFree = &DialogLayout::text(&head.gameObject(), "txt_countDownTabFree", {0, 0});
     shop.txt_countDownTabFree->gameObject().rectTransform()->setSizeDelta({600, 90});
     // Each column's texts keep to a box of their own, narrower than the column, so the three
     // columns never run into each other.
@@ -554,26 +563,37 @@ void ShopManager::Build(plat::GameObject& root) {
             .gameObject()
             .rectTransform()
             ->setSizeDelta(columnText);
-        plat::ui::Button& claim = DialogLayout::button(free, "btn_free" + std::to_string(i + 1), {x, 100}, "CLAIM");
-        on(claim, [](ShopManager& s) {
+        CustomItem& claim = CustomItem::Build(*free, "btn_free" + std::to_string(i + 1), x, 100);
+        on(*claim.button(), [](ShopManager& s) {
             click();
             s.ClaimFreeTab();
         });
         shop._freeItem.emplace_back(&claim);
-        DialogLayout::label(free, std::string("txt_deal") + std::to_string(i + 1), {x, -40}, dealTerms[i])
+        // A deal's cell: its name, its value or status line, its claim button.
+        FreeShopEmty& cell = FreeShopEmty::Build(*free, "deal" + std::to_string(i + 1), x, -140);
+        plat::GameObject& at = cell.gameObject();
+        DialogLayout::label(&at, std::string("txt_deal") + std::to_string(i + 1), {0, 100}, dealTerms[i])
             .gameObject()
             .rectTransform()
             ->setSizeDelta({460, 100});
-        plat::ui::Button& deal = DialogLayout::button(free, "btn_deal" + std::to_string(i + 1), {x, -240}, "CLAIM");
-        on(deal, [i](ShopManager& s) {
+        CustomItem& deal = CustomItem::Build(at, "btn_deal" + std::to_string(i + 1), 0, -100);
+        cell.btn_claim = deal.button();
+        on(*deal.button(), [i](ShopManager& s) {
             click();
             s.ClaimDailyDeals(i + 1);
         });
         shop._freeDaily.emplace_back(&deal);
+        if (i == 1) {
+            cell.isLoadCharacter = true;
+            cell._listBuy0_99 = {CharacterState::DeadpoolForm1, CharacterState::SpidermanForm1,
+                                 CharacterState::ThorForm1,     CharacterState::IronManForm1,
+                                 CharacterState::HulkForm1,     CharacterState::LokiForm1};
+            cell.txt_money = &DialogLayout::text(&at, "txt_money", {0, 15});
+            cell.txt_money->gameObject().rectTransform()->setSizeDelta({460, 50});
+        } else if (i == 2) {
+            cell.freeDBEmpty = &FreeBDEmpty::Build(at, "freeDBEmpty", 0, 15);
+        }
+        shop.freeShopItem.emplace_back(&cell);
     }
-    shop.txt_saleHero = &DialogLayout::text(free, "txt_saleHero", {0, -125});
-    shop.txt_saleHero->gameObject().rectTransform()->setSizeDelta({460, 50});
-    shop._listBuy0_99 = {CharacterState::DeadpoolForm1, CharacterState::SpidermanForm1, CharacterState::ThorForm1,
-                         CharacterState::IronManForm1,  CharacterState::HulkForm1,      CharacterState::LokiForm1};
     shop.setTab(TAB_PACKAGE);
 }

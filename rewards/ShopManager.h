@@ -22,6 +22,10 @@ class Text;
 }  // namespace ui
 }  // namespace plat
 
+class CustomItem;
+class FreeShopEmty;
+class TabShopButton;
+
 class ShopManager : public Dialog<ShopManager> {
 public:
     using Pack = LocalPriceInapp::KEY_INAPP;
@@ -44,6 +48,8 @@ public:
     static constexpr const char* kDealKey = "KEY_GRAVENDOR_TABFREE_CLAIM_DAILY001_";  // + 1, 2 or 3
     static constexpr const char* KEY_DATE = "KEY_DATE_RAMDOM_ID";
     static constexpr const char* KEY_INDEX = "KEY_DATE_INDEX_ID";
+    // How many cells of freeShopEmties are enabled (child "FREE01", default 1).
+    static constexpr const char* kFreeCellsKey = "KEY_GRAVENDOR_CLAIM_FREE_TABFREE";
 
     struct PackCell {
         Pack pack = Pack::NODE;
@@ -57,19 +63,18 @@ public:
     };
     std::vector<PackCell> packCells;
     std::vector<GemCoinCell> gemCoinEmpties;
-    std::vector<plat::Ref<plat::ui::Button>> Tab_button;
+    std::vector<plat::Ref<TabShopButton>> Tab_button;
     std::vector<plat::Ref<plat::GameObject>> cont_Tab;
     std::vector<plat::Ref<plat::GameObject>> notifileShop;  // coin, gem and free tab badges last
     plat::Ref<plat::RectTransform> rectViewPackage;
     plat::Ref<plat::ui::Text> txt_countDownCoin, txt_countDownGems, txt_countDownTabFree;
     plat::Ref<plat::ui::Button> btn_clamCoin, btn_claimGems;
-    std::vector<plat::Ref<plat::ui::Button>> _freeItem;   // the three video claims
-    std::vector<plat::Ref<plat::ui::Button>> _freeDaily;  // deals 1 to 3
-    plat::Ref<plat::ui::Text> txt_saleHero;
-    std::vector<CharacterState> _listBuy0_99;  // the sale heroes of deal 2, in rotation order
-    CharacterState currentCharacter = CharacterState::None;
-    bool saleHeroOpen = false;
-    int currentTab = 0;  // 0 packs, 1 coins, 2 gems, 3 free rewards
+    std::vector<plat::Ref<CustomItem>> _freeItem;   // the three video claims
+    std::vector<plat::Ref<CustomItem>> _freeDaily;  // deals 1 to 3
+    // The deal cells: the second is deal 2's sale hero, the third carries deal 3's status line.
+    std::vector<plat::Ref<FreeShopEmty>> freeShopItem;
+    std::vector<plat::Ref<FreeShopEmty>> freeShopEmties;  // further cells, enabled by count
+    int currentTab = 0;                                   // 0 packs, 1 coins, 2 gems, 3 free rewards
 
     void Show() override;
     void Close() override;
@@ -96,7 +101,11 @@ public:
     void ClaimFreeTab();
     void ClaimDailyDeals(int idClicked);
     void GrantSaleHero();
+    // The enabled cells of the free tab.
+    void InitFreeTab();
     void UpdateTabFree();
+    // Deal 2's cell (the sale hero), or null.
+    FreeShopEmty* saleCell() const;
     // The daily reset when a new day began since the stored stamp.
     void CheckNewDay();
     void RotateSaleHero();

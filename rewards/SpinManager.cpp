@@ -238,12 +238,13 @@ void SpinManager::SpinToFree() {
             SaveTimeSpin();
         }
         if (root) root->setSpendSpin(1);
+        setSpinButtons(false);
+        // The spin's own event comes before the spin hero's count.
+        logEvent(event);
         InitCountSpin(1);
         group.commit();
     }
     if (TopMenu* top = TopMenu::Instance()) top->setCoin();
-    setSpinButtons(false);
-    logEvent(event);
     tick_ = 0.f;
 }
 
@@ -311,7 +312,11 @@ void SpinManager::SpinUnlockedCharacter() {
     if (!info) return;
     int spins = static_cast<int>(info->numberUsedSpin);
     if (static_cast<float>(spins) < info->valueUnlock) {
-        InitCountSpin(0);
+        // Short of the count: the label shows it, nothing else happens.
+        if (plat::LocalizedLabel* label = txt_watchvideoCharacter.get()) {
+            label->setTerm("SPINTOGET");
+            label->setParameter("SPINROLL", std::to_string(spins));
+        }
         return;
     }
     if (Utils::GetBool(KEY_UNLOCKED_CHARACTER_80, false) || info->unlockType == UnlockType::None) return;

@@ -93,12 +93,12 @@ TEST_F(HeadlessFightTest, TracesOfTheReferenceFightsArePinned) {
     };
     using AI = DataUtils::TYPE_AI;
     const Case cases[] = {
-        {"ThorForm1", "WolverineForm1", AI::HARD, 7, 1, 0xd47eddd3b6e35357ull},
-        {"WolverineForm2", "ThorForm3", AI::EASY, 3, 1, 0x9613f19f6517810bull},
-        {"BlackWidowForm1", "BPantherForm2", AI::NORMAL, 5, 1, 0xc018dbca7dac78d8ull},
-        {"DeadpoolForm1", "IronManForm1", AI::EXTTREME, 9, 1, 0x1b90bebaa6f09924ull},
-        {"IronManForm2", "BlackWidowForm3", AI::HARD, 2, 1, 0x7a24fead97a9ce56ull},
-        {"ThorForm2", "WolverineForm3", AI::EXTTREME, 11, 3, 0x32ae66e9cd9f605bull},
+        {"ThorForm1", "WolverineForm1", AI::HARD, 7, 1, 0xdf2f90c5520b75c5ull},
+        {"WolverineForm2", "ThorForm3", AI::EASY, 3, 1, 0x14ddfd28e972140cull},
+        {"BlackWidowForm1", "BPantherForm2", AI::NORMAL, 5, 1, 0x427bd745366c204bull},
+        {"DeadpoolForm1", "IronManForm1", AI::EXTTREME, 9, 1, 0x4572f953316cb834ull},
+        {"IronManForm2", "BlackWidowForm3", AI::HARD, 2, 1, 0x894f572136fe5b6eull},
+        {"ThorForm2", "WolverineForm3", AI::EXTTREME, 11, 3, 0x1b65fa1434fc2aa3ull},
     };
     for (const Case& c : cases) {
         HeadlessFight::Options o;

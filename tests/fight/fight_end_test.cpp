@@ -16,6 +16,7 @@
 #include "core/Utils.h"
 #include "fight/FightScene.h"
 #include "fight/IngameCanvasController.h"
+#include "fight/PanelWinGameController.h"
 #include "fight/ResultPanels.h"
 #include "fight/StoryIntroController.h"
 #include "menus/TournamentManagerUI.h"
@@ -24,6 +25,7 @@
 #include "platform/mobile/LocalAds.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
+#include "services/RateDialog.h"
 
 namespace {
 
@@ -244,6 +246,35 @@ TEST_F(FightEnd, ATimeOutShowsAnInterstitialOnlyPastTheLevelsWithoutOne) {
         plat::destroy(hub.gameObject().root());
         driver().step();
     }
+}
+
+// The rate prompt as the fight scene wires it: every fifth No thanks on the win panels of one
+// mode opens the rate dialog, each mode counting on its own.
+TEST_F(FightEnd, EveryFifthNoThanksOfAModesWinPanelOpensTheRateDialog) {
+    struct CountingRate : RateDialog {
+        int shown = 0;
+        void Show() override { ++shown; }
+    };
+    auto& rate = plat::GameObject::create("RateDialog")->addComponent<CountingRate>();
+    ASSERT_EQ(RateDialog::Instance(), &rate);
+    auto winAndSayNoThanks = [&](Mode mode) {
+        IngameCanvasController& hub = fight(mode, AI::NORMAL);
+        end(hub, true);
+        ASSERT_TRUE(shown(hub.panelWinGame));
+        auto* win = hub.panelWinGame->getComponent<Base::PanelWinGameController>();
+        ASSERT_NE(win, nullptr);
+        win->NoThanks();
+        plat::destroy(hub.gameObject().root());
+        driver().step();
+    };
+    for (int i = 0; i < 4; ++i) winAndSayNoThanks(Mode::VERSUS);
+    winAndSayNoThanks(Mode::STORY);  // counted for the story, not for versus
+    EXPECT_EQ(rate.shown, 0);
+    winAndSayNoThanks(Mode::VERSUS);
+    EXPECT_EQ(rate.shown, 1) << "the fifth versus win";
+    Utils::SetDataBool(Base::PanelWinGameController::kRateKey, true);  // answered: never again
+    for (int i = 0; i < 5; ++i) winAndSayNoThanks(Mode::VERSUS);
+    EXPECT_EQ(rate.shown, 1);
 }
 
 }  // namespace

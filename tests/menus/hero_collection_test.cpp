@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "rewards/DialogUnlockCharacter.h"
+#include "rewards/QuestEmpty.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
@@ -278,6 +279,28 @@ TEST_F(HeroCollection, ClosingRunsTheCloseActionOnce) {
     open();
     heroes->OnBackPressed();
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(HeroCollection, AHeroBoughtCountsItsPriceTowardTheSpendQuestAndAchievements) {
+    using Quest = QuestEmpty::TYPE_QUEST;
+    auto counted = [](Quest q) { return Utils::GetDataInt(RootManager::kQuestCounterKey, 0, questTypeName(q)); };
+    struct Case {
+        CS hero;
+        int price;
+        bool gems;
+    };
+    for (const Case c : {Case{CS::DeadpoolForm2, 6000, false}, Case{CS::DeadpoolForm3, 150, true}}) {
+        SCOPED_TRACE(characterStateName(c.hero));
+        DataUtils::Coin = 20000;
+        DataUtils::Gem = 1000;
+        const int gold = counted(Quest::ACHI_SPEND_10000GOLD);
+        const int some = counted(Quest::QUEST_SPEND_SOME);
+        const int gems = counted(Quest::ACHI_SPEND_100GEMS);
+        ASSERT_TRUE(HeroGrid::chargeAndUnlock(record(c.hero)));
+        EXPECT_EQ(counted(Quest::ACHI_SPEND_10000GOLD), gold + (c.gems ? 0 : c.price));
+        EXPECT_EQ(counted(Quest::QUEST_SPEND_SOME), some + (c.gems ? 0 : c.price));
+        EXPECT_EQ(counted(Quest::ACHI_SPEND_100GEMS), gems + (c.gems ? c.price : 0));
+    }
 }
 
 }  // namespace

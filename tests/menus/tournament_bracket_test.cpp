@@ -13,6 +13,7 @@
 #include "menus/ModeManagerUI.h"
 #include "menus/RewardModeUI.h"
 #include "menus/TournamentManagerUI.h"
+#include "menus/TournamentTeam.h"
 #include "platform/core/GameObject.h"
 #include "platform/loc/LocalizedLabel.h"
 #include "platform/ui/Button.h"
@@ -181,6 +182,12 @@ TEST_F(Bracket, AFirstRoundLossDrawsTheWholeBracketAndReplayStartsItAgain) {
     EXPECT_TRUE(shown(bracket().btn_replay));
     EXPECT_TRUE(bracket().aLose->activeInHierarchy());
     EXPECT_TRUE(TournamentManagerUI::isFailedTournament.get());
+    // The champion widget shows the drawn champion, not the player who lost.
+    const TournamentEmpty* champion = bracket().teamWin->GetData();
+    ASSERT_NE(champion, nullptr);
+    EXPECT_EQ(champion->matchResutls, std::vector<bool>(4, true));
+    EXPECT_NE(champion, &teams().front());
+    EXPECT_EQ(champion, bracket().GetFindWin());
     // The finished bracket is what was saved.
     auto stored = TournamentJson::read(Utils::GetDataString(RootManager::kTournamentKey, Utils::kNone, ""));
     ASSERT_TRUE(stored);

@@ -14,6 +14,7 @@
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
+#include "rewards/NotifilecationUI.h"
 #include "rewards/PackDialog.h"
 #include "rewards/PackGrants.h"
 #include "rewards/ResutlsDialog.h"
@@ -158,7 +159,9 @@ TEST_F(Packs, ABundleIsPaidByItsGrantHoweverThePopupIsClosed) {
 }
 
 TEST_F(Packs, HeroPacksUnlockTheirFormsAndTheLastOneRecordsTheMegaPack) {
+    NotifilecationUI::Instance()->NotifilecationHero(false);
     grant(Pack::Lori_pack, Road::ShopCell);
+    EXPECT_TRUE(NotifilecationUI::Instance()->isHeroShown()) << "the heroes red dot";
     grant(Pack::Warwolf_pack, Road::PackOffer);
     settle();
     for (CharacterState s : {CharacterState::LokiForm1, CharacterState::LokiForm2, CharacterState::LokiForm3,

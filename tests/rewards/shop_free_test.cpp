@@ -7,17 +7,27 @@
 #include "../menus/home_fixture.h"
 #include "core/DataUtils.h"
 #include "core/IndexInformation.h"
+#include "core/MessengeDialog.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "platform/app/Clock.h"
 #include "platform/app/DateTime.h"
 #include "platform/core/GameObject.h"
+#include "platform/loc/Localization.h"
+#include "platform/loc/LocalizedLabel.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HtmlColor.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
+#include "rewards/CustomItem.h"
+#include "rewards/FreeBDEmpty.h"
+#include "rewards/FreeShopEmty.h"
 #include "rewards/QuestEmpty.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/ShopManager.h"
+#include "rewards/TabShopButton.h"
 
 namespace {
 class Shop : public gametest::HomeFixture {
@@ -126,7 +136,7 @@ TEST_F(Shop, TheFreeTabGivesThreeVideosADayAndResetsAtMidnight) {
         closePopup();
     }
     EXPECT_EQ(Utils::GetDataInt(ShopManager::kTabFreeCountKey, 0), 3);
-    for (auto& b : shop->_freeItem) EXPECT_FALSE(open(b));
+    for (auto& b : shop->_freeItem) EXPECT_FALSE(b->isOpen());
     shop->ClaimFreeTab();  // the fourth is refused before any video
     settle();
     EXPECT_FALSE(ResutlsDialog::Instance()->gameObject().activeSelf());
@@ -138,7 +148,7 @@ TEST_F(Shop, TheFreeTabGivesThreeVideosADayAndResetsAtMidnight) {
     EXPECT_EQ(DataUtils::Coin, 0);
     shop->ClaimDailyDeals(2);
     const bool dealTwo = Utils::isHashkeyData(std::string(ShopManager::kDealKey) + "2");
-    EXPECT_EQ(dealTwo, shop->currentCharacter != CharacterState::None);
+    EXPECT_EQ(dealTwo, shop->saleCell()->GetCharacterState() != CharacterState::None);
     settle(30);
 
     // The countdown reaches midnight, waits for it, and starts the new day once.
@@ -153,14 +163,15 @@ TEST_F(Shop, TheFreeTabGivesThreeVideosADayAndResetsAtMidnight) {
     EXPECT_EQ(Utils::GetDataInt(ShopManager::kTabFreeCountKey, 0), 0);
     EXPECT_FALSE(Utils::isHashkeyData(std::string(ShopManager::kDealKey) + "3"));
     EXPECT_EQ(Utils::isHashkeyData(std::string(ShopManager::kDealKey) + "2"), dealTwo) << "deal 2 is never reset";
-    EXPECT_TRUE(open(shop->_freeItem[0]));
+    EXPECT_TRUE(shop->_freeItem[0]->isOpen());
 }
 
 TEST_F(Shop, TheSaleHeroIsOneNotOwnedAndDealTwoIsSpentOnlyOnAGrant) {
-    for (size_t i = 0; i + 1 < shop->_listBuy0_99.size(); ++i) root().UnlockedCharacter(shop->_listBuy0_99[i]);
-    const CharacterState last = shop->_listBuy0_99.back();
+    FreeShopEmty& sale = *shop->saleCell();
+    for (size_t i = 0; i + 1 < sale._listBuy0_99.size(); ++i) root().UnlockedCharacter(sale._listBuy0_99[i]);
+    const CharacterState last = sale._listBuy0_99.back();
     open();
-    EXPECT_EQ(shop->currentCharacter, last) << "the rotation skips owned heroes";
+    EXPECT_EQ(sale.GetCharacterState(), last) << "the rotation skips owned heroes";
     root().UnlockedCharacter(last);
     shop->RotateSaleHero();
     shop->GrantSaleHero();
@@ -209,6 +220,118 @@ TEST_F(Shop, DealThreeIsAPurchaseItsGemsArePaidWithItsPriceHoweverThePopupCloses
         }
         reopen();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shop, TabButtonsTakeTheSelectedLookOneAtATimeByTheirSpritesOrTheirMaterialAndTitle) {
+    open();
+    ASSERT_EQ(shop->Tab_button.size(), 4u);
+    shop->setTab(ShopManager::TAB_GEM);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        TabShopButton& tab = *shop->Tab_button[static_cast<size_t>(i)];
+        EXPECT_EQ(tab.img->sprite(), i == ShopManager::TAB_GEM ? "tab_selected" : "tab_unselected");
+        EXPECT_EQ(tab.GetButton(), tab.gameObject().getComponent<plat::ui::Button>());
+    }
+    // The look by material and title colour.
+    TabShopButton& coins = *shop->Tab_button[ShopManager::TAB_COIN];
+    coins.isSprite = false;
+    coins.TabUnSelected();
+    EXPECT_EQ(coins.img->material(), root().material);
+    EXPECT_EQ(coins.txt_title->color(), plat::ui::HtmlColor::parse("#757575").value());
+    coins.TabSelected();
+    EXPECT_EQ(coins.img->material(), "");
+    EXPECT_EQ(coins.txt_title->color(), plat::ui::HtmlColor::parse("#FFFFFF").value());
+    // The red dot is the tab's own, and the shop's badge list holds the three dots.
+    coins.SetNotfiletion(true);
+    EXPECT_TRUE(shown(shop->notifileShop[0]));
+    coins.SetNotfiletion(false);
+    EXPECT_FALSE(shown(shop->notifileShop[0]));
+    EXPECT_EQ(shop->Tab_button[ShopManager::TAB_PACKAGE]->notifition.get(), nullptr);
+}
+
+TEST_F(Shop, ClaimButtonsLockGreyAndSayWhetherTheyWereTakenAndDealThreesStatusLineFollowsIt) {
+    open();
+    CustomItem& first = *shop->_freeItem[0];
+    CustomItem& second = *shop->_freeItem[1];
+    EXPECT_TRUE(first.isOpen());
+    EXPECT_EQ(first.btn_cliam->material(), "");
+    EXPECT_EQ(first.tzClaim->term(), "CLAIM");
+    EXPECT_FALSE(second.isOpen()) << "claim 2 waits for claim 1";
+    EXPECT_EQ(second.btn_cliam->material(), root().material);
+    EXPECT_EQ(second.tzClaim->term(), "CLAIM");
+    shop->ClaimFreeTab();
+    closePopup();
+    EXPECT_FALSE(first.isOpen());
+    EXPECT_EQ(first.tzClaim->term(), "TITLECLAIMED");
+    EXPECT_TRUE(second.isOpen());
+    EXPECT_EQ(second.btn_cliam->material(), "");
+
+    FreeBDEmpty& status = *shop->freeShopItem[2]->freeDBEmpty;
+    EXPECT_EQ(status.txt_status->text(), "1000");
+    EXPECT_TRUE(status.iconShown());
+    DataUtils::Coin = 1000;
+    shop->ClaimDailyDeals(3);
+    closePopup();
+    EXPECT_EQ(status.txt_status->text(), plat::Localization::translate("TITLECLAIMED"));
+    EXPECT_FALSE(status.iconShown());
+    EXPECT_FALSE(shop->_freeDaily[2]->isOpen());
+    EXPECT_EQ(shop->_freeDaily[2]->tzClaim->term(), "TITLECLAIMED");
+}
+
+TEST_F(Shop, TooFewCoinsForDealThreeShowTheCoinTabWithAMessageThatDoesNotOfferTheShop) {
+    open();
+    shop->setTab(ShopManager::TAB_FREE);
+    DataUtils::Coin = 999;
+    shop->ClaimDailyDeals(3);
+    settle();
+    EXPECT_EQ(shop->currentTab, ShopManager::TAB_COIN);
+    EXPECT_TRUE(shown(shop->cont_Tab[ShopManager::TAB_COIN]));
+    MessengeDialog* box = MessengeDialog::Instance();
+    ASSERT_TRUE(box->gameObject().activeSelf());
+    EXPECT_EQ(plat::ui::shownText("Confim/txt_infor").value_or(""), plat::Localization::translate("NOTENOUGHCOIN"));
+    EXPECT_FALSE(ResutlsDialog::Instance()->gameObject().activeSelf());
+}
+
+// The sale hero's rotation, on days of the month and with heroes owned.
+TEST_F(Shop, TheSaleHeroMovesOnANewDayOfTheMonthToTheNextHeroNotOwned) {
+    FreeShopEmty& sale = *shop->saleCell();
+    const std::vector<CharacterState> list = {CharacterState::CapAmericaForm1, CharacterState::ThorForm1,
+                                              CharacterState::IronManForm2, CharacterState::HulkForm2};
+    for (CharacterState s : list) ASSERT_NE(root().GetIndexInformation(s)->unlockType, UnlockType::None);
+    sale._listBuy0_99 = list;
+    auto index = [] { return Utils::GetDataInt(ShopManager::KEY_INDEX, -1, "SHOP"); };
+    open();  // the 10th, nothing stored: index 0 advanced by one
+    EXPECT_EQ(index(), 1);
+    EXPECT_EQ(sale.GetCharacterState(), list[1]);
+    EXPECT_FALSE(sale.isLockedFree());
+    reopen();  // the same day: the first sale hero not owned
+    EXPECT_EQ(index(), 0);
+    plat::Clock::setFixed(plat::DateTime(2026, 3, 11, 9, 0, 0));
+    reopen();
+    EXPECT_EQ(index(), 1);
+    plat::Clock::setFixed(plat::DateTime(2026, 4, 11, 9, 0, 0));  // the same day of the next month
+    reopen();
+    EXPECT_EQ(index(), 0) << "no new day of the month: the first hero not owned";
+    for (CharacterState s : list) root().UnlockedCharacter(s);
+    plat::Clock::setFixed(plat::DateTime(2026, 4, 12, 9, 0, 0));
+    reopen();
+    EXPECT_TRUE(sale.isLockedFree()) << "every sale hero owned: the cell is disabled";
+    EXPECT_FALSE(shop->_freeDaily[1]->isOpen());
+    EXPECT_EQ(index(), 0) << "nothing stored";
+}
+
+TEST_F(Shop, TheFreeTabsCountedCellsAreEnabledByTheStoredCount) {
+    ASSERT_EQ(shop->freeShopEmties.size(), 1u);
+    open();
+    EXPECT_FALSE(shop->freeShopEmties[0]->isLockedFree()) << "one cell by default";
+    Utils::SetDataInt(ShopManager::kFreeCellsKey, 0, "FREE01");
+    reopen();
+    EXPECT_TRUE(shop->freeShopEmties[0]->isLockedFree());
+    for (auto& cell : shop->freeShopItem) EXPECT_FALSE(cell->isLockedFree());
 }
 
 }  // namespace

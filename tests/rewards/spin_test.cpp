@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/recording_analytics.h"
 #include "../menus/home_fixture.h"
 #include "core/IndexInformation.h"
 #include "core/MessengeDialog.h"
@@ -328,6 +329,62 @@ TEST_F(Spins, TheSpinHeroIsClaimedOnceAtItsCount) {
     EXPECT_EQ(thor.unlockType, UnlockType::None);
     EXPECT_TRUE(Utils::GetBool(SpinManager::KEY_UNLOCKED_CHARACTER_80, false));
     EXPECT_EQ(spin->txt_watchvideoCharacter->term(), "TITLECLAIMED");
+}
+
+TEST_F(Spins, TheTenSpinNeedsFiftyGemsAndShortOfThemTakesNothing) {
+    struct Case {
+        int gems;
+        bool bought;
+    };
+    for (const Case c : {Case{10, false}, Case{49, false}, Case{50, true}}) {
+        SCOPED_TRACE(c.gems);
+        DataUtils::Gem = c.gems;
+        DataUtils::SaveGemAll();
+        const int spins = spinsOfHero();
+        pressIn("Panel/btn_spintoget");
+        EXPECT_EQ(Utils::GetInt("key_gem", -1), c.bought ? 0 : c.gems) << "the saved wallet";
+        EXPECT_EQ(panel->busy(), c.bought);
+        EXPECT_EQ(spinsOfHero(), spins + (c.bought ? 10 : 0));
+        EXPECT_EQ(MessengeDialog::Instance()->gameObject().activeInHierarchy(), !c.bought) << "NOTGEM";
+        if (c.bought) panel->ClickNothanks();
+        if (MessengeDialog::Instance()->gameObject().activeInHierarchy()) MessengeDialog::Instance()->OnBackPressed();
+        settle(30);
+    }
+}
+
+TEST_F(Spins, EachSpinLogsItsRoadBeforeTheSpinHerosCount) {
+    auto analytics = std::make_shared<gametest::RecordingSink>();
+    HandleFireBase::Instance()->sink = analytics;
+    const std::string count = "SPINNER_UNLOCKED__THORFORM3";
+    pressIn("Panel/btn_free");  // free
+    finishTurn();
+    ResutlsDialog::Instance()->Close();
+    settle(30);
+    pressIn("Panel/btn_free");  // 300 coins
+    finishTurn();
+    ResutlsDialog::Instance()->Close();
+    settle(30);
+    pressIn("Panel/btn_spintoget");
+    panel->ClickNothanks();
+    std::vector<std::string> spins;
+    for (const std::string& e : analytics->events)
+        if (e.rfind("SPINNER_", 0) == 0 && e != "SPINNER_REWARD_CHARRACTER") spins.push_back(e);
+    EXPECT_EQ(spins,
+              (std::vector<std::string>{"SPINNER_FREE", count, "SPINNER_COIN", count, count, "SPINNER_DIAMOND"}));
+}
+
+TEST_F(Spins, AnUnderCountPressOfTheSpinHeroButtonOnlyShowsTheCount) {
+    Utils::SetDataInt(RootManager::kUnlockCountKey, 3, characterStateChild(CS::ThorForm3));
+    spin->Show();
+    auto analytics = std::make_shared<gametest::RecordingSink>();
+    HandleFireBase::Instance()->sink = analytics;
+    Utils::DeleteKeyData(RootManager::kUnlockCountKey, characterStateChild(CS::ThorForm3));
+    pressIn("Panel/btn_unlockCheracter");
+    EXPECT_EQ(spin->txt_watchvideoCharacter->term(), "SPINTOGET");
+    EXPECT_FALSE(Utils::isHashkeyData(RootManager::kUnlockCountKey, characterStateChild(CS::ThorForm3)))
+        << "nothing stored";
+    EXPECT_TRUE(analytics->events.empty()) << "nothing logged";
+    EXPECT_NE(hero(CS::ThorForm3).unlockType, UnlockType::None);
 }
 
 }  // namespace

@@ -43,6 +43,13 @@ struct DesignRow {
     float duration = 0;
     // Bullets: the AI notice (true, false) after skill 1, (false, false) after the others.
     Base::AiNotice notice = Base::AiNotice::None;
+    // What a row does besides its kind, checked on every row: a charge's drift, a drop's jitter,
+    // where a hit's effect shows, a second action and the shot sound.
+    bool drift = false;
+    bool jitter = false;
+    Base::Spot effectSpot = Base::Spot::Chest;
+    Base::Extra extra = Base::Extra::None;
+    bool shot = false;
 };
 
 // The skill-1 row every hero form has: a bullet from its side pair, the whole BulletDamage,
@@ -115,9 +122,12 @@ inline void expectDesign(std::string_view script, const std::vector<DesignRow>& 
             EXPECT_NEAR(row->distance, d.distance, 1e-6f);
             EXPECT_NEAR(row->duration, d.duration, 1e-6f);
         }
-        if (d.kind == K::Bullet) {
-            EXPECT_EQ(row->notice, d.notice);
-        }
+        EXPECT_EQ(row->notice, d.notice) << "the AI notice";
+        EXPECT_EQ(row->drift, d.drift) << "drift";
+        EXPECT_EQ(row->jitter, d.jitter) << "jitter";
+        EXPECT_EQ(row->effectSpot, d.effectSpot) << "effect spot";
+        EXPECT_EQ(row->extra, d.extra) << "extra";
+        EXPECT_EQ(row->playShot, d.shot) << "shot sound";
     }
 }
 

@@ -31,25 +31,26 @@ TEST(ThanosTable, FirstForm) {
 }
 
 TEST(ThanosTable, SecondForm) {
-    skilltest::expectDesign("ThanosForm2Event",
-                            {kSkill1F1,
-                             {.event = "Skill2TuLuc", .kind = K::Charge, .pool = "tuLucSkill2F2Pooler"},
-                             {.event = "Skill2Instance", .kind = K::Drop, .pool = "skill2F2Pooler", .duration = 0.25f},
-                             {.event = "Skill2",
-                              .kind = K::Hit,
-                              .base = D::Skill2,
-                              .share = 1.f / 3,
-                              .push = "stt",
-                              .effect = "effectSkill2F2Pooler"},
-                             {.event = "Skill3TuLuc", .kind = K::Charge, .pool = "tuLucSkill3F2Pooler", .anchor = 3},
-                             {.event = "Skill3",
-                              .kind = K::Bullet,
-                              .pool = "skill3F2PlayerPooler",
-                              .enemyPool = "skill3F2EnemyPooler",
-                              .base = D::Skill3,
-                              .share = 1,
-                              .push = "collider",
-                              .notice = AiNotice::Other}});
+    skilltest::expectDesign(
+        "ThanosForm2Event",
+        {kSkill1F1,
+         {.event = "Skill2TuLuc", .kind = K::Charge, .pool = "tuLucSkill2F2Pooler"},
+         {.event = "Skill2Instance", .kind = K::Drop, .pool = "skill2F2Pooler", .duration = 0.25f, .jitter = true},
+         {.event = "Skill2",
+          .kind = K::Hit,
+          .base = D::Skill2,
+          .share = 1.f / 3,
+          .push = "stt",
+          .effect = "effectSkill2F2Pooler"},
+         {.event = "Skill3TuLuc", .kind = K::Charge, .pool = "tuLucSkill3F2Pooler", .anchor = 3},
+         {.event = "Skill3",
+          .kind = K::Bullet,
+          .pool = "skill3F2PlayerPooler",
+          .enemyPool = "skill3F2EnemyPooler",
+          .base = D::Skill3,
+          .share = 1,
+          .push = "collider",
+          .notice = AiNotice::Other}});
     EXPECT_TRUE(SkillScriptCatalogue::find("ThanosForm2Event")->handlers()[2].jitter) << "the jitter variant";
 }
 
