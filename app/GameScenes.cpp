@@ -62,20 +62,29 @@ namespace {
 constexpr const char* kLoadingDialogPath = "LoadingDialog/LoadingDialog";
 constexpr const char* kTopMenuPath = "TopMenu/TopMenu";
 constexpr const char* kAudioManagerPath = "AudioManager/AudioManager";
-constexpr const char* kMessengePath = "DialogManager/MessengeDialog";
-constexpr const char* kInternetPath = "DialogManager/InternetDialog";
-constexpr const char* kControlPath = "DialogManager/DialogControl";
-constexpr const char* kResultsPath = "DialogManager/ResutlsDialog";
-constexpr const char* kPackContentsPath = "DialogManager/RewardPackUnlock";
-constexpr const char* kHeroesPath = "DialogManager/HeroesManager";
-constexpr const char* kSpinPath = "DialogManager/SpinManager";
-constexpr const char* kSettingPath = "DialogManager/SettingDialog";
-constexpr const char* kRatePath = "DialogManager/RateDialog";
-constexpr const char* kShopPath = "DialogManager/ShopManager";
-constexpr const char* kQuestPath = "DialogManager/QuestManager";
-constexpr const char* kPackOfferPath = "DialogManager/PackDialog";
-constexpr const char* kRemoveAdsPath = "DialogManager/RemoveAdsDialog";
-constexpr const char* kGiftPath = "DialogManager/GiftOnlyHomeDialog";
+// The popups of the dialog stack, one row each: its resource path and its builder. The dialog
+// manager copies them at start-up in this order (docs/menus.md, "Adding a popup").
+struct Popup {
+    const char* path;
+    const char* name;
+    void (*build)(plat::GameObject&);
+};
+constexpr Popup kPopups[] = {
+    {"DialogManager/QuestManager", "QuestManager", QuestManager::Build},
+    {"DialogManager/SettingDialog", "SettingDialog", SettingDialog::Build},
+    {"DialogManager/ShopManager", "ShopManager", ShopManager::Build},
+    {"DialogManager/SpinManager", "SpinManager", SpinManager::Build},
+    {"DialogManager/ResutlsDialog", "ResutlsDialog", ResutlsDialog::Build},
+    {"DialogManager/RateDialog", "RateDialog", RateDialog::Build},
+    {"DialogManager/InternetDialog", "InternetDialog", InternetDialog::Build},
+    {"DialogManager/HeroesManager", "HeroesManager", HeroesManager::Build},
+    {"DialogManager/PackDialog", "PackDialog", PackDialog::Build},
+    {"DialogManager/DialogControl", "DialogControl", DialogControl::Build},
+    {"DialogManager/RewardPackUnlock", "RewardPackUnlock", RewardPackUnlock::Build},
+    {"DialogManager/MessengeDialog", "MessengeDialog", MessengeDialog::Build},
+    {"DialogManager/RemoveAdsDialog", "RemoveAdsDialog", RemoveAdsDialog::Build},
+    {"DialogManager/GiftOnlyHomeDialog", "GiftOnlyHomeDialog", GiftOnlyHomeDialog::Build},
+};
 constexpr const char* kUnlockCharacterPath = "DialogManager/DialogUnlockCharacter";
 constexpr const char* kCoinIconPath = "RoyalCollecting/CoinIcon";
 constexpr const char* kGemIconPath = "RoyalCollecting/GemIcon";
@@ -137,24 +146,11 @@ void buildDialogManager() {
     plat::GameObject* over = canvasLayer("DialogsOverTopBar", object, 150);
     manager.parentHaveTopbar = under;
     manager.parentNoHaveTopbar = over;
-    manager.noInternet = plat::Resources::load(kInternetPath);
-    manager.dialogControl = plat::Resources::load(kControlPath);
-    manager.dialogMessenger = plat::Resources::load(kMessengePath);
-    manager.resutlsDialog = plat::Resources::load(kResultsPath);
-    manager.rewardPackUnlock = plat::Resources::load(kPackContentsPath);
-    manager.heroesManager = plat::Resources::load(kHeroesPath);
-    manager.spinManager = plat::Resources::load(kSpinPath);
-    manager.settingDialog = plat::Resources::load(kSettingPath);
-    manager.rateDialog = plat::Resources::load(kRatePath);
-    manager.shopManager = plat::Resources::load(kShopPath);
-    manager.questManager = plat::Resources::load(kQuestPath);
-    manager.PackDialog = plat::Resources::load(kPackOfferPath);
-    manager.removeAdsDialog = plat::Resources::load(kRemoveAdsPath);
-    manager.giftOnlyHomeDialog = plat::Resources::load(kGiftPath);
+    for (const Popup& popup : kPopups) manager.dialogTemplates.push_back(plat::Resources::load(popup.path));
 
     manager.posPostionCoin = &plat::GameObject::createUI("PopCoin", over)->transform();
     manager.posPostionGem = &plat::GameObject::createUI("PopGem", over)->transform();
-    if (TopMenu* top = TopMenu::Instance()) {
+    if (TopMenu* top = TopMenu::Require("DialogManager: no TopMenu; the loading scene copies it before the dialogs")) {
         manager.itemDisplayerCoin = flyTarget(top->txt_Coin, true);
         manager.itemDiasplayerGem = flyTarget(top->txt_Gem, false);
     }
@@ -202,7 +198,7 @@ void buildLoading() {
         gNotificationPlan ? *gNotificationPlan : NotificationData{};
     Information::InformationDictionary::Instance();
     copyOf(kTopMenuPath);
-    if (TopMenu* top = TopMenu::Instance()) top->Hide();
+    if (TopMenu* top = TopMenu::Require("the loading scene: the TopMenu template made no TopMenu")) top->Hide();
     buildDialogManager();
 
     plat::GameObject* overlay = copyOf(kLoadingDialogPath);
@@ -224,24 +220,12 @@ void registerTemplates() {
     plat::Resources::add(kLoadingDialogPath, plat::Template("LoadingDialog", LoadingDialog::Build));
     plat::Resources::add(kTopMenuPath, plat::Template::makeUi("TopMenu", TopMenu::Build));
     plat::Resources::add(kAudioManagerPath, plat::Template("AudioManager", AudioManager::Build));
-    plat::Resources::add(kMessengePath, plat::Template::makeUi("MessengeDialog", MessengeDialog::Build));
-    plat::Resources::add(kInternetPath, plat::Template::makeUi("InternetDialog", InternetDialog::Build));
-    plat::Resources::add(kControlPath, plat::Template::makeUi("DialogControl", DialogControl::Build));
+    for (const Popup& popup : kPopups)
+        plat::Resources::add(popup.path, plat::Template::makeUi(popup.name, popup.build));
     HeroesManager::registerTemplates();
     HeroesSelectedManager::registerTemplates();
     VersusManagerUI::registerTemplates();
-    plat::Resources::add(kResultsPath, plat::Template::makeUi("ResutlsDialog", ResutlsDialog::Build));
-    plat::Resources::add(kPackContentsPath, plat::Template::makeUi("RewardPackUnlock", RewardPackUnlock::Build));
-    plat::Resources::add(kHeroesPath, plat::Template::makeUi("HeroesManager", HeroesManager::Build));
-    plat::Resources::add(kSpinPath, plat::Template::makeUi("SpinManager", SpinManager::Build));
-    plat::Resources::add(kSettingPath, plat::Template::makeUi("SettingDialog", SettingDialog::Build));
-    plat::Resources::add(kRatePath, plat::Template::makeUi("RateDialog", RateDialog::Build));
-    plat::Resources::add(kShopPath, plat::Template::makeUi("ShopManager", ShopManager::Build));
     QuestManager::registerTemplates();
-    plat::Resources::add(kQuestPath, plat::Template::makeUi("QuestManager", QuestManager::Build));
-    plat::Resources::add(kPackOfferPath, plat::Template::makeUi("PackDialog", PackDialog::Build));
-    plat::Resources::add(kRemoveAdsPath, plat::Template::makeUi("RemoveAdsDialog", RemoveAdsDialog::Build));
-    plat::Resources::add(kGiftPath, plat::Template::makeUi("GiftOnlyHomeDialog", GiftOnlyHomeDialog::Build));
     plat::Resources::add(kUnlockCharacterPath,
                          plat::Template::makeUi("DialogUnlockCharacter", DialogUnlockCharacter::Build));
     gFlySettings = FlyEffectSettings::fromContent();

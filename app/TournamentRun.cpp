@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/BotFight.h"
+#include "app/BotRun.h"
 #include "app/PlayerBot.h"
 #include "core/CharacterState.h"
 #include "core/DataUtils.h"
@@ -21,16 +22,9 @@
 namespace TournamentRun {
 namespace {
 
-TournamentManagerUI* bracket() {
-    RootManager* root = RootManager::Instance();
-    HomeMenu* home = root ? root->mHomeMenu.get() : nullptr;
-    ModeManagerUI* modes = home ? home->modeManagerUI.get() : nullptr;
-    return modes ? modes->tournament.get() : nullptr;
-}
-
-class Run {
+class Run : public BotRun {
 public:
-    explicit Run(const Options& o) : walk_(o, 10) {}
+    explicit Run(const Options& o) : BotRun(o) {}
 
     int run() {
         // Heroes whose fight scripts are not built yet cannot fight: the walk's draws leave
@@ -130,15 +124,14 @@ private:
         std::fprintf(walk_.out(), "fight over: %s\n", DataUtils::isWinMatchTournamment.get() ? "won" : "lost");
         return true;
     }
-    ScreenWalk walk_;
-    PlayerBot bot_;
+    static TournamentManagerUI* bracket() {
+        ModeManagerUI* modes = modePanels();
+        return modes ? modes->tournament.get() : nullptr;
+    }
 };
 
 }  // namespace
 
-int run(const Options& options) {
-    Run r(options);
-    return r.run();
-}
+int run(const Options& options) { return BotRun::play<Run>(options); }
 
 }  // namespace TournamentRun

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/BotFight.h"
+#include "app/BotRun.h"
 #include "app/PlayerBot.h"
 #include "core/CharacterState.h"
 #include "core/DataUtils.h"
@@ -21,13 +22,6 @@
 namespace VersusRun {
 namespace {
 
-VersusManagerUI* panel() {
-    RootManager* root = RootManager::Instance();
-    HomeMenu* home = root ? root->mHomeMenu.get() : nullptr;
-    ModeManagerUI* modes = home ? home->modeManagerUI.get() : nullptr;
-    return modes ? modes->versusManager.get() : nullptr;
-}
-
 std::string names(const std::vector<CharacterState>& team) {
     if (team.empty()) return "nobody";
     std::string out;
@@ -35,9 +29,9 @@ std::string names(const std::vector<CharacterState>& team) {
     return out;
 }
 
-class Run {
+class Run : public BotRun {
 public:
-    explicit Run(const Options& o) : walk_(o, 10) {}
+    explicit Run(const Options& o) : BotRun(o) {}
 
     int run() {
         if (!walk_.home()) return 1;
@@ -126,15 +120,14 @@ private:
                                  std::to_string(i - first);
         return walk_.press(path.c_str());
     }
-    ScreenWalk walk_;
-    PlayerBot bot_;
+    static VersusManagerUI* panel() {
+        ModeManagerUI* modes = modePanels();
+        return modes ? modes->versusManager.get() : nullptr;
+    }
 };
 
 }  // namespace
 
-int run(const Options& options) {
-    Run r(options);
-    return r.run();
-}
+int run(const Options& options) { return BotRun::play<Run>(options); }
 
 }  // namespace VersusRun

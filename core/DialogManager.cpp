@@ -14,12 +14,8 @@
 #include "services/AdsManager.h"
 
 void DialogManager::Init() {
-    const plat::Template* templates[] = {questManager,    settingDialog,     shopManager,      spinManager,
-                                         resutlsDialog,   rateDialog,        noInternet,       heroesManager,
-                                         PackDialog,      dialogControl,     rewardPackUnlock, dialogMessenger,
-                                         removeAdsDialog, giftOnlyHomeDialog};
-    plat::Log::info("FIELD:  ", std::size(templates));
-    for (const plat::Template* tpl : templates) makeCopy(tpl);
+    plat::Log::info("FIELD:  ", dialogTemplates.size());
+    for (const plat::Template* tpl : dialogTemplates) makeCopy(tpl);
 
     if (RootManager* root = RootManager::Instance()) {
         root->SetTagertRoyal(true, itemDisplayerCoin.get(), posPostionCoin.get());

@@ -24,21 +24,9 @@ public:
     plat::Ref<plat::GameObject> parentHaveTopbar;    // dialogs that keep the top bar visible
     plat::Ref<plat::GameObject> parentNoHaveTopbar;  // dialogs drawn over the top bar
 
-    // The dialog templates; each one that is set gets one copy at start-up.
-    const plat::Template* questManager = nullptr;
-    const plat::Template* settingDialog = nullptr;
-    const plat::Template* shopManager = nullptr;
-    const plat::Template* spinManager = nullptr;
-    const plat::Template* resutlsDialog = nullptr;
-    const plat::Template* rateDialog = nullptr;
-    const plat::Template* noInternet = nullptr;
-    const plat::Template* heroesManager = nullptr;
-    const plat::Template* PackDialog = nullptr;
-    const plat::Template* dialogControl = nullptr;
-    const plat::Template* rewardPackUnlock = nullptr;
-    const plat::Template* dialogMessenger = nullptr;
-    const plat::Template* removeAdsDialog = nullptr;
-    const plat::Template* giftOnlyHomeDialog = nullptr;
+    // The dialog templates (the popups of app/GameScenes.cpp's table): each one gets one copy
+    // at start-up, hidden, in this order.
+    std::vector<const plat::Template*> dialogTemplates;
 
     // After a stacked dialog was closed and taken off the stack (the top bar follows what is
     // under it).

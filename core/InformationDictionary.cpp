@@ -1,7 +1,6 @@
 #include "core/InformationDictionary.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/GameTables.h"
 #include "platform/app/Application.h"
@@ -104,17 +103,16 @@ IndexInformation InformationDictionary::GetCharacterInformation(CharacterState i
 
 const RatioInformation& InformationDictionary::GetCharacterRatio(CharacterRatioState id) const {
     auto it = _ratioInformation.find(id);
-    if (it == _ratioInformation.end())
-        throw std::out_of_range("InformationDictionary: no ratio record for " + std::to_string(static_cast<int>(id)));
-    return *it->second;
+    if (it != _ratioInformation.end()) return *it->second;
+    plat::Log::error("InformationDictionary: no ratio record for ", static_cast<int>(id),
+                     "; the combatant fights without skills");
+    static const RatioInformation none;
+    return none;
 }
 
-const AI& InformationDictionary::GetAi(DataUtils::TYPE_AI typeAi) const {
+const AI* InformationDictionary::GetAi(DataUtils::TYPE_AI typeAi) const {
     auto it = _ais.find(typeAi);
-    if (it == _ais.end())
-        throw std::out_of_range("InformationDictionary: no AI record for level " +
-                                std::to_string(static_cast<int>(typeAi)));
-    return *it->second;
+    return it != _ais.end() ? it->second : nullptr;
 }
 
 const std::string& InformationDictionary::GetAvatarWithId(CharacterState characterState) const {

@@ -53,9 +53,11 @@ public:
     // A fresh record with the id, name and the four stats of id's hero record, or of
     // IronManForm1's when the table has no record for id.
     IndexInformation GetCharacterInformation(CharacterState id) const;
-    // Throw std::out_of_range for a value the tables lack.
+    // The ratio record of id; for an id the tables lack, an error in the log and a record of
+    // zeros (the combatant fights without skills).
     const RatioInformation& GetCharacterRatio(CharacterRatioState id) const;
-    const AI& GetAi(DataUtils::TYPE_AI typeAi) const;
+    // The AI profile of the level; null for a level the tables lack.
+    const AI* GetAi(DataUtils::TYPE_AI typeAi) const;
     // The avatar sprite id; IronManForm1's for a miss.
     const std::string& GetAvatarWithId(CharacterState characterState) const;
     // The combatant template of each side; the slot-0 template for a miss.

@@ -153,9 +153,10 @@ void MessengeDialog::onSecondary() {
 void MessengeDialog::shopJump(int tab) {
     TopMenu* top = TopMenu::Instance();
     if (isHeroSelected) {
-        // The hero pick screen is left behind: the back button brings the hero list back.
+        // The hero pick screen is left behind, hidden: the back button brings the hero list back.
+        if (const std::function<void()>& hide = hideHeroPick.get()) hide();
         if (top) {
-            top->idBackWhenHerosPush = 111;
+            top->idBackWhenHerosPush = TopMenu::INDE_SHOP_BACK_TO_SPIN;
             top->SetDialog(HeroesManager::Instance(), TopMenu::key_SPIN, DataUtils::TypeBack::DIALOG);
         }
     } else if (top) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Dialog.h"
+#include "platform/app/Statics.h"
 #include "platform/core/Ref.h"
 #include "platform/time/Routine.h"
 
@@ -21,6 +22,10 @@ class Text;
 class MessengeDialog : public Dialog<MessengeDialog> {
 public:
     static constexpr int kRemoveAdsGems = 300;
+
+    // Hides the hero pick screen of the home menu, which a shop jump opened over it leaves
+    // behind: the home menu sets it while it is enabled; empty elsewhere.
+    static inline plat::ProcessStatic<std::function<void()>> hideHeroPick{};
 
     plat::Ref<plat::GameObject> Confim;
     plat::Ref<plat::GameObject> YesNo;

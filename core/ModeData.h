@@ -11,7 +11,7 @@ public:
     std::vector<ModeEmpty> modeEmpties;
 
     // Entry typeAI of the detalReward list of the first reward row of kind typeRe in the
-    // first mode row numbered idMode; -1 when there is no such mode row or reward row.
-    // Throws std::out_of_range when that row has no amount for typeAI.
+    // first mode row numbered idMode; -1 when there is no such mode row or reward row, and -1
+    // with an error in the log when that row has no amount for typeAI.
     int GetValue(int idMode, RewardEmpty::TypeReward typeRe, DataUtils::TYPE_AI typeAI) const;
 };

@@ -444,14 +444,8 @@ void refreshWallet() {
 
 int RootManager::versusReward(int rewardKind) const {
     const auto kind = static_cast<RewardEmpty::TypeReward>(rewardKind);
-    int value = -1;
-    try {
-        value = modeData->GetValue(1, kind, DataUtils::type_AI);
-    } catch (const std::out_of_range& e) {
-        plat::Log::error("SetWinGame: ", e.what(), "; nothing is paid for it");
-        return 0;
-    }
-    return value < 0 ? 0 : value;  // no reward row of that kind pays nothing
+    const int value = modeData->GetValue(1, kind, DataUtils::type_AI);
+    return value < 0 ? 0 : value;  // no reward row or amount of that kind pays nothing
 }
 
 void RootManager::payStory(int coins, int gems, bool x2Reward) {

@@ -3,6 +3,7 @@
 // becomes Instance() and runs Init once; a later duplicate destroys its own object and leaves
 // Instance() alone. Derived classes that override onCreate or onDestroy call the base first.
 #include "platform/app/Statics.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -12,6 +13,15 @@ class Singleton : public plat::Behaviour {
 public:
     // The registered instance, or null.
     static T* Instance() { return instance_.get().get(); }
+
+    // The registered instance where its absence means the scene was built wrong: a dev build
+    // stops there with the sentence, which says what is missing and what builds it. A release
+    // build gets null for the caller's guard. Where absence is a legal state, use Instance().
+    static T* Require([[maybe_unused]] const char* sentence) {
+        T* instance = Instance();
+        PLAT_ASSERT(instance, sentence);
+        return instance;
+    }
 
     virtual void Init() {}
 

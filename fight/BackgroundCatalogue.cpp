@@ -3,7 +3,6 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "fight/BackgroundInGameManager.h"
 #include "fight/BackgroundType.h"
@@ -11,6 +10,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "platform/data/DataError.h"
 #include "platform/data/Json.h"
 
 namespace {
@@ -18,17 +18,22 @@ namespace {
 using Json = nlohmann::json;
 
 [[noreturn]] void fail(const std::string& file, const std::string& entry, const std::string& what) {
-    throw std::runtime_error(file + ": " + (entry.empty() ? "" : entry + ": ") + what);
+    throw plat::DataError(file, entry, "", what);
+}
+
+[[noreturn]] void fail(const std::string& file, const std::string& entry, const std::string& member,
+                       const std::string& what) {
+    throw plat::DataError(file, entry, member, what);
 }
 
 LayerBackground parseLayer(const Json& l, const std::string& file, const std::string& entry) {
     if (!l.is_object()) fail(file, entry, "must be an object");
     for (const auto& [key, value] : l.items())
-        if (key != "material" && key != "speed") fail(file, entry, "unknown member '" + key + "'");
+        if (key != "material" && key != "speed") fail(file, entry, key, "is not a member of this table");
     if (!l.contains("material") || !l.at("material").is_string() || l.at("material").get<std::string>().empty())
-        fail(file, entry, "member 'material' must be a material name");
+        fail(file, entry, "material", "must be a material name");
     if (!l.contains("speed") || !l.at("speed").is_number() || !std::isfinite(l.at("speed").get<double>()))
-        fail(file, entry, "member 'speed' must be a number");
+        fail(file, entry, "speed", "must be a number");
     LayerBackground out;
     out.layer.name = l.at("material").get<std::string>();
     out.speed = l.at("speed").get<float>();
@@ -44,24 +49,21 @@ BackgroundCatalogue BackgroundCatalogue::load(const std::string& path) {
 BackgroundCatalogue BackgroundCatalogue::parse(const Json& doc, const std::string& fileName) {
     if (!doc.is_object()) fail(fileName, "", "must be an object");
     BackgroundCatalogue out;
-    if (!doc.contains("pool") || !doc.at("pool").is_boolean())
-        fail(fileName, "", "member 'pool' must be true or false");
+    if (!doc.contains("pool") || !doc.at("pool").is_boolean()) fail(fileName, "", "pool", "must be true or false");
     out.pool = doc.at("pool").get<bool>();
     if (!doc.contains("backgrounds") || !doc.at("backgrounds").is_array())
-        fail(fileName, "", "member 'backgrounds' must be a list");
+        fail(fileName, "", "backgrounds", "must be a list");
     const Json& list = doc.at("backgrounds");
     if (list.size() != kBackgroundTypeNames.size())
-        fail(fileName, "",
-             "member 'backgrounds' must list " + std::to_string(kBackgroundTypeNames.size()) +
-                 " backgrounds, one per type in type order");
+        fail(fileName, "", "backgrounds",
+             "must list " + std::to_string(kBackgroundTypeNames.size()) + " backgrounds, one per type in type order");
     for (size_t i = 0; i < list.size(); ++i) {
         const Json& b = list[i];
         const std::string expected(kBackgroundTypeNames[i]);
         const std::string entry = "backgrounds[" + std::to_string(i) + "]";
         if (!b.is_object() || !b.contains("type") || b.at("type") != expected)
-            fail(fileName, entry, "member 'type' must be \"" + expected + "\"");
-        if (!b.contains("layers") || !b.at("layers").is_array())
-            fail(fileName, expected, "member 'layers' must be a list");
+            fail(fileName, entry, "type", "must be \"" + expected + "\"");
+        if (!b.contains("layers") || !b.at("layers").is_array()) fail(fileName, expected, "layers", "must be a list");
         Background bg;
         bg.name = expected;
         const Json& layers = b.at("layers");

@@ -462,4 +462,16 @@ void CombatantController::BtnWin() {
     if (_callbackReset) _callbackReset();
 }
 
+void CombatantController::takeFigure(plat::Transform* body, plat::Animator* animator, plat::Transform* trail,
+                                     plat::Ref<plat::Transform>& camera, plat::Transform* newCamera, Sex sex) {
+    _skeletonGhost = body ? body->gameObject().getComponent<plat::SkeletonGhost>() : nullptr;
+    _animator = animator;
+    _teleportScale = trail;
+    IngameCanvasController* h = hub();
+    if (h && camera) h->RemoveCameraTarget(camera.get());
+    camera = newCamera;
+    if (h && newCamera) h->AddCameraTarget(newCamera);
+    _sex = sex;
+}
+
 }  // namespace Base

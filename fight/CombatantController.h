@@ -218,6 +218,12 @@ protected:
     void setState(PlayerState value);
     PlayerState _state = PlayerState::IDLE;  // the side's _playerState / _enemyState
 
+    // Takes the figure a registration hands over (SetPlayer, SetEnemy): the ghost of its
+    // skeleton on body, its animator, dash trail and sex, and its camera target newCamera,
+    // which replaces the side's old one (camera) on the hub's camera list.
+    void takeFigure(plat::Transform* body, plat::Animator* animator, plat::Transform* trail,
+                    plat::Ref<plat::Transform>& camera, plat::Transform* newCamera, Sex sex);
+
     // The hub (null outside a fight) and its phase.
     IngameCanvasController* hub() const;
     GameState phase() const;

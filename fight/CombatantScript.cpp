@@ -120,13 +120,9 @@ void CombatantScript::Register(TranformState state) {
     if (hub->typeCharacterMode == DataUtils::TYPE_CHARACTER_MODE::MUTILVSMUTIL)
         attack *= static_cast<float>(hub->upgradeDamage);
 
-    RatioInformation ratio;
-    try {
-        ratio = tables->GetCharacterRatio(characterRatioState);
-    } catch (const std::out_of_range& e) {
-        plat::Log::error("CombatantScript: ", e.what(), "; ", gameObject().name(), " fights without skills");
-        ratio.id = characterRatioState;
-    }
+    // A miss gives the record of zeros: the combatant keeps its own ratio id and no skills.
+    RatioInformation ratio = tables->GetCharacterRatio(characterRatioState);
+    ratio.id = characterRatioState;
     BulletDamage = attack * ratio.skill1Damage;
     Skill2Damage = attack * ratio.skill2Damage;
     Skill3Damage = attack * ratio.skill3Damage;

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 #include "fight/EffectInfo.h"
@@ -14,6 +13,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "platform/data/DataError.h"
 #include "platform/data/Json.h"
 
 namespace {
@@ -21,27 +21,31 @@ namespace {
 using Json = nlohmann::json;
 
 [[noreturn]] void fail(const std::string& file, const std::string& entry, const std::string& what) {
-    throw std::runtime_error(file + ": " + (entry.empty() ? "" : entry + ": ") + what);
+    throw plat::DataError(file, entry, "", what);
+}
+
+[[noreturn]] void fail(const std::string& file, const std::string& entry, const std::string& member,
+                       const std::string& what) {
+    throw plat::DataError(file, entry, member, what);
 }
 
 template <class E, size_t N>
 E readChoice(const Json& e, const char* member, const char* const (&names)[N], const std::string& file,
              const std::string& entry) {
-    if (!e.contains(member)) fail(file, entry, std::string("member '") + member + "' is missing");
+    if (!e.contains(member)) fail(file, entry, member, "is missing");
     const Json& v = e.at(member);
     if (v.is_string())
         for (size_t i = 0; i < N; ++i)
             if (v.get<std::string>() == names[i]) return static_cast<E>(i);
     std::string allowed;
     for (size_t i = 0; i < N; ++i) allowed += std::string(i ? ", " : "") + "\"" + names[i] + "\"";
-    fail(file, entry, std::string("member '") + member + "' must be one of " + allowed);
+    fail(file, entry, member, "must be one of " + allowed);
 }
 
 float readPositive(const Json& e, const char* member, const std::string& file, const std::string& entry) {
-    if (!e.contains(member)) fail(file, entry, std::string("member '") + member + "' is missing");
+    if (!e.contains(member)) fail(file, entry, member, "is missing");
     const Json& v = e.at(member);
-    if (!v.is_number() || v.get<double>() <= 0)
-        fail(file, entry, std::string("member '") + member + "' must be a number above 0");
+    if (!v.is_number() || v.get<double>() <= 0) fail(file, entry, member, "must be a number above 0");
     return v.get<float>();
 }
 
@@ -54,7 +58,7 @@ EffectEntry parseEntry(const Json& e, std::string owner, std::string stem, const
     const std::string name = owner + "/" + stem;
     if (!e.is_object()) fail(file, name, "must be an object");
     for (const auto& [key, value] : e.items())
-        if (!kMembers.count(key)) fail(file, name, "unknown member '" + key + "'");
+        if (!kMembers.count(key)) fail(file, name, key, "is not a member of this table");
     EffectEntry out;
     out.owner = std::move(owner);
     out.stem = std::move(stem);
@@ -64,13 +68,12 @@ EffectEntry parseEntry(const Json& e, std::string owner, std::string stem, const
     if (out.mover == EffectMover::Bullet) {
         out.speed = readPositive(e, "speed", file, name);
     } else if (e.contains("speed")) {
-        fail(file, name, "member 'speed' belongs to a \"bullet\" mover only");
+        fail(file, name, "speed", "belongs to a \"bullet\" mover only");
     }
     out.hideAfter = readPositive(e, "hideAfter", file, name);
     if (e.contains("sound") && !e.at("sound").is_null()) {
         const Json& s = e.at("sound");
-        if (!s.is_string() || s.get<std::string>().empty())
-            fail(file, name, "member 'sound' must be a sound name or null");
+        if (!s.is_string() || s.get<std::string>().empty()) fail(file, name, "sound", "must be a sound name or null");
         out.sound = s.get<std::string>();
     }
     return out;

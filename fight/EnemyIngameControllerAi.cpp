@@ -100,10 +100,11 @@ const AI& EnemyIngameController::Ai() {
         _ai = fallbackAi();
         return _ai;
     }
-    try {
-        _ai = tables->GetAi(_difficultLevel);
-    } catch (const std::out_of_range& e) {
-        plat::Log::error("EnemyIngameController: ", e.what(), "; the enemy fights with the fallback AI record");
+    if (const AI* profile = tables->GetAi(_difficultLevel)) {
+        _ai = *profile;
+    } else {
+        plat::Log::error("EnemyIngameController: no AI record for level ", static_cast<int>(_difficultLevel),
+                         "; the enemy fights with the fallback AI record");
         _ai = fallbackAi();
     }
     return _ai;

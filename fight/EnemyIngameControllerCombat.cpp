@@ -56,14 +56,8 @@ void EnemyIngameController::SetEnemy(IndexInformation indexInformation, RatioInf
     _characterState = indexInformation.id;
     _characterRatioState = ratioInformation.id;
 
-    _skeletonGhost = enemyTransform ? enemyTransform->gameObject().getComponent<plat::SkeletonGhost>() : nullptr;
-    _animator = setAnimator;
     _enemy = enemyTransform;
-    _teleportScale = effectTeleport;
-    if (h && _enemyCamera) h->RemoveCameraTarget(_enemyCamera.get());
-    _enemyCamera = setCamera;
-    if (h && setCamera) h->AddCameraTarget(setCamera);
-    _sex = setSex;
+    takeFigure(enemyTransform, setAnimator, effectTeleport, _enemyCamera, setCamera, setSex);
     _eventDefend = false;
     _eventAttack = false;
     _eventBreaking = false;

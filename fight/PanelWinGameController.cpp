@@ -1,7 +1,5 @@
 #include "fight/PanelWinGameController.h"
 
-#include <stdexcept>
-
 #include "core/AudioManager.h"
 #include "core/DataStory.h"
 #include "core/DataUtils.h"
@@ -62,12 +60,7 @@ plat::GameObject* labelled(const char* name, plat::GameObject* parent, plat::Vec
 
 // A versus amount of the mode table; -1 when the table has none for the AI level.
 int versusAmount(const ModeData& modes, RewardEmpty::TypeReward kind, DataUtils::TYPE_AI level) {
-    try {
-        return modes.GetValue(1, kind, level);
-    } catch (const std::out_of_range& e) {
-        plat::Log::error("PanelWinGameController: ", e.what());
-        return -1;
-    }
+    return modes.GetValue(1, kind, level);
 }
 
 int& rateCounter() {

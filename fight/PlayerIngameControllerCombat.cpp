@@ -97,14 +97,8 @@ void PlayerIngameController::SetPlayer(IndexInformation indexInformation, RatioI
         _characterState = indexInformation.id;
     }
 
-    _skeletonGhost = playerTransform ? playerTransform->gameObject().getComponent<plat::SkeletonGhost>() : nullptr;
-    _animator = setAnimator;
     _player = playerTransform;
-    _teleportScale = effectTeleport;
-    if (h && _playerCamera) h->RemoveCameraTarget(_playerCamera.get());
-    _playerCamera = setCamera;
-    if (h && setCamera) h->AddCameraTarget(setCamera);
-    _sex = setSex;
+    takeFigure(playerTransform, setAnimator, effectTeleport, _playerCamera, setCamera, setSex);
 
     if (_state == State::ACTIVE) BoolActive(false);
     if (teamChange)

@@ -1,17 +1,9 @@
 #pragma once
 // A row of the hero pick's grid.
-#include "menus/HeroRow.h"
+#include "menus/ClickedHeroRow.h"
+#include "menus/HeroSelectedCell.h"
 
-class IClikedListerner;
-
-class GroupHerosSelectedCell : public HeroRow {
+class GroupHerosSelectedCell : public ClickedHeroRow<GroupHerosSelectedCell, HeroSelectedCell> {
 public:
-    IClikedListerner* cliked = nullptr;
-
-    void SetData(const std::vector<IndexInformation*>& records, int start, IClikedListerner* listener);
-
     static void Build(plat::GameObject& root);
-
-protected:
-    void fillSlot(HeroSlot& slot, const IndexInformation* record) override;
 };

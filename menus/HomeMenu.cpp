@@ -2,9 +2,11 @@
 
 #include "core/AudioManager.h"
 #include "core/DataUtils.h"
+#include "core/MessengeDialog.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "menus/HeroesManager.h"
+#include "menus/HeroesSelectedManager.h"
 #include "menus/ModeManagerUI.h"
 #include "menus/SelectModeUI.h"
 #include "menus/TopMenu.h"
@@ -72,11 +74,19 @@ SelectModeUI* HomeMenu::selectModeUI() const {
 }
 
 void HomeMenu::onEnable() {
-    if (RootManager* root = RootManager::Instance()) root->mHomeMenu = this;
+    if (RootManager* root =
+            RootManager::Require("HomeMenu: no RootManager; the loading scene builds it before the home scene"))
+        root->mHomeMenu = this;
+    MessengeDialog::hideHeroPick = [self = plat::Ref<HomeMenu>(this)] {
+        if (!self || !self->modeManagerUI) return;
+        if (HeroesSelectedManager* pick = self->modeManagerUI->heroesSelectedManager.get())
+            pick->gameObject().setActive(false);
+    };
 }
 
 void HomeMenu::onDisable() {
     if (RootManager* root = RootManager::Instance(); root && root->mHomeMenu == this) root->mHomeMenu = nullptr;
+    MessengeDialog::hideHeroPick = {};
 }
 
 void HomeMenu::onStart() {

@@ -8,9 +8,13 @@ object names, the tests' included. With --tests-only it also prints those that o
 name. Inline functions a header defines and nothing uses are never emitted, so they are not
 seen; a function called only by itself is not seen either.
 
-    tools/dead_functions.py [--build build/dev] [--tests-only]
+    tools/dead_functions.py [--build build/dev] [--tests-only] [--check]
+
+With --check it exits 1 when it lists a function (scripts/test runs it so, keeping the list
+empty).
 """
 import argparse
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -66,18 +70,22 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--build", default="build/dev")
     ap.add_argument("--tests-only", action="store_true")
+    ap.add_argument("--check", action="store_true", help="exit 1 when a function is listed")
     a = ap.parse_args()
     refs, game_refs, defs = set(), set(), set()
     found = False
-    for o in objects(a.build):
-        found = True
+
+    def read(o):
         test = is_test(o)
-        for r in referenced(o):
-            refs.add(r)
+        return test, list(referenced(o)), [] if test else list(defined(o))
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        for test, referenced_here, defined_here in pool.map(read, objects(a.build)):
+            found = True
+            refs.update(referenced_here)
             if not test:
-                game_refs.add(r)
-        if not test:
-            defs.update(defined(o))
+                game_refs.update(referenced_here)
+            defs.update(defined_here)
     if not found:
         sys.exit(f"no object files under {a.build}: build it first")
     names = sorted(defs | refs)
@@ -94,6 +102,8 @@ def main():
         only = sorted((ours & used) - used_by_game)
         print(f"# called only by tests: {len(only)}")
         print("\n".join(only))
+    if a.check and dead:
+        sys.exit("dead_functions: the functions above are called by nothing: remove them or call them")
 
 
 def run_input(args, text):

@@ -12,6 +12,8 @@ class Animator;
 
 class AnimatorSystem : public EngineSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Animators;
+
     AnimatorSystem();
     void animate() override;
 

@@ -16,6 +16,8 @@ class Camera;
 
 class CameraSystem : public EngineSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Camera;
+
     static constexpr size_t kCallLogSize = 512;
 
     CameraSystem();

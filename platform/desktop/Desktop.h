@@ -81,6 +81,8 @@ private:
 // The engine system that calls a Desktop in phases 4 and 10.
 class DesktopPhases : public EngineSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Window;
+
     void bind(Desktop* desktop) { desktop_ = desktop; }
     void input() override {
         if (desktop_) desktop_->inputPhase();

@@ -14,6 +14,8 @@ class ParticleSystem;
 
 class Particles : public EngineSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Particles;
+
     Particles();
     void fixedStep() override;
 

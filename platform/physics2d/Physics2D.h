@@ -23,6 +23,8 @@ class GameObject;
 
 class Physics2D : public EngineSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Physics;
+
     Physics2D();
 
     // The first collider on the mask met along start→end (one holding the start counts, at

@@ -12,6 +12,8 @@ class SkeletonFigure;
 
 class SkeletonSystem : public EngineSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Skeletons;
+
     SkeletonSystem();
     static SkeletonSystem& current();
 

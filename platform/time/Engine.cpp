@@ -29,6 +29,18 @@ void EngineSystem::lateUpdate() { unused(kLateUpdate); }
 void EngineSystem::draw() { unused(kDraw); }
 void EngineSystem::frameEnd() { unused(kFrameEnd); }
 
+void Engine::place(EngineSystem& system) {
+    for (int p = 0; p < EngineSystem::kPhaseCount; ++p) {
+        auto& list = phases_[p];
+        auto at = std::upper_bound(list.begin(), list.end(), system.systemOrder_,
+                                   [](SystemOrder order, const EngineSystem* s) { return order < s->systemOrder_; });
+        const auto index = static_cast<size_t>(at - list.begin());
+        list.insert(at, &system);
+        // A system placed before the running one keeps the running one from running twice.
+        if (p == running_ && index <= cursor_) ++cursor_;
+    }
+}
+
 Engine::~Engine() {
     // Facilities first (they may hold refs), then routines, then objects.
     for (auto& phase : phases_) phase.clear();

@@ -29,15 +29,17 @@ public:
     Scheduler& scheduler() { return *scheduler_; }
     SceneManager& scenes() { return *scenes_; }
 
-    // The facility of type S, made on first use (S takes no constructor arguments).
+    // The facility of type S, made on first use (S takes no constructor arguments). It runs in
+    // each phase at the place S::kOrder gives it (SystemOrder::Other when S names none).
     template <class S>
     S& system() {
         for (auto& e : systems_)
             if (e.type == typeKey<S>()) return static_cast<S&>(*e.system);
         auto owned = std::make_unique<S>();
         S& ref = *owned;
+        static_cast<EngineSystem&>(ref).systemOrder_ = S::kOrder;
         systems_.push_back({typeKey<S>(), std::move(owned)});
-        for (auto& phase : phases_) phase.push_back(&ref);
+        place(ref);
         return ref;
     }
     template <class S>
@@ -46,6 +48,9 @@ public:
             if (e.type == typeKey<S>()) return static_cast<S*>(e.system.get());
         return nullptr;
     }
+
+    // The systems that run in a phase, in the order they run.
+    const std::vector<EngineSystem*>& systemsIn(EngineSystem::Phase phase) const { return phases_[phase]; }
 
     // Largest game time one frame may feed the fixed steps.
     static constexpr float kMaxFixedCatchUp = 1.f / 3.f;
@@ -62,12 +67,17 @@ private:
         const void* type;
         std::unique_ptr<EngineSystem> system;
     };
-    // Runs one phase hook of the systems that use it, in creation order; a system made
-    // during the phase runs in it too.
+    // Puts a new system into every phase after the systems of its order and of earlier ones.
+    void place(EngineSystem& system);
+
+    // Runs one phase hook of the systems that use it, in their order; a system made during
+    // the phase runs in it too when its place is after the running one.
     template <class F>
     void eachSystem(EngineSystem::Phase phase, F f) {
         auto& list = phases_[phase];
-        for (size_t i = 0; i < list.size(); ++i) f(*list[i]);
+        running_ = phase;
+        for (cursor_ = 0; cursor_ < list.size(); ++cursor_) f(*list[cursor_]);
+        running_ = EngineSystem::kPhaseCount;
         const auto bit = static_cast<uint8_t>(1u << phase);
         for (size_t i = 0; i < list.size(); ++i)
             if (list[i]->unused_ & bit) {
@@ -82,6 +92,8 @@ private:
     std::vector<SystemEntry> systems_;
     std::vector<EngineSystem*> phases_[EngineSystem::kPhaseCount];
     double fixedAccumulator_ = 0;
+    EngineSystem::Phase running_ = EngineSystem::kPhaseCount;  // the phase eachSystem is in
+    size_t cursor_ = 0;                                        // and its place in it
 };
 
 }  // namespace plat

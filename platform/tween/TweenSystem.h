@@ -28,6 +28,8 @@ namespace plat {
 
 class TweenSystem : public EngineSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Tweens;
+
     TweenSystem();
     ~TweenSystem() override;
 

@@ -13,6 +13,8 @@ namespace plat::ui {
 
 class BackKey : public EngineSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::BackKey;
+
     // The player pressed the key (the device, or a test).
     static void press();
     // It went down this frame and no handler has consumed it yet.

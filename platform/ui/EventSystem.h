@@ -29,6 +29,8 @@ class Graphic;
 
 class EventSystem : public EngineSystem {
 public:
+    static constexpr SystemOrder kOrder = SystemOrder::Pointers;
+
     EventSystem();
     static EventSystem& current();
 

@@ -162,7 +162,7 @@ TEST_F(DialogStartUp, WithoutTheGameRootOrTheAdsServiceTheManagerLogsAndCarriesO
     object->setActive(false);
     auto& manager = object->addComponent<DialogManager>();
     manager.parentNoHaveTopbar = object;
-    manager.dialogMessenger = plat::Resources::load("DialogManager/MessengeDialog");
+    manager.dialogTemplates = {plat::Resources::load("DialogManager/MessengeDialog")};
     object->setActive(true);
     EXPECT_TRUE(log.contains("no game root"));
     EXPECT_TRUE(log.contains("no ads service"));

@@ -104,7 +104,7 @@ TEST_F(InformationDictionaryTest, TemplatesFallBackToSlotZero) {
     EXPECT_EQ(lookup->GetEnemyWithId(static_cast<CharacterState>(5000)), enemyZero);
 }
 
-TEST_F(InformationDictionaryTest, RatiosAndAiProfilesAreFoundOrAnError) {
+TEST_F(InformationDictionaryTest, RatiosAndAiProfilesAreFoundOrTheirFallback) {
     InformationDictionary* lookup = InformationDictionary::Instance();
     ASSERT_NE(lookup, nullptr);
     for (const auto& [state, name] : kCharacterRatioStateNames.entries())
@@ -112,14 +112,16 @@ TEST_F(InformationDictionaryTest, RatiosAndAiProfilesAreFoundOrAnError) {
     const auto& table = GameTables::current().aiInformations->aiInformations;
     for (int level = 0; level <= 4; ++level) {
         const auto typeAi = static_cast<DataUtils::TYPE_AI>(level);
-        const AI& ai = lookup->GetAi(typeAi);
+        const AI* ai = lookup->GetAi(typeAi);
         auto it = std::find_if(table.begin(), table.end(),
                                [&](const AIInformation& i) { return i.difficultLevel == typeAi; });
         ASSERT_NE(it, table.end());
-        EXPECT_EQ(&ai, &it->aI) << "the lookup holds the table's own record";
+        EXPECT_EQ(ai, &it->aI) << "the lookup holds the table's own record";
     }
-    EXPECT_THROW(lookup->GetCharacterRatio(static_cast<CharacterRatioState>(4)), std::out_of_range);
-    EXPECT_THROW(lookup->GetAi(static_cast<DataUtils::TYPE_AI>(5)), std::out_of_range);
+    const RatioInformation& none = lookup->GetCharacterRatio(static_cast<CharacterRatioState>(4));
+    EXPECT_FLOAT_EQ(none.skill1Damage, 0.f);
+    EXPECT_FLOAT_EQ(none.normalAttack1, 0.f);
+    EXPECT_EQ(lookup->GetAi(static_cast<DataUtils::TYPE_AI>(5)), nullptr);
 }
 
 TEST_F(InformationDictionaryTest, ScaleRatioFollowsTheScreenShape) {
@@ -207,7 +209,7 @@ TEST_F(InformationDictionaryTest, ALookupPlacedInASceneRegistersItself) {
     EXPECT_EQ(lookup.GetCharacterInformation(CharacterState::HulkForm1).id, CharacterState::HulkForm1);
     // Tables it was not given leave their lookups empty: the fallbacks answer.
     EXPECT_EQ(lookup.GetPlayerWithId(CharacterState::HulkForm1), nullptr);
-    EXPECT_THROW(lookup.GetAi(DataUtils::TYPE_AI::EASY), std::out_of_range);
+    EXPECT_EQ(lookup.GetAi(DataUtils::TYPE_AI::EASY), nullptr);
 }
 
 TEST_F(InformationDictionaryTest, ARestartDropsTheLookupAndTheTables) {

@@ -82,7 +82,7 @@ TEST_F(MessageBox, AShopJumpOverTheHeroPickLeavesTheWayBackToTheHeroes) {
     box->SetMessenge("Not enough gems", 2, false, true, false);
     box->Show();
     press("Confim/btn_confirm");
-    EXPECT_EQ(TopMenu::Instance()->idBackWhenHerosPush, 111);
+    EXPECT_EQ(TopMenu::Instance()->idBackWhenHerosPush, TopMenu::INDE_SHOP_BACK_TO_SPIN);
     EXPECT_EQ(TopMenu::Instance()->indexTabShop, 2);
     box->SetMessenge("Not enough coins", 4, false, false, false);
     box->Show();

@@ -55,11 +55,11 @@ TEST(ModeDataGetValue, FindsTheAmountOfTheLevel) {
             << "mode " << c.idMode << " kind " << static_cast<int>(c.type) << " level " << static_cast<int>(c.level);
 }
 
-TEST(ModeDataGetValue, ALevelBeyondTheListIsAnError) {
+TEST(ModeDataGetValue, ALevelBeyondTheListHasNoAmount) {
     const ModeData data = table();
-    EXPECT_THROW(data.GetValue(1, Type::GEM, AI::EXTTREME), std::out_of_range);
-    EXPECT_THROW(data.GetValue(1, Type::COIN, AI::TUTORIAL), std::out_of_range);
-    EXPECT_THROW(data.GetValue(1, Type::COIN, static_cast<AI>(-1)), std::out_of_range);
+    EXPECT_EQ(data.GetValue(1, Type::GEM, AI::EXTTREME), -1);
+    EXPECT_EQ(data.GetValue(1, Type::COIN, AI::TUTORIAL), -1);
+    EXPECT_EQ(data.GetValue(1, Type::COIN, static_cast<AI>(-1)), -1);
 }
 
 }  // namespace

@@ -50,4 +50,11 @@ TEST_F(SingletonBase, DestroyingADuplicateLeavesTheInstanceAndDestroyingItClears
     EXPECT_EQ(Service::Instance(), nullptr);
 }
 
+// Where a scene needs a service, its absence is a wiring fault that says so in the dev build.
+TEST_F(SingletonBase, RequireGivesTheInstanceOrStopsWithItsSentence) {
+    EXPECT_DEATH(Service::Require("the test scene builds a Service first"), "the test scene builds a Service first");
+    auto& first = plat::GameObject::create("First")->addComponent<Service>();
+    EXPECT_EQ(Service::Require("unused"), &first);
+}
+
 }  // namespace

@@ -178,15 +178,15 @@ TEST(BackgroundCatalogueTest, BrokenFileNamesTheFileTheBackgroundAndTheMember) {
     };
     const Case cases[] = {
         {"nine backgrounds", [](nlohmann::json& d) { d["backgrounds"].erase(9); },
-         "backgrounds.json: member 'backgrounds' must list 10 backgrounds"},
+         "backgrounds.json: member \"backgrounds\": must list 10 backgrounds"},
         {"out of order", [](nlohmann::json& d) { std::swap(d["backgrounds"][0], d["backgrounds"][1]); },
-         "backgrounds.json: backgrounds[0]: member 'type' must be \"Asgard\""},
+         "backgrounds.json: backgrounds[0]: member \"type\": must be \"Asgard\""},
         {"speed as text", [](nlohmann::json& d) { d["backgrounds"][3]["layers"][1]["speed"] = "fast"; },
-         "backgrounds.json: NewYork: layers[1]: member 'speed' must be a number"},
+         "backgrounds.json: NewYork: layers[1]: member \"speed\": must be a number"},
         {"no material", [](nlohmann::json& d) { d["backgrounds"][2]["layers"][0].erase("material"); },
-         "backgrounds.json: Jotunheim2: layers[0]: member 'material' must be a material name"},
+         "backgrounds.json: Jotunheim2: layers[0]: member \"material\": must be a material name"},
         {"pool missing", [](nlohmann::json& d) { d.erase("pool"); },
-         "backgrounds.json: member 'pool' must be true or false"},
+         "backgrounds.json: member \"pool\": must be true or false"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

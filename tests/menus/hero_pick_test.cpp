@@ -5,6 +5,7 @@
 
 #include "core/DataUtils.h"
 #include "core/DialogManager.h"
+#include "core/MessengeDialog.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "home_fixture.h"
@@ -187,6 +188,22 @@ TEST_F(HeroPick, TheSpinControlOpensTheSpinOverThePickOnlyForALockedHero) {
     EXPECT_EQ(TopMenu::Instance()->_dialog.get(), spin);
     press("SpinManager/Panel/btn_Close");
     EXPECT_FALSE(spin->isHeroSelected);
+}
+
+TEST_F(HeroPick, AShopJumpOfAMessageOpenedOverThePickLeavesThePickBehind) {
+    for (const bool overPick : {false, true}) {
+        SCOPED_TRACE(overPick ? "opened over the pick" : "opened elsewhere");
+        HeroesSelectedManager& p = open(Mode::STORY, 102);
+        MessengeDialog* box = MessengeDialog::Instance();
+        ASSERT_NE(box, nullptr);
+        box->SetMessenge("Not enough gems", 2, false, overPick, false);
+        box->Show();
+        press("Confim/btn_confirm");
+        EXPECT_EQ(p.gameObject().activeSelf(), !overPick);
+        EXPECT_EQ(TopMenu::Instance()->idBackWhenHerosPush, overPick ? TopMenu::INDE_SHOP_BACK_TO_SPIN : -1);
+        EXPECT_EQ(TopMenu::Instance()->indexTabShop, 2);
+        DialogManager::Instance()->ClearStack();
+    }
 }
 
 TEST_F(HeroPick, ThreeVideosUnlockAVideoHeroAndAFailedVideoCountsNothing) {
