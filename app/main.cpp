@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     if (!line.contentDir.empty()) plat::Application::setContentPath(line.contentDir);
     plat::Random::seed(seed);
 
-    if (const std::optional<std::string> broken = ContentCheck::run()) {
+    if (const std::optional<std::string> broken = ContentCheck::runOnce()) {
         std::fprintf(stderr, "herofight: the game's content is broken: %s\n", broken->c_str());
         return 2;
     }

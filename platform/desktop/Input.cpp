@@ -131,6 +131,27 @@ void Input::setStick(int dir, int /*source*/) {
         stickHeld_ = 0;
 }
 
+bool Input::live(GameObject* g) {
+    ui::EventSystem* ev = events();
+    Vector2 at;
+    if (!ev || !g || !g->activeInHierarchy() || !centreOf(g, at)) return false;
+    const auto* button = g->getComponent<ui::Button>();
+    if (!button || !button->isInteractable() || ui::CanvasGroup::effectiveAlpha(*g) <= 0) return false;
+    ui::Graphic* hit = ev->raycast(at);
+    return ui::EventSystem::handlerOf(hit ? &hit->gameObject() : nullptr) == g;
+}
+
+GameObject* Input::submitTarget() {
+    if (focusedByTab_ && live(focused_.get())) return focused_.get();
+    if (World* w = World::currentOrNull()) {
+        std::vector<ui::Button*> buttons;
+        for (GameObject* root : w->roots()) root->getComponentsInChildren<ui::Button>(buttons);
+        for (ui::Button* b : buttons)
+            if (b->submit() && live(&b->gameObject())) return &b->gameObject();
+    }
+    return live(focused_.get()) ? focused_.get() : nullptr;
+}
+
 void Input::focusNext() {
     World* w = World::currentOrNull();
     if (!w) return;
@@ -148,6 +169,7 @@ void Input::focusNext() {
     for (size_t i = 0; i < buttons.size(); ++i)
         if (&buttons[i]->gameObject() == focused_.get()) next = (i + 1) % buttons.size();
     focused_ = &buttons[next]->gameObject();
+    focusedByTab_ = true;
 }
 
 bool Input::handle(const SDL_Event& e) {
@@ -179,7 +201,10 @@ bool Input::handle(const SDL_Event& e) {
                 ev->pointerMove(at, kMousePointer);
                 ui::Graphic* hit = ev->raycast(at);
                 GameObject* under = ui::EventSystem::handlerOf(hit ? &hit->gameObject() : nullptr);
-                if (under && under->getComponent<ui::Button>()) focused_ = under;
+                if (under && under->getComponent<ui::Button>()) {
+                    focused_ = under;
+                    focusedByTab_ = false;
+                }
             }
             break;
         case SDL_FINGERDOWN:
@@ -231,7 +256,7 @@ bool Input::handle(const SDL_Event& e) {
                     break;
                 }
                 if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) {
-                    tapNode(focused_.get(), kFocusPointer);
+                    tapNode(submitTarget(), kFocusPointer);
                     break;
                 }
                 for (const auto& [actionKey, action] : keyActions_)
