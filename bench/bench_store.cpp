@@ -1,6 +1,7 @@
 // The secure store's costs: a set is one committed, durable transaction (an fsync of the
-// write-ahead log); a get is one indexed read and one authenticated decryption, and a get of a
-// number allocates nothing (allocs_per_get).
+// write-ahead log); a key's first get in a run is one indexed read and one authenticated
+// decryption, the next ones read the store's memory copy (what BM_GetInt and BM_GetAbsent
+// time, every key read once before), and a get of a number allocates nothing (allocs_per_get).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -59,7 +60,7 @@ void BM_GetInt(benchmark::State& state) {
         store.setInt(keys.back(), k);
     }
     size_t k = 0;
-    for (int warm = 0; warm < 10; ++warm) store.getInt(keys[0], -1);
+    for (const std::string& key : keys) store.getInt(key, -1);  // the run's first reads
     const uint64_t before = benchAllocCount();
     size_t wrong = 0;
     for (auto _ : state) {

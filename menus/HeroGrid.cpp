@@ -144,7 +144,7 @@ void HeroGrid::openPricePopup(int callerId, HeroesSelectedManager* pick) {
     const int price = PriceOf(*r);
     // The popup calls the pick back for its confirm and its go-to-shop.
     if (pick) popup->heroesSelectedManager = pick;
-    if (price <= (gems ? DataUtils::Gem.get() : DataUtils::Coin.get())) {
+    if (r->valueUnlock <= static_cast<float>(gems ? DataUtils::Gem.get() : DataUtils::Coin.get())) {
         popup->setCofirm(r->unlockType, static_cast<float>(price), r->name, callerId);
     } else {
         popup->setNotEnough(gems ? "NOTENOUGHGEM" : "NOTENOUGHCOIN", !gems, callerId);
@@ -158,7 +158,8 @@ bool HeroGrid::chargeAndUnlock(IndexInformation& record) {
     if (!gems && r->unlockType != UnlockType::UnlockCoin) return false;
     const int price = PriceOf(*r);
     int& wallet = gems ? DataUtils::Gem.get() : DataUtils::Coin.get();
-    if (price > wallet) return false;
+    // The price is compared as it stands and charged truncated to a whole amount.
+    if (r->valueUnlock > static_cast<float>(wallet)) return false;
     RootManager* root = RootManager::Instance();
     TopMenu* top = TopMenu::Instance();
     // The charge and the unlock are saved together, or neither is.

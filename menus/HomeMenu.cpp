@@ -25,6 +25,7 @@
 #include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
 #include "services/HandleFireBase.h"
+#include "services/PlayCloudDataManager.h"
 
 namespace {
 
@@ -257,7 +258,11 @@ void HomeMenu::bindButtons() {
     });
     bind(btn_start, [self] {
         RootManager* root = RootManager::Instance();
-        if (root && root->isTestGPlay) return;  // the games-service sign-in entry, once built
+        if (root && root->isTestGPlay) {
+            // The developer switch: the games service's second sign-in entry instead.
+            if (PlayCloudDataManager* cloud = PlayCloudDataManager::Instance()) cloud->LoginGGplay();
+            return;
+        }
         click();
         if (HomeMenu* home = self.get()) home->showSelectedMode(DataUtils::TYPE_MODE::STORY, TopMenu::INDEX_HOME);
     });

@@ -24,4 +24,6 @@ void PlayCloudDataManager::Logout() {
     if (SettingDialog* d = SettingDialog::Instance()) d->showGooglePlay();
 }
 
+void PlayCloudDataManager::LoginGGplay() { plat::Log::info("Đang ở đây"); }
+
 bool PlayCloudDataManager::isAuthenticated() const { return plat::mobile::GamesSignIn::isAuthenticated(); }

@@ -13,4 +13,6 @@ public:
     // Signs the local user out; the settings dialog's button goes back to its signed-out look.
     void Logout();
     bool isAuthenticated() const;
+    // The second sign-in entry: writes one debug line and does nothing else.
+    void LoginGGplay();
 };

@@ -110,7 +110,12 @@ void SampleNotificationController::scheduleAt(const plat::DateTime& now, const p
 
 void SampleNotificationController::ScheduleCustom(int id, double delaySeconds, const std::string& text,
                                                   const std::string& title) {
-    plat::mobile::LocalNotifications::schedule(id, static_cast<int64_t>(delaySeconds), title, text);
+    plat::mobile::LocalNotifications::Look look;
+    look.smallIcon = "bell";
+    look.smallIconColor = "#FFFFFF";
+    look.ticker = "Ticker";
+    look.largeIcon = "app_icon";
+    plat::mobile::LocalNotifications::schedule(id, static_cast<int64_t>(delaySeconds), title, text, look);
     plat::Log::info("ASSIGN_KEY_NOTIFICATION_DAY_ZUVIOTA_CONNECTED ", id, "\nINFOR: ", text);
 }
 

@@ -60,6 +60,7 @@ void SettingDialog::onCreate() {
     bind(btn_vi, [](SettingDialog& d) { d.ClickLanguage(0); });
     bind(btn_us, [](SettingDialog& d) { d.ClickLanguage(1); });
     bind(btn_loginGoogle, [](SettingDialog& d) { d.LoginGoogle(); });
+    bind(btn_loginGGplay, [](SettingDialog& d) { d.LoginGooglePlayServies(); });
 }
 
 void SettingDialog::Show() {
@@ -143,6 +144,11 @@ void SettingDialog::LoginGoogle() {
         cloud->Logout();
     else
         cloud->Login();
+}
+
+void SettingDialog::LoginGooglePlayServies() {
+    click();
+    if (PlayCloudDataManager* cloud = PlayCloudDataManager::Instance()) cloud->LoginGGplay();
 }
 
 bool SettingDialog::checkPackageAppIsPresent(std::string_view package) {
@@ -240,7 +246,8 @@ void SettingDialog::Build(plat::GameObject& root) {
     d.selectLagVi = mark(*d.btn_vi.get());
     d.selectLagUs = mark(*d.btn_us.get());
 
-    d.btn_loginGoogle = &DialogLayout::button(panel, "btn_loginGoogle", {0, -120}, "SIGN_IN_GAMES", {520, 100});
+    d.btn_loginGoogle = &DialogLayout::button(panel, "btn_loginGoogle", {-280, -120}, "SIGN_IN_GAMES", {520, 100});
+    d.btn_loginGGplay = &DialogLayout::button(panel, "btn_loginGGplay", {280, -120}, "SIGN_IN_PLAY", {520, 100});
     d.btn_rateus = &DialogLayout::button(panel, "btn_rateus", {-480, -260}, "SETTING_RATE", {220, 100});
     d.btn_feedback = &DialogLayout::button(panel, "btn_feedback", {-240, -260}, "SETTING_FEEDBACK", {220, 100});
     d.btn_folloeus = &DialogLayout::button(panel, "btn_folloeus", {0, -260}, "SETTING_FOLLOW", {220, 100});

@@ -28,7 +28,8 @@ public:
     plat::Ref<plat::ui::Button> btn_rateus, btn_feedback, btn_folloeus, btn_privacy, btn_control;
     plat::Ref<plat::ui::Button> btn_sound, btn_music, btn_vi, btn_us;
     plat::Ref<plat::ui::Button> btn_loginGoogle;
-    std::vector<std::string> sprites;  // [0] switch on, [1] switch off
+    plat::Ref<plat::ui::Button> btn_loginGGplay;  // the second sign-in button
+    std::vector<std::string> sprites;             // [0] switch on, [1] switch off
     plat::Ref<plat::ui::Image> img_Sound, img_music;
     plat::Ref<plat::LocalizedLabel> status_Sound, status_music;
     plat::Ref<plat::GameObject> selectLagVi, selectLagUs;
@@ -42,6 +43,8 @@ public:
     void showGooglePlay();
     void HideGooglePlay();
     void LoginGoogle();
+    // The second sign-in button: click sound, then the sign-in manager's second entry.
+    void LoginGooglePlayServies();
     void FollowUs();
     static bool checkPackageAppIsPresent(std::string_view package);
     void FeedBack();

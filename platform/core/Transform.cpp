@@ -38,7 +38,7 @@ Vector3 Transform::transformPoint(Vector3 local) const {
     Vector3 p = local;
     for (const Transform* t = this; t;) {
         p = Vector3::scale(p, t->localScale_);
-        p = rotateZ(p, t->localEuler_.z);
+        if (t->localEuler_.z != 0) p = rotateZ(p, t->localEuler_.z);
         p += t->localPosition_;
         const GameObject* up = t->gameObject().parent();
         t = up ? &up->transform() : nullptr;

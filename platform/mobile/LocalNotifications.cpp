@@ -16,7 +16,18 @@ ProcessStatic<std::vector<LocalNotifications::Scheduled>> gScheduled{};
 void writeAll() {
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
     for (const auto& n : gScheduled.get())
-        all.push_back({{"id", n.id}, {"due", n.due}, {"delay", n.delaySeconds}, {"title", n.title}, {"text", n.text}});
+        all.push_back({{"id", n.id},
+                       {"due", n.due},
+                       {"delay", n.delaySeconds},
+                       {"title", n.title},
+                       {"text", n.text},
+                       {"sound", n.look.sound},
+                       {"vibration", n.look.vibration},
+                       {"light", n.look.light},
+                       {"smallIcon", n.look.smallIcon},
+                       {"smallIconColor", n.look.smallIconColor},
+                       {"ticker", n.look.ticker},
+                       {"largeIcon", n.look.largeIcon}});
     const std::string text = all.dump(1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     const std::string path = Application::dataPath() + "/" + LocalNotifications::kFileName;
     std::string why;
@@ -25,11 +36,16 @@ void writeAll() {
 }
 }  // namespace
 
-void LocalNotifications::schedule(int id, int64_t delaySeconds, const std::string& title, const std::string& text) {
+void LocalNotifications::schedule(int id, int64_t delaySeconds, const std::string& title, const std::string& text,
+                                  const Look& look) {
     auto& list = gScheduled.get();
     std::erase_if(list, [id](const Scheduled& s) { return s.id == id; });
-    list.push_back({id, delaySeconds, Clock::now().addSeconds(delaySeconds).toIso(), title, text});
+    list.push_back({id, delaySeconds, Clock::now().addSeconds(delaySeconds).toIso(), title, text, look});
     writeAll();
+}
+
+void LocalNotifications::schedule(int id, int64_t delaySeconds, const std::string& title, const std::string& text) {
+    schedule(id, delaySeconds, title, text, Look{});
 }
 
 void LocalNotifications::cancelAll() {

@@ -516,6 +516,7 @@ void SecureStore::closeDatabase() {
     }
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    cache_.clear();
 }
 
 // ---- values ----
@@ -550,11 +551,21 @@ bool SecureStore::write(std::string_view key, Type type, const void* payload, si
     sqlite3_reset(put_);
     sqlite3_clear_bindings(put_);
     if (rc != SQLITE_DONE) {
+        if (auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
         writeFailed("keep \"" + std::string(key) + "\"");
         return false;
     }
+    remember(key, true, type, std::string_view(static_cast<const char*>(payload), size));
     if (gWriteHook) gWriteHook(key);
     return true;
+}
+
+void SecureStore::remember(std::string_view key, bool present, Type type, std::string_view payload) {
+    auto it = cache_.find(key);
+    if (it == cache_.end()) it = cache_.emplace(std::string(key), Cached{}).first;
+    it->second.present = present;
+    it->second.type = type;
+    it->second.payload.assign(payload);
 }
 
 // The first failed write of a run is an error that says where and why; later ones are noted at
@@ -599,12 +610,19 @@ bool SecureStore::endGroup(bool commit) {
     if (!groupFailed_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     if (!groupFailed_) writeFailed("commit a group of writes");
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    cache_.clear();   // the group's writes are undone
     warned_.clear();  // values read inside the group may read otherwise now
     return false;
 }
 
 bool SecureStore::readAny(std::string_view key, Type& type) {
     if (!get_) return false;
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        if (!it->second.present) return false;
+        type = it->second.type;
+        payload_.assign(it->second.payload);
+        return true;
+    }
     const Hash name = nameHash(key);
     sqlite3_bind_blob(get_, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
     int rc = sqlite3_step(get_);
@@ -626,7 +644,10 @@ bool SecureStore::readAny(std::string_view key, Type& type) {
     }
     sqlite3_reset(get_);
     sqlite3_clear_bindings(get_);
-    if (!found) return false;
+    if (!found) {
+        if (rc == SQLITE_DONE) remember(key, false, Type{}, {});
+        return false;
+    }
     if (!authentic) {
         warnOnce(key, "the stored value of \"" + std::string(key) + "\" failed authentication; it reads as absent",
                  true);
@@ -635,6 +656,7 @@ bool SecureStore::readAny(std::string_view key, Type& type) {
     type = static_cast<Type>(plain_[1]);
     payload_.assign(plain_, kHeader);
     sodium_memzero(plain_.data(), plain_.size());
+    remember(key, true, type, payload_);
     return true;
 }
 
@@ -714,9 +736,11 @@ bool SecureStore::deleteKey(std::string_view key) {
     sqlite3_reset(del_);
     sqlite3_clear_bindings(del_);
     if (rc != SQLITE_DONE) {
+        if (auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
         writeFailed("delete \"" + std::string(key) + "\"");
         return false;
     }
+    remember(key, false, Type{}, {});
     if (gWriteHook) gWriteHook(key);
     warned_.erase(std::string(key));
     return true;

@@ -10,10 +10,13 @@
 // (never deleted) and a fresh store is started; the log says what happened and where the old
 // file went. A full disk, a missing right or an I/O error leaves every file as it is and the
 // run goes on with values in memory, said once in the log. See docs/store.md.
+// A value read or written once in a run is kept decrypted in memory for the next gets (only the
+// file is the store: the memory copy follows every write, delete and rolled-back group).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 struct sqlite3;
@@ -137,6 +140,22 @@ private:
     std::string plain_;
     std::string sealed_;
     std::string payload_;
+
+    // The values read or written in this run, by key name (absent ones too): a get reads here
+    // instead of hashing the name, stepping SQLite and decrypting again. Every write and
+    // delete updates its entry in the same call once the database took it; a failed one drops
+    // the entry, a group that rolls back and a database closed drop them all.
+    struct Cached {
+        bool present = false;
+        Type type{};
+        std::string payload;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    void remember(std::string_view key, bool present, Type type, std::string_view payload);
+    std::unordered_map<std::string, Cached, NameHash, std::equal_to<>> cache_;
 
     std::unordered_set<std::string> warned_;
     bool writeFailureSaid_ = false;

@@ -2,7 +2,6 @@
 // The engine: owns the world of objects, the scheduler, the scenes and the per-frame
 // facilities, and runs one frame in the fixed order of docs/frame-order.md.
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -34,17 +33,17 @@ public:
     template <class S>
     S& system() {
         for (auto& e : systems_)
-            if (e.type == typeid(S)) return static_cast<S&>(*e.system);
+            if (e.type == typeKey<S>()) return static_cast<S&>(*e.system);
         auto owned = std::make_unique<S>();
         S& ref = *owned;
-        systems_.push_back({typeid(S), std::move(owned)});
+        systems_.push_back({typeKey<S>(), std::move(owned)});
         for (auto& phase : phases_) phase.push_back(&ref);
         return ref;
     }
     template <class S>
     S* findSystem() {
         for (auto& e : systems_)
-            if (e.type == typeid(S)) return static_cast<S*>(e.system.get());
+            if (e.type == typeKey<S>()) return static_cast<S*>(e.system.get());
         return nullptr;
     }
 
@@ -52,8 +51,15 @@ public:
     static constexpr float kMaxFixedCatchUp = 1.f / 3.f;
 
 private:
+    // One address per system type: comparing two is one instruction, where comparing type_infos
+    // may compare their names (systems are looked up every frame).
+    template <class S>
+    static const void* typeKey() {
+        static const char key = 0;
+        return &key;
+    }
     struct SystemEntry {
-        std::type_index type;
+        const void* type;
         std::unique_ptr<EngineSystem> system;
     };
     // Runs one phase hook of the systems that use it, in creation order; a system made

@@ -303,4 +303,22 @@ TEST_F(HeroCollection, AHeroBoughtCountsItsPriceTowardTheSpendQuestAndAchievemen
     }
 }
 
+TEST_F(HeroCollection, APriceIsComparedAsItStandsAndChargedWhole) {
+    struct Case {
+        float price;
+        int coins;
+        bool bought;
+        int left;
+    };
+    for (const Case c : {Case{99.5f, 99, false, 99}, Case{99.5f, 100, true, 1}, Case{100.f, 100, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.price << " with " << c.coins);
+        IndexInformation& r = record(CS::CapAmericaForm1);
+        r.unlockType = UnlockType::UnlockCoin;
+        r.valueUnlock = c.price;
+        DataUtils::Coin = c.coins;
+        EXPECT_EQ(HeroGrid::chargeAndUnlock(r), c.bought);
+        EXPECT_EQ(DataUtils::Coin.get(), c.left);
+    }
+}
+
 }  // namespace

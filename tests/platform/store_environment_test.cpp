@@ -89,6 +89,8 @@ TEST_F(StoreEnvironmentTest, ADiskThatFillsDuringARunLosesOnlyTheNewWritesAndSay
         EXPECT_FALSE(store.setInt("key_gem", 9));
         EXPECT_EQ(log.count(plat::LogLevel::Error), 1);
         EXPECT_TRUE(log.contains("may not be saved"));
+        EXPECT_EQ(store.getInt("key_coin", 0), 300) << "a write that did not reach the disk reads as not made";
+        EXPECT_FALSE(store.hasKey("key_gem"));
     }
     EXPECT_TRUE(filesStartingWith("store.db.aside-").empty());
     SecureStore mended(folder);
@@ -321,6 +323,7 @@ TEST_F(StoreEnvironmentTest, AGroupCommitsAllOrNothing) {
             plat::Log::Capture log;
             EXPECT_FALSE(group.commit()) << "a commit that does not reach the disk says so";
         }
+        EXPECT_EQ(store.getInt("coin", 0), 200) << "the same run reads what the disk kept";
     }
     SecureStore store(folder);
     EXPECT_EQ(store.getInt("coin", 0), 200);

@@ -212,4 +212,13 @@ TEST_F(Settings, RatePromptCloseStoresNothingAndLeavesTheStack) {
     EXPECT_FALSE(Utils::GetDataBool(RateDialog::kRatedKey, false));
 }
 
+TEST_F(Settings, TheSecondSignInButtonSignsNobodyIn) {
+    SettingDialog& d = openFromTopBar();
+    plat::mobile::GamesSignIn::script(true, "ok");
+    press("SettingDialog/Panel/btn_loginGGplay");
+    EXPECT_FALSE(plat::mobile::GamesSignIn::isAuthenticated());
+    EXPECT_FALSE(d.signedInLook());
+    EXPECT_FALSE(Utils::GetBool("KEY_GOOGLE_PLAY_SERVIES_CLOUD", false));
+}
+
 }  // namespace

@@ -159,4 +159,21 @@ TEST_F(Notifications, BrokenPlansFailAtLoadNamingTheMember) {
     }
 }
 
+TEST_F(Notifications, EveryNotificationCarriesTheFixedLookToTheFacility) {
+    launchAt(DateTime(2026, 3, 10, 10, 0, 0));
+    ASSERT_FALSE(LocalNotifications::scheduled().empty());
+    for (const auto& n : LocalNotifications::scheduled()) {
+        SCOPED_TRACE(n.id);
+        EXPECT_TRUE(n.look.sound && n.look.vibration && n.look.light);
+        EXPECT_EQ(n.look.smallIcon, "bell");
+        EXPECT_EQ(n.look.smallIconColor, "#FFFFFF");
+        EXPECT_EQ(n.look.ticker, "Ticker");
+        EXPECT_EQ(n.look.largeIcon, "app_icon");
+    }
+    std::ifstream file(folder + "/" + LocalNotifications::kFileName);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"ticker\": \"Ticker\""), std::string::npos);
+    EXPECT_NE(text.find("\"largeIcon\": \"app_icon\""), std::string::npos);
+}
+
 }  // namespace

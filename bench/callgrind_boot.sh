@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Instructions of a real start to the home scene under callgrind (they do not depend on the
+# machine's load): the whole process on a new data folder, from the dynamic loader to the end of
+# the home scene's first start hook, and the largest parts of it.
+#   bench/callgrind_boot.sh [herofight binary, herofight-headless by default]
+set -euo pipefail
+command -v valgrind >/dev/null || { echo "callgrind_boot: needs valgrind (apt-get install valgrind)"; exit 1; }
+bin=${1:-build/release/bin/herofight-headless}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+valgrind --tool=callgrind --callgrind-out-file="$out/cg" --dump-after='HomeMenu::onStart()' "$bin" --headless \
+  --data-dir "$out/data" >/dev/null 2>&1
+part="$out/cg.1"
+[ -f "$part" ] || { echo "callgrind_boot: the home scene was not reached"; exit 1; }
+total=$(callgrind_annotate "$part" 2>/dev/null | awk '$0 ~ "PROGRAM TOTALS" {gsub(",", "", $1); print $1}')
+echo "instructions to the home scene: $total"
+annotated=$(callgrind_annotate --inclusive=yes --threshold=100 "$part" 2>/dev/null)
+for f in "ContentCheck::run" "GameScenes::registerTemplates() [" "GameTables::load(" "rtld.c:_dl_start " "HomeMenu::onStart() ["; do
+  n=$(grep -F "$f" <<<"$annotated" | head -1 | awk '{print $1}')
+  label=${f%%[ (]*}
+  echo "  of which ${label#rtld.c:}: ${n:-0}"
+done
