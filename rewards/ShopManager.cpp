@@ -477,7 +477,7 @@ void ShopManager::Build(plat::GameObject& root) {
         cell->rectTransform()->setAnchoredPosition(
             {-750.f + 300.f * static_cast<float>(index % 6), 240.f - 240.f * static_cast<float>(index / 6)});
         cell->addComponent<plat::ui::Image>(r.avatar);
-        DialogLayout::text(cell, "txt_name", {0, 82}, r.namePack).gameObject().rectTransform()->setSizeDelta({270, 48});
+        DialogLayout::text(cell, "txt_name", {0, 82}, r.namePack, {270, 48});
         plat::ui::Button& take = DialogLayout::button(cell, "btn_take", {-60, -70}, "TAKEPACK", {150, 70});
         on(take, [pack](ShopManager& s) {
             click();
@@ -508,17 +508,13 @@ void ShopManager::Build(plat::GameObject& root) {
             PackGrants::Amounts a;
             PackGrants::bundleAmounts(pack, false, a);
             const plat::Vector2 line{360, 46};
-            DialogLayout::text(cell, "txt_amount", {0, -128}, std::to_string(gems ? a.gem : a.coin))
-                .gameObject()
-                .rectTransform()
-                ->setSizeDelta({360, 56});
-            plat::GameObject* firstBadge = &DialogLayout::label(cell, "txt_frist", {0, 126}, "FIRSTX2").gameObject();
-            firstBadge->rectTransform()->setSizeDelta(line);
+            DialogLayout::text(cell, "txt_amount", {0, -128}, std::to_string(gems ? a.gem : a.coin), {360, 56});
+            plat::GameObject* firstBadge =
+                &DialogLayout::label(cell, "txt_frist", {0, 126}, "FIRSTX2", line).gameObject();
             firstBadge->setActive(!isFirtsGemCoin());
             plat::GameObject* best = nullptr;
             if (i == 3) {
-                best = &DialogLayout::label(cell, "txt_mostbest", {0, -178}, "MOSTBEST").gameObject();
-                best->rectTransform()->setSizeDelta({360, 40});
+                best = &DialogLayout::label(cell, "txt_mostbest", {0, -178}, "MOSTBEST", {360, 40}).gameObject();
             }
             plat::ui::Button& take = DialogLayout::button(cell, "btn_take", {0, -240}, "TAKEPACK", {200, 80});
             on(take, [pack](ShopManager& s) {
@@ -531,8 +527,7 @@ void ShopManager::Build(plat::GameObject& root) {
                                                        gems ? "FREEGEMS" : "FREECOINS", {440, 100});
         on(claim, [gems](ShopManager& s) { gems ? s.ClaimGems() : s.ClaimCoin(); });
         plat::ui::Text& countdown =
-            DialogLayout::text(page, gems ? "txt_countDownGems" : "txt_countDownCoin", {-300, -300});
-        countdown.gameObject().rectTransform()->setSizeDelta({320, 90});
+            DialogLayout::text(page, gems ? "txt_countDownGems" : "txt_countDownCoin", {-300, -300}, {}, {320, 90});
         plat::ui::Button& video = DialogLayout::button(page, "btn_watchVideo", {300, -300}, "WATCHVIDEO", {440, 100});
         on(video, [gems](ShopManager& s) { s.WatchVideo(gems); });
         (gems ? shop.btn_claimGems : shop.btn_clamCoin) = &claim;
@@ -541,8 +536,7 @@ void ShopManager::Build(plat::GameObject& root) {
 
     // The free tab: three video claims, three daily deals, the countdown to the day's end.
     plat::GameObject* free = shop.cont_Tab[3].get();
-    shop.txt_countDownTabFree = &DialogLayout::text(free, "txt_countDownTabFree", {0, 300});
-    shop.txt_countDownTabFree->gameObject().rectTransform()->setSizeDelta({600, 90});
+    shop.txt_countDownTabFree = &DialogLayout::text(free, "txt_countDownTabFree", {0, 300}, {}, {600, 90});
     // Each column's texts keep to a box of their own, narrower than the column, so the three
     // columns never run into each other.
     const plat::Vector2 columnText{460, 90};
@@ -550,20 +544,15 @@ void ShopManager::Build(plat::GameObject& root) {
     const char* dealTerms[] = {"DEAL1", "DEAL2", "DEAL3"};
     for (int i = 0; i < 3; ++i) {
         const float x = -500.f + 500.f * static_cast<float>(i);
-        DialogLayout::label(free, std::string("txt_claim") + std::to_string(i + 1), {x, 200}, claimTerms[i])
-            .gameObject()
-            .rectTransform()
-            ->setSizeDelta(columnText);
+        DialogLayout::label(free, std::string("txt_claim") + std::to_string(i + 1), {x, 200}, claimTerms[i],
+                            columnText);
         plat::ui::Button& claim = DialogLayout::button(free, "btn_free" + std::to_string(i + 1), {x, 100}, "CLAIM");
         on(claim, [](ShopManager& s) {
             click();
             s.ClaimFreeTab();
         });
         shop._freeItem.emplace_back(&claim);
-        DialogLayout::label(free, std::string("txt_deal") + std::to_string(i + 1), {x, -40}, dealTerms[i])
-            .gameObject()
-            .rectTransform()
-            ->setSizeDelta({460, 100});
+        DialogLayout::label(free, std::string("txt_deal") + std::to_string(i + 1), {x, -40}, dealTerms[i], {460, 100});
         plat::ui::Button& deal = DialogLayout::button(free, "btn_deal" + std::to_string(i + 1), {x, -240}, "CLAIM");
         on(deal, [i](ShopManager& s) {
             click();
@@ -571,8 +560,7 @@ void ShopManager::Build(plat::GameObject& root) {
         });
         shop._freeDaily.emplace_back(&deal);
     }
-    shop.txt_saleHero = &DialogLayout::text(free, "txt_saleHero", {0, -125});
-    shop.txt_saleHero->gameObject().rectTransform()->setSizeDelta({460, 50});
+    shop.txt_saleHero = &DialogLayout::text(free, "txt_saleHero", {0, -125}, {}, {460, 50});
     shop._listBuy0_99 = {CharacterState::DeadpoolForm1, CharacterState::SpidermanForm1, CharacterState::ThorForm1,
                          CharacterState::IronManForm1,  CharacterState::HulkForm1,      CharacterState::LokiForm1};
     shop.setTab(TAB_PACKAGE);
