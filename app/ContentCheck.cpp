@@ -1,21 +1,24 @@
 #include "app/ContentCheck.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <set>
+#include <vector>
 
 #include "core/AudioManager.h"
+#include "core/CharacterState.h"
 #include "core/FlyEffectSettings.h"
 #include "core/GameTables.h"
 #include "core/TableReader.h"
 #include "fight/BackgroundCatalogue.h"
 #include "fight/EffectCatalogue.h"
 #include "fight/TutorialController.h"
-#include "platform/anim/AnimatorController.h"
 #include "platform/app/Application.h"
-#include "platform/data/Json.h"
-#include "platform/data/TableFile.h"
+#include "platform/data/DataError.h"
 #include "platform/loc/Localization.h"
+#include "platform/store/DataFile.h"
 #include "rewards/DailyDatabase.h"
 #include "rewards/QuestData.h"
 #include "rewards/ShopDatabase.h"
@@ -23,9 +26,11 @@
 #include "services/AdsManager.h"
 #include "services/NotificationData.h"
 #include "services/OutsideLinks.h"
+#include "skills/CombatantBuilder.h"
 #include "skills/CombatantClips.h"
 #include "skills/CombatantMap.h"
 #include "skills/SkillRows.h"
+#include "skills/SkillScriptCatalogue.h"
 
 std::optional<std::string> ContentCheck::run() {
     const std::string content = plat::Application::contentPath() + "/";
@@ -36,28 +41,68 @@ std::optional<std::string> ContentCheck::run() {
         ShopDatabase::current();
         DailyDatabase::current();
         FlyEffectSettings::fromContent();
-        plat::TableFile::load(content + AudioManager::kAudioFile);
+        AudioManager::CheckTable();
         plat::Localization::load(content + plat::Localization::kFile);
         Base::TutorialController tutorial;
         tutorial.LoadLines(content + Base::TutorialController::kLinesFile);
         BackgroundCatalogue::load(content + BackgroundCatalogue::kFileName);
         EffectCatalogue::load(content + EffectCatalogue::kFileName);
-        Base::SkillRows::load();  // current() keeps its first read for the process
-        TableReader(content + AdsManager::kUnitsFile).top();
+        // load(), not current(): current() keeps its first read for the process.
+        Base::SkillScriptCatalogue::checkRows(Base::SkillRows::load(), content + Base::SkillRows::kFile);
+        AdsManager::ReadUnits();
         OutsideLinks::load(content + OutsideLinks::kFile);
         NotificationData::fromContent();
-        std::string error;
-        if (!plat::AnimatorController::load(CombatantClips::kController, &error)) return error;
-        // Every script's clips, merged over the shared ones as a fight builds them.
-        std::set<std::string> scripts;
-        for (const CombatantMap::Row& row : CombatantMap::current().rows()) scripts.insert(row.script);
-        for (const std::string& script : scripts)
-            if (!CombatantClips::controllerFor(script)) return "the clips of " + script + " cannot be built";
-        // Clips of scripts not built yet are read too, so they are whole when their turn comes.
-        for (const auto& e : std::filesystem::directory_iterator(content + "clips"))
-            if (e.path().extension() == ".json") plat::Json::readFilePlain(e.path().string());
+        // Every combatant can be made: its script (and its awakened form's) is built, and the
+        // clips of every script read as a fight builds them.
+        std::vector<std::string> scripts;
+        for (const CombatantMap::Row& row : CombatantMap::current().rows()) {
+            if (std::string why; !Base::CombatantBuilder::canBuild(row.id, &why))
+                throw plat::DataError(content + CombatantMap::kFile, "combatant \"" + characterStateName(row.id) + "\"",
+                                      "script", why);
+            if (std::find(scripts.begin(), scripts.end(), row.script) == scripts.end()) scripts.push_back(row.script);
+        }
+        CombatantClips::check(scripts);
     } catch (const std::exception& e) {
         return std::string(e.what());
     }
+    return std::nullopt;
+}
+
+namespace {
+std::string versionOf(const struct stat& st) {
+    return std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec) + " " + std::to_string(st.st_ctim.tv_sec) + "." +
+           std::to_string(st.st_ctim.tv_nsec) + " " + std::to_string(st.st_ino);
+}
+}  // namespace
+
+std::string ContentCheck::fingerprint() {
+    namespace fs = std::filesystem;
+    const fs::path root = plat::Application::contentPath();
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        struct stat st {};
+        if (::stat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        files.push_back(it->path().lexically_relative(root).string() + " " + versionOf(st));
+    }
+    std::sort(files.begin(), files.end());
+    struct stat self {};
+    std::string out = "program " + (::stat("/proc/self/exe", &self) == 0 ? versionOf(self) : std::string("?")) +
+                      "\ncontent " + root.string() + "\n";
+    for (const std::string& f : files) out += f + "\n";
+    return out;
+}
+
+std::optional<std::string> ContentCheck::runOnce() {
+    const std::string stamp = plat::Application::dataPath() + "/" + kStampFile;
+    const std::string now = fingerprint();
+    std::string passed;
+    if (plat::DataFile::read(stamp, passed, 1u << 20) == plat::DataFile::Result::Ok && passed == now)
+        return std::nullopt;
+    if (std::optional<std::string> broken = run()) return broken;
+    // Without a stamp (a folder that cannot be written) the next start checks again.
+    plat::DataFile::replace(stamp, now);
     return std::nullopt;
 }

@@ -7,6 +7,14 @@
 
 class ContentCheck {
 public:
+    static constexpr const char* kStampFile = "content_checked.txt";
+
     // Nothing when every file reads; otherwise the first loader's message.
     static std::optional<std::string> run();
+    // run(), unless this program has passed the check on this very content in this data folder
+    // before: a stamp there (kStampFile, written after a pass) holds the fingerprint() of both.
+    static std::optional<std::string> runOnce();
+    // Every content file by its path, size and change time, and the program by its size and
+    // change time: what a change of either alters.
+    static std::string fingerprint();
 };

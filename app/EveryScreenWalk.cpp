@@ -51,6 +51,7 @@ private:
         const bool up = plat::ui::isShown(path);
         std::fprintf(walk_.out(), "%s: %s (frame %d)\n", name, up ? "shown" : "NOT SHOWN", walk_.frames());
         if (!up) ++failures_;
+        if (up) walk_.reached(name);
         return up;
     }
     // Presses button and checks the screen at path is up.

@@ -9,6 +9,7 @@
 //     walk.hold();                           // the screen stays up for a person watching
 //     walk.back();                           // the device back key closes it
 #include <cstdio>
+#include <functional>
 
 #include "platform/core/Ref.h"
 #include "platform/headless/FrameDriver.h"
@@ -24,6 +25,9 @@ public:
         int maxFrames = 60 * 60 * 5;  // the walk gives up waiting after this many frames in all
         std::FILE* out = stdout;
         int holdFrames = 0;  // frames each opened screen stays up (for a person watching the window)
+        // Called with the screen's name each time a walk finds a screen up, before it goes on
+        // (a check that looks at every screen); it may run frames but must leave the screen up.
+        std::function<void(const char* screen)> onScreen;
     };
 
     // Drives the current engine (which must exist); each press settles pressFrames frames.
@@ -46,6 +50,10 @@ public:
     bool timeLeft() const { return frames_ < options_.maxFrames; }
     int frames() const { return frames_; }
     std::FILE* out() const { return options_.out; }
+    // Tells onScreen, when set, that the screen is up.
+    void reached(const char* screen) const {
+        if (options_.onScreen) options_.onScreen(screen);
+    }
     plat::SceneManager& scenes() const { return scenes_; }
 
     // True when the component exists and its object is shown.

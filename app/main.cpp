@@ -8,7 +8,6 @@
 #include "app/BootRun.h"
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
-#include "app/DesktopRun.h"
 #include "app/EveryScreenWalk.h"
 #include "app/GameScenes.h"
 #include "app/HeadlessFight.h"
@@ -16,12 +15,12 @@
 #include "app/ShopTour.h"
 #include "app/TournamentRun.h"
 #include "app/VersusRun.h"
+#include "app/Window.h"
 #include "core/GameTables.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/camera/CameraSystem.h"
-#include "platform/desktop/Desktop.h"
 #include "platform/store/DataFolder.h"
 #include "platform/time/Engine.h"
 
@@ -61,7 +60,7 @@ int main(int argc, char** argv) {
     if (!line.contentDir.empty()) plat::Application::setContentPath(line.contentDir);
     plat::Random::seed(seed);
 
-    if (const std::optional<std::string> broken = ContentCheck::run()) {
+    if (const std::optional<std::string> broken = ContentCheck::runOnce()) {
         std::fprintf(stderr, "herofight: the game's content is broken: %s\n", broken->c_str());
         return 2;
     }
@@ -72,8 +71,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         HeadlessFight::prepare();
-        std::unique_ptr<plat::desktop::Desktop> desktop;
-        if (!screenshot.empty() && !headless) desktop = DesktopRun::open({.vsync = false, .sound = false});
+        std::unique_ptr<Window> desktop;
+        if (!screenshot.empty() && !headless)
+            desktop = Window::open({.vsync = false, .sound = false, .forScreenshot = true});
         plat::Engine engine;
         engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
         if (desktop) {
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
             desktop->captureAt(frames, screenshot);
         }
         // Once the screenshot is written the fight goes on to its end undrawn.
-        plat::desktop::Desktop* window = desktop.get();
+        Window* window = desktop.get();
         const auto afterFrame = [window] {
             if (window && window->captured()) window->setDrawing(false);
         };
@@ -92,8 +92,10 @@ int main(int argc, char** argv) {
             std::printf("screenshot: frame %d written to %s\n", frames, screenshot.c_str());
         return report.ended ? 0 : 3;
     }
-    std::unique_ptr<plat::desktop::Desktop> desktop;
-    if (!headless) desktop = DesktopRun::open({.vsync = screenshot.empty(), .sound = screenshot.empty()});
+    std::unique_ptr<Window> desktop;
+    if (!headless)
+        desktop = Window::open(
+            {.vsync = screenshot.empty(), .sound = screenshot.empty(), .forScreenshot = !screenshot.empty()});
     std::printf("data folder: %s\n", plat::Application::dataPath().c_str());
     GameScenes::registerTemplates();
     plat::Engine engine;
@@ -118,7 +120,7 @@ int main(int argc, char** argv) {
     if (tournament->parsed()) return walkScreens(TournamentRun::run, TournamentRun::Options{});
     if (everyScreen->parsed()) return walkScreens(EveryScreenWalk::run, EveryScreenWalk::Options{});
     if (versus->parsed()) return walkScreens(VersusRun::run, VersusRun::Options{});
-    if (desktop && !screenshot.empty()) return DesktopRun::screenshotFirstRun(engine, *desktop, frames, screenshot);
-    if (desktop) return DesktopRun::play(engine, *desktop);
+    if (desktop && !screenshot.empty()) return desktop->screenshotFirstRun(engine, frames, screenshot);
+    if (desktop) return desktop->play(engine);
     return BootRun::run({});
 }

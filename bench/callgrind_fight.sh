@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Instruction counts of one headless fight under callgrind (they do not depend on the
 # machine's load): the whole process, and per frame with the scene load left out.
-#   bench/callgrind_fight.sh [herofight binary] [fight arguments...]
+#   bench/callgrind_fight.sh [herofight binary, herofight-headless by default] [fight arguments...]
 set -euo pipefail
-bin=${1:-build/release/bin/herofight}
+bin=${1:-build/release/bin/herofight-headless}
 shift || true
 args=("$@")
 [ ${#args[@]} -eq 0 ] && args=(--player ThorForm1 --enemy WolverineForm1 --ai HARD --seed 7)

@@ -1,5 +1,6 @@
 #include "core/AudioManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -121,28 +122,49 @@ void AudioManager::Build(plat::GameObject& root) {
             &plat::GameObject::create("Fx" + std::to_string(i), &root)->addComponent<plat::AudioSource>());
     audio.audioSelectCharacter = &plat::GameObject::create("SelectCharacter", &root)->addComponent<plat::AudioSource>();
 
+    ReadTable(&audio);
+}
+
+void AudioManager::CheckTable() { ReadTable(nullptr); }
+
+void AudioManager::ReadTable(AudioManager* audio) {
     auto table = plat::TableFile::load(plat::Application::contentPath() + "/" + kAudioFile);
+    std::vector<std::string_view> named;
     for (const auto& e : table.entries("clips")) {
-        ClipPtr* field = audio.clipField(e.key());
-        if (!field) e.fail("", "no effect clip is named \"" + e.key() + "\"");
-        *field = plat::AudioClip::create(e.key(), e.get<float>("length"));
+        const NamedClip* clip = nullptr;
+        for (const auto& c : kClips)
+            if (c.name == e.key()) clip = &c;
+        if (!clip) e.fail("", "no effect clip is named \"" + e.key() + "\"");
+        const float length = e.get<float>("length");
+        named.push_back(clip->name);
+        if (audio) audio->*clip->field = plat::AudioClip::create(e.key(), length);
     }
     for (const auto& c : kClips)
-        if (!(audio.*c.field))
+        if (std::find(named.begin(), named.end(), c.name) == named.end())
             throw plat::DataError(table.file(), "clips", std::string(c.name), "the effect clip is missing");
-    for (const auto& e : table.entries("combo")) audio.audioCombo.push_back(clipFrom(e, "clip"));
-    for (const auto& e : table.entries("missCombo")) audio.audioMissCombo.push_back(clipFrom(e, "clip"));
+    for (const auto& e : table.entries("combo")) {
+        ClipPtr clip = clipFrom(e, "clip");
+        if (audio) audio->audioCombo.push_back(std::move(clip));
+    }
+    for (const auto& e : table.entries("missCombo")) {
+        ClipPtr clip = clipFrom(e, "clip");
+        if (audio) audio->audioMissCombo.push_back(std::move(clip));
+    }
 
+    // Music is registered with the asset catalogue only when the manager is built.
     auto music = [&](const plat::TableEntry& e) {
         auto address = e.get<std::string>("address");
-        plat::AssetCatalog::add<plat::AudioClip>(address, plat::AudioClip::create(address, e.get<float>("length")));
+        const float length = e.get<float>("length");
+        if (audio) plat::AssetCatalog::add<plat::AudioClip>(address, plat::AudioClip::create(address, length));
         return plat::AssetRef<plat::AudioClip>(address);
     };
     auto root_ = table.rootEntry();
-    audio.mainMenuBGM = music(root_.child("mainMenuBGM"));
-    audio.worldMap = music(root_.child("worldMap"));
-    for (const auto& e : table.entries("audioBgGame")) audio.audioBgGame.push_back(music(e));
+    auto mainMenu = music(root_.child("mainMenuBGM"));
+    auto worldMap = music(root_.child("worldMap"));
+    std::vector<plat::AssetRef<plat::AudioClip>> inGame;
+    for (const auto& e : table.entries("audioBgGame")) inGame.push_back(music(e));
 
+    SoundDatabase voices;
     for (const auto& e : table.entries("voices")) {
         SoundEmpty row;
         for (const auto& name : e.get<std::vector<std::string>>("characterState")) {
@@ -157,8 +179,13 @@ void AudioManager::Build(plat::GameObject& root) {
         row._soundSkillBase = plat::AudioClip::create(e.get<std::string>("skillBase"), 1.f);
         if (row._lstShowUp.size() < row.characterState.size() || row._SkillNew.size() < row.characterState.size())
             e.fail("showUp", "needs one voice per entry of characterState");
-        audio.soundDatabase.soundEmpties.push_back(std::move(row));
+        voices.soundEmpties.push_back(std::move(row));
     }
+    if (!audio) return;
+    audio->mainMenuBGM = mainMenu;
+    audio->worldMap = worldMap;
+    audio->audioBgGame = std::move(inGame);
+    for (auto& row : voices.soundEmpties) audio->soundDatabase.soundEmpties.push_back(std::move(row));
 }
 
 void AudioManager::Init() {

@@ -56,7 +56,13 @@ public:
     // The sources as children of root, and the clips, voices and music addresses from
     // data/audio.json (registered with the asset catalogue). Throws DataError on a broken file.
     static void Build(plat::GameObject& root);
+    // Every typed read Build makes of data/audio.json, keeping nothing: throws the DataError
+    // Build would throw.
+    static void CheckTable();
 
 private:
+    // Reads data/audio.json into audio (its clips, voices and music); null only checks it.
+    static void ReadTable(AudioManager* audio);
+
     uint64_t musicRequest_ = 0;
 };

@@ -98,6 +98,7 @@ void DialogManager::CloseDialog(Dialog<>* dialog) {
     plat::Log::info("Stacks: ", dialogStacks.size());
     if (dialogStacks.empty())
         if (TopMenu* top = TopMenu::Instance()) top->ToHome();
+    closed.emit();
 }
 
 void DialogManager::RemoveFromStack(Dialog<>* dialog) {

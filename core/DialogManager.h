@@ -8,6 +8,7 @@
 #include "core/Dialog.h"
 #include "core/Singleton.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "rewards/DialogUnlockCharacter.h"
 
 namespace plat {
@@ -26,6 +27,10 @@ public:
     // The dialog templates (the popups of app/GameScenes.cpp's table): each one gets one copy
     // at start-up, hidden, in this order.
     std::vector<const plat::Template*> dialogTemplates;
+
+    // After a stacked dialog was closed and taken off the stack (the top bar follows what is
+    // under it).
+    plat::Signal<> closed;
 
     // The hero-unlocked celebration: one persistent overlay, outside the stack.
     plat::Ref<DialogUnlockCharacter> unlockCharacter;

@@ -12,14 +12,14 @@ using nlohmann::json;
 
 TableReader::TableReader(std::string path) : path_(std::move(path)) {
     // Strict: a repeated member, deep nesting, a number out of range all fail naming the file.
-    root_ = plat::Json::readFilePlain(path_);
+    root_ = plat::Json::documentPlain(path_);
 }
 
 void TableReader::fail(const std::string& what) const { throw plat::DataError(path_, "", "", what); }
 
 TableReader::Entry TableReader::top() const {
-    if (!root_.is_object()) fail("expected an object at the top, found " + describe(root_));
-    return Entry(*this, root_, {});
+    if (!root_->is_object()) fail("expected an object at the top, found " + describe(*root_));
+    return Entry(*this, *root_, {});
 }
 
 TableReader::Entry TableReader::entry(const json& list, size_t i, std::string_view listName) const {

@@ -3,6 +3,7 @@
 // the member: every fault throws plat::DataError with a text such as
 //     .../data/heroes.json: entry 12 (IronManForm1): member "maxHp": expected a number, found text "x"
 // An entry rejects members it was never asked for, so a misspelt member is not silently lost.
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -19,7 +20,7 @@ public:
     explicit TableReader(std::string path);
 
     const std::string& path() const { return path_; }
-    const nlohmann::json& root() const { return root_; }
+    const nlohmann::json& root() const { return *root_; }
 
     // Fails with "<file>: <what>".
     [[noreturn]] void fail(const std::string& what) const;
@@ -99,5 +100,5 @@ public:
 
 private:
     std::string path_;
-    nlohmann::json root_;
+    std::shared_ptr<const nlohmann::json> root_;  // the file's kept document (parsed once per process)
 };

@@ -43,7 +43,7 @@ LayerBackground parseLayer(const Json& l, const std::string& file, const std::st
 }  // namespace
 
 BackgroundCatalogue BackgroundCatalogue::load(const std::string& path) {
-    return parse(plat::Json::readFilePlain(path), path);  // strict; a DataError names the file
+    return parse(*plat::Json::documentPlain(path), path);  // strict; a DataError names the file
 }
 
 BackgroundCatalogue BackgroundCatalogue::parse(const Json& doc, const std::string& fileName) {

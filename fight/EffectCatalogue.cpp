@@ -107,7 +107,7 @@ void registerOwnerTemplate() {
 }  // namespace
 
 EffectCatalogue EffectCatalogue::load(const std::string& path) {
-    return parse(plat::Json::readFilePlain(path), path);  // strict; a DataError names the file
+    return parse(*plat::Json::documentPlain(path), path);  // strict; a DataError names the file
 }
 
 EffectCatalogue EffectCatalogue::parse(const Json& doc, const std::string& fileName) {

@@ -8,7 +8,9 @@
 #include "fight/CharacterIngameInforUI.h"
 #include "fight/EffectWarningAutoHide.h"
 #include "fight/EnemyIngameController.h"
+#include "fight/FightControls.h"
 #include "fight/IngameCanvasController.h"
+#include "fight/ModalPanel.h"
 #include "fight/PlayerIngameController.h"
 #include "fight/StoryIntroController.h"
 #include "fight/TutorialController.h"
@@ -20,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Resources.h"
+#include "platform/loc/LocalizedLabel.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonGraphic.h"
@@ -60,6 +63,12 @@ plat::ui::Button* button(const char* name, plat::GameObject* parent, plat::Vecto
     return &b;
 }
 
+// A panel button with a localised caption.
+template <class F>
+void labelled(const char* name, plat::GameObject* parent, plat::Vector2 at, const char* term, F fn) {
+    DialogLayout::button(parent, name, at, term, {260, 110}).onClick.connect(fn);
+}
+
 // A button held down: press and release.
 template <class Down, class Up>
 void holdButton(const char* name, plat::GameObject* parent, plat::Vector2 at, Down down, Up up) {
@@ -82,43 +91,61 @@ plat::SkeletonGraphic* banner(const char* name, plat::GameObject* parent) {
     return figure;
 }
 
+// The storytellers' figures, one per chapter (a level's sttStoryTelling): each chapter's own
+// last opponent, so the one who speaks is drawn as that opponent is.
+constexpr const char* kStorytellers[] = {
+    "DeadpoolStoryForm3", "SpidermanStoryForm3", "LokiStoryForm3",      "CapAmericaStoryForm3", "IronManStoryForm3",
+    "HulkStoryForm3",     "ThorStoryForm3",      "WolverineStoryForm3", "DoctorStoryForm3",     "BPantherBoss2",
+    "HawkeyeBoss2",       "CamBoss12_Boss2",     "CamBoss13_Boss2"};
+
 void buildStoryOverlay(plat::GameObject& root) {
-    root.rectTransform()->setSizeDelta({1920, 400});
+    // Modal over the fight that has not started: its own canvas, a light dim, the fight
+    // controls hidden while a line is told.
+    root.rectTransform()->setSizeDelta({1920, 1080});
+    root.addComponent<plat::ui::Canvas>(Base::ModalPanel::kPanelOrder - 5);
+    root.addComponent<plat::ui::Image>("dialogue_dim");
+    root.addComponent<Base::ModalPanel>();
     auto& overlay = root.addComponent<Base::StoryIntroController>();
     plat::Ref<Base::StoryIntroController> ref(&overlay);
-    // A tap anywhere on the overlay shows the next line.
-    button("btn_next", &root, {0, 0},
-           [ref] {
-               if (ref) ref->NextContentString();
-           })
-        ->gameObject()
-        .rectTransform()
-        ->setSizeDelta({1920, 400});
+    auto next = [ref] {
+        if (ref) ref->NextContentString();
+    };
     // The speakers: the player's guide on the left, the level's storyteller on the right.
-    for (int i = 0; i < 13; ++i)
+    for (const char* name : kStorytellers)
         overlay.skeletonDataAssets.push_back(std::make_shared<const plat::SkeletonData>(
-            "Storyteller" + std::to_string(i + 1), std::vector<plat::SkeletonData::Animation>{{"IDLE", 1.f}}));
+            name, std::vector<plat::SkeletonData::Animation>{{"IDLE", 1.f}}));
     auto figure = [&root](const char* name, plat::Vector2 at, std::shared_ptr<const plat::SkeletonData> data) {
-        plat::GameObject* g = node(name, &root, at, {400, 500});
+        plat::GameObject* g = node(name, &root, at, {380, 480});
         return &g->addComponent<plat::SkeletonGraphic>(std::move(data));
     };
-    overlay.npc = figure("npc", {-700, 50},
+    overlay.npc = figure("npc", {-700, 60},
                          std::make_shared<const plat::SkeletonData>(
                              "StoryGuide", std::vector<plat::SkeletonData::Animation>{{"IDLE", 1.f}}));
     overlay.npc->gameObject().setActive(false);
-    overlay.enemy = figure("enemy", {700, 50}, overlay.skeletonDataAssets.front());
-    plat::GameObject* arrowCharacter = node("arrowCharacter", &root, {-700, 330}, {60, 60});
+    overlay.enemy = figure("enemy", {700, 60}, overlay.skeletonDataAssets.front());
+    plat::GameObject* arrowCharacter = node("arrowCharacter", &root, {-700, 340}, {70, 70});
     arrowCharacter->addComponent<plat::ui::Image>("arrow_speaker");
     arrowCharacter->setActive(false);
     overlay.arrowCharacter = arrowCharacter;
-    plat::GameObject* arrowNpc = node("arrowNpc", &root, {700, 330}, {60, 60});
+    plat::GameObject* arrowNpc = node("arrowNpc", &root, {700, 340}, {70, 70});
     arrowNpc->addComponent<plat::ui::Image>("arrow_speaker");
     arrowNpc->setActive(false);
     overlay.arrowNpc = arrowNpc;
-    overlay.content = label("txt_content", &root, {0, -300});
-    button("btn_skip", &root, {850, 150}, [ref] {
+    // The line is the readable thing: a wide box under the speakers, a tap on it goes on, and
+    // so does its Next button (Enter / Space press it).
+    plat::GameObject* box = node("box", &root, {0, -330}, {1560, 320});
+    box->addComponent<plat::ui::Image>("dialogue_frame");
+    box->addComponent<plat::ui::Button>().onClick.connect(next);
+    auto& line = node("txt_content", box, {0, 30}, {1440, 220})->addComponent<plat::ui::Text>("");
+    line.setRaycastTarget(false);
+    overlay.content = &line;
+    plat::ui::Button& advance = DialogLayout::button(box, "btn_next", {610, -110}, "NEXT", {240, 80});
+    advance.onClick.connect(next);
+    advance.setSubmit(true);
+    DialogLayout::button(&root, "btn_skip", {0, 380}, "SKIP", {220, 80}).onClick.connect([ref] {
         if (ref) ref->Skip();
     });
+    overlay.audioSource = &root.addComponent<plat::AudioSource>();
 }
 
 // The arena: the camera rig and the edge markers.
@@ -185,16 +212,19 @@ void buildHud(plat::GameObject* canvas, IngameCanvasController& hub) {
 
     plat::Ref<IngameCanvasController> ref(&hub);
     plat::GameObject* pause = node("PanelPause", canvas, {0, 0}, {1920, 1080});
-    button("btn_resume", pause, {0, 0}, [ref] {
+    plat::GameObject* pauseFrame = node("frame", pause, {0, 0}, {1000, 640});
+    pauseFrame->addComponent<plat::ui::Image>("result_frame");
+    DialogLayout::label(pause, "txt_title", {0, 220}, "PAUSED").gameObject().rectTransform()->setSizeDelta({800, 120});
+    labelled("btn_resume", pause, {0, 40}, "RESUME", [ref] {
         if (ref) ref->Resume();
     });
-    button("btn_home", pause, {0, -200}, [ref] {
-        if (ref) ref->Menu(true);
-    });
-    button("btn_restart", pause, {-300, -200}, [ref] {
+    labelled("btn_restart", pause, {-300, -160}, "REPLAY", [ref] {
         if (ref) ref->Restart();
     });
-    button("btn_setting", pause, {300, -200}, [ref] {
+    labelled("btn_home", pause, {0, -160}, "BTNHOME", [ref] {
+        if (ref) ref->Menu(true);
+    });
+    labelled("btn_setting", pause, {300, -160}, "BTNSETTINGS", [ref] {
         if (ref) ref->Setting();
     });
     pause->setActive(false);
@@ -215,21 +245,44 @@ void buildHud(plat::GameObject* canvas, IngameCanvasController& hub) {
     lose->setActive(false);
     hub.panelLoseGame = lose;
     plat::GameObject* endTutorial = node("PanelEndTutorial", canvas, {0, 0}, {1920, 1080});
-    hub.gitfTutorialText = label("txt_gift", endTutorial, {0, 0}, "0");
-    button("btn_home", endTutorial, {0, -300}, [ref] {
+    plat::GameObject* endFrame = node("frame", endTutorial, {0, 0}, {1000, 700});
+    endFrame->addComponent<plat::ui::Image>("result_frame");
+    DialogLayout::label(endTutorial, "txt_reward", {0, -20}, "REWARD")
+        .gameObject()
+        .rectTransform()
+        ->setSizeDelta({600, 70});
+    node("img_coin", endTutorial, {-90, -110}, {80, 80})->addComponent<plat::ui::Image>("icon_coin");
+    hub.gitfTutorialText = label("txt_gift", endTutorial, {40, -110}, "0");
+    hub.gitfTutorialText->gameObject().rectTransform()->setSizeDelta({160, 80});
+    labelled("btn_home", endTutorial, {0, -250}, "BTNHOME", [ref] {
         if (ref) ref->Menu(false);
     });
     endTutorial->setActive(false);
     hub.panelEndTutorial = endTutorial;
-    button("btn_pause", canvas, {880, 480}, [ref] {
-        if (ref) ref->PauseGame();
-    });
+    button("btn_pause", canvas, {880, 470},
+           [ref] {
+               if (ref) ref->PauseGame();
+           })
+        ->gameObject()
+        .rectTransform()
+        ->setSizeDelta({120, 120});
+}
+
+// The panels are modal over the fight controls, which hide while one is up. They are the
+// canvas's last children, so nothing the scene adds later is drawn over them by accident.
+void makePanelsModal(plat::GameObject* canvas, IngameCanvasController& hub) {
+    auto& controls = canvas->addComponent<Base::FightControls>();
+    for (const char* name : {"Joystick", "attack", "jump", "dash", "skill1", "skill2", "skill3", "ActiveButton",
+                             "defend", "charge", "btn_pause"})
+        if (plat::Transform* t = canvas->transform().find(name)) controls.Add(t->gameObject());
+    for (const auto* panel : {&hub.panelPauseGame, &hub.panelWinGame, &hub.panelLoseGame, &hub.panelEndTutorial})
+        if (plat::GameObject* g = panel->get()) Base::ModalPanel::Make(*g, &controls);
 }
 
 // The player's controls.
 void buildControls(plat::GameObject* canvas, PlayerIngameController& player) {
     plat::Ref<PlayerIngameController> p(&player);
-    plat::GameObject* stickArea = node("Joystick", canvas, {-700, -350}, {400, 400});
+    plat::GameObject* stickArea = node("Joystick", canvas, {-700, -320}, {400, 400});
     stickArea->addComponent<plat::ui::Image>("joystick");
     auto& stick = stickArea->addComponent<plat::ui::Joystick>();
     player.joystick = &stick;
@@ -239,37 +292,41 @@ void buildControls(plat::GameObject* canvas, PlayerIngameController& player) {
     stick.onTouchUp.connect([p] {
         if (p) p->EasyTouchPointerUp();
     });
-    button("attack", canvas, {750, -400}, [p] {
-        if (p) p->Attack();
-    });
-    button("jump", canvas, {550, -450}, [p] {
+    button("attack", canvas, {800, -380},
+           [p] {
+               if (p) p->Attack();
+           })
+        ->gameObject()
+        .rectTransform()
+        ->setSizeDelta({200, 200});
+    button("jump", canvas, {590, -440}, [p] {
         if (p) p->Jump();
     });
-    player.buttonTeleportImage = button("dash", canvas, {850, -200},
+    player.buttonTeleportImage = button("dash", canvas, {830, -170},
                                         [p] {
                                             if (p) p->Teleport();
                                         })
                                      ->gameObject()
                                      .getComponent<plat::ui::Image>();
-    player.buttonSkill1Image = button("skill1", canvas, {550, -250},
+    player.buttonSkill1Image = button("skill1", canvas, {400, -440},
                                       [p] {
                                           if (p) p->Skill1();
                                       })
                                    ->gameObject()
                                    .getComponent<plat::ui::Image>();
-    player.buttonSkill2Image = button("skill2", canvas, {400, -350},
+    player.buttonSkill2Image = button("skill2", canvas, {420, -260},
                                       [p] {
                                           if (p) p->Skill2();
                                       })
                                    ->gameObject()
                                    .getComponent<plat::ui::Image>();
-    player.buttonSkill3Image = button("skill3", canvas, {350, -500},
+    player.buttonSkill3Image = button("skill3", canvas, {450, -80},
                                       [p] {
                                           if (p) p->Skill3();
                                       })
                                    ->gameObject()
                                    .getComponent<plat::ui::Image>();
-    plat::GameObject* active = node("ActiveButton", canvas, {850, 0});
+    plat::GameObject* active = node("ActiveButton", canvas, {850, 60});
     player.buttonActiveImage = button("active", active, {0, 0},
                                       [p] {
                                           if (p) p->Active();
@@ -277,7 +334,7 @@ void buildControls(plat::GameObject* canvas, PlayerIngameController& player) {
                                    ->gameObject()
                                    .getComponent<plat::ui::Image>();
     holdButton(
-        "defend", canvas, {700, -150},
+        "defend", canvas, {610, -250},
         [p] {
             if (p) p->DefendEnter();
         },
@@ -285,7 +342,7 @@ void buildControls(plat::GameObject* canvas, PlayerIngameController& player) {
             if (p) p->DefendExit();
         });
     holdButton(
-        "charge", canvas, {350, -200},
+        "charge", canvas, {640, -70},
         [p] {
             if (p) p->BuffEnter();
         },
@@ -343,6 +400,7 @@ void FightScene::Build() {
     canvas->rectTransform()->setSizeDelta({1920, 1080});
     buildHud(canvas, hub);
     buildControls(canvas, player);
+    makePanelsModal(canvas, hub);
 
     plat::GameObject* tutorial = plat::GameObject::create("Tutorial", fight);
     hub.tutorialController = &tutorial->addComponent<Base::TutorialController>();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/AudioManager.h"
+#include "core/DialogManager.h"
 #include "core/InformationDictionary.h"
 #include "core/StoryEmpty.h"
 #include "core/Utils.h"
@@ -28,6 +29,7 @@
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/skeleton/WaitTrackComplete.h"
 #include "platform/time/Time.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -190,14 +192,15 @@ void IngameCanvasController::SetUpStory() {
         return;
     }
     awaken = row->awaken;
-    if (Utils::GetDataBool("IntroStory" + row->strName, false)) return;
+    // The intro plays on the first visit only; the outro after every win.
+    const bool introSeen = Utils::GetDataBool("IntroStory" + row->strName, false);
     auto makeOverlay = [this] {
         if (_storyIntroController || !storyTemplate) return;
         plat::GameObject* parent = _canvas ? &_canvas->gameObject() : nullptr;
         if (plat::GameObject* copy = plat::instantiate(*storyTemplate, parent))
             _storyIntroController = copy->getComponent<StoryIntroController>();
     };
-    if (!row->introContents.empty()) {
+    if (!introSeen && !row->introContents.empty()) {
         makeOverlay();
         if (StoryIntroController* overlay = _storyIntroController.get()) {
             isIntro = true;
@@ -294,7 +297,31 @@ plat::Routine IngameCanvasController::StartGame() {
 
 // --- The main loop.
 
-void IngameCanvasController::update() { MainLoop(plat::Time::deltaTime()); }
+void IngameCanvasController::update() {
+    if (plat::ui::BackKey::wentDown()) BackKey();
+    MainLoop(plat::Time::deltaTime());
+}
+
+void IngameCanvasController::BackKey() {
+    // A dialog over the fight (the settings) is the dialog stack's to close.
+    if (const DialogManager* dialogs = DialogManager::Instance(); dialogs && dialogs->GetTopDialog()) return;
+    if (plat::GameObject* pause = panelPauseGame.get(); pause && pause->activeSelf()) {
+        plat::ui::BackKey::consume();
+        Resume();
+        return;
+    }
+    if (isTutorial) {
+        // The lessons cannot be paused; the closing panel leaves as its button does.
+        if (plat::GameObject* end = panelEndTutorial.get(); end && end->activeInHierarchy()) {
+            plat::ui::BackKey::consume();
+            Menu(false);
+        }
+        return;
+    }
+    if (gameState != Base::GameState::Playing) return;
+    plat::ui::BackKey::consume();
+    PauseGame();
+}
 
 void IngameCanvasController::MainLoop(float dt) {
     if (gameState == Base::GameState::Playing) {

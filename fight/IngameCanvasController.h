@@ -186,6 +186,8 @@ public:
     void Menu(bool check);
     void PauseGame();
     void Resume();
+    // The device back key: pauses a running fight, resumes a paused one.
+    void BackKey();
     void Setting();
     void Restart();
     void Next();

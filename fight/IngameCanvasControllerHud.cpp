@@ -1,6 +1,7 @@
 // IngameCanvasController: the heads-up display (avatars, bars, mana numbers, awakened marks,
 // combo counter, KO banner), the team change of three-a-side fights and the revive.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -33,10 +34,12 @@ void showMana(plat::ui::Image* bar, plat::ui::Text* label, float current, float 
     current = std::max(current, 0.f);  // a cost paid past the last point reads as empty
     if (bar) bar->setFillAmount(max > 0 ? current / max : 0.f);
     if (!label) return;
+    // "<current>/<max>", shown every frame: std::to_chars, not a printf.
     char buffer[32];
-    const int n = std::snprintf(buffer, sizeof buffer, "%d/%d", static_cast<int>(std::floor(current)),
-                                static_cast<int>(std::lround(max)));
-    label->setText(std::string_view(buffer, static_cast<size_t>(n)));
+    char* end = std::to_chars(buffer, buffer + 15, static_cast<int>(std::floor(current))).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, buffer + sizeof buffer, static_cast<int>(std::lround(max))).ptr;
+    label->setText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
 void rotateFront(std::vector<std::string>& sprites) {

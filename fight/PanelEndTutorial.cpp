@@ -6,6 +6,8 @@
 #include "fight/ClanSkill.h"
 #include "fight/IngameCanvasController.h"
 #include "fight/SpineUiLanguage.h"
+#include "platform/loc/LocalizedLabel.h"
+#include "platform/ui/Image.h"
 
 namespace Base {
 namespace {
@@ -56,13 +58,16 @@ void PanelEndTutorial::ActiveStar() { show(star.get(), true); }
 
 PanelEndTutorial& PanelEndTutorial::Build(plat::GameObject& panel) {
     auto& c = panel.addComponent<PanelEndTutorial>();
-    plat::GameObject* win = child("rectWin", &panel, {0, 250}, {800, 300});
+    plat::GameObject* win = child("rectWin", &panel, {0, 220}, {800, 200});
     c.rectWin = win->rectTransform();
-    c.logoWin = &child("logoWin", win, {0, 0}, {800, 300})->addComponent<SpineUiLanguage>();
-    c.star = child("star", win, {0, -150}, {400, 120});
-    plat::GameObject* lose = child("rectLose", &panel, {0, 250}, {800, 300});
+    c.logoWin = &child("logoWin", win, {0, 0}, {800, 200})->addComponent<SpineUiLanguage>();
+    DialogLayout::label(win, "txt_title", {0, 0}, "VICTORY").gameObject().rectTransform()->setSizeDelta({760, 150});
+    c.star = child("star", win, {0, -130}, {300, 90});
+    c.star->addComponent<plat::ui::Image>("star_flourish");
+    plat::GameObject* lose = child("rectLose", &panel, {0, 220}, {800, 200});
     c.rectLose = lose->rectTransform();
-    c.logoLose = &child("logoLose", lose, {0, 0}, {800, 300})->addComponent<SpineUiLanguage>();
+    c.logoLose = &child("logoLose", lose, {0, 0}, {800, 200})->addComponent<SpineUiLanguage>();
+    DialogLayout::label(lose, "txt_title", {0, 0}, "DEFEAT").gameObject().rectTransform()->setSizeDelta({760, 150});
     win->setActive(false);
     lose->setActive(false);
     return c;

@@ -10,6 +10,7 @@
 #include "core/MessengeDialog.h"
 #include "fight/IngameCanvasController.h"
 #include "fight/SpineUiLanguage.h"
+#include "platform/loc/LocalizedLabel.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -42,6 +43,12 @@ plat::GameObject* pressable(const char* name, plat::GameObject* parent, plat::Ve
     g->addComponent<plat::ui::Image>(std::string("btn_") + name);
     g->addComponent<plat::ui::Button>().onClick.connect(fn);
     return g;
+}
+
+// A button of the panel with its localised caption.
+template <class F>
+void labelled(const char* name, plat::GameObject* parent, plat::Vector2 at, const char* term, F fn) {
+    DialogLayout::button(parent, name, at, term, {300, 110}).onClick.connect(fn);
 }
 
 bool teamFight() {
@@ -164,27 +171,36 @@ PanelLoseGameController& PanelLoseGameController::Build(plat::GameObject& panel)
     for (int i = 0; i < panel.transform().childCount(); ++i) panel.transform().child(i)->gameObject().setActive(false);
     auto& c = panel.addComponent<PanelLoseGameController>();
     plat::Ref<PanelLoseGameController> self(&c);
+    child("frame", &panel, {0, 0}, {1200, 820})->addComponent<plat::ui::Image>("result_frame");
     plat::GameObject* offer = child("before", &panel, {0, 0}, {1200, 800});
     c.before = offer;
-    c.rectFail = child("rectFail", offer, {0, 250}, {800, 300})->rectTransform();
-    c.logoFail = &child("logoFail", &c.rectFail->gameObject(), {0, 0})->addComponent<SpineUiLanguage>();
-    c.fill = &child("fill", offer, {0, 0}, {200, 200})->addComponent<plat::ui::Image>("ring");
-    c.text = &child("txt_seconds", offer, {0, 0})->addComponent<plat::ui::Text>("3");
-    pressable("btn_watch", offer, {-200, -300}, [self] {
+    c.rectFail = child("rectFail", offer, {0, 270}, {800, 200})->rectTransform();
+    c.logoFail = &child("logoFail", &c.rectFail->gameObject(), {0, 0}, {800, 200})->addComponent<SpineUiLanguage>();
+    DialogLayout::label(&c.rectFail->gameObject(), "txt_title", {0, 0}, "REVIVEOFFER")
+        .gameObject()
+        .rectTransform()
+        ->setSizeDelta({760, 150});
+    c.fill = &child("fill", offer, {0, 20}, {220, 220})->addComponent<plat::ui::Image>("ring");
+    c.text = &child("txt_seconds", offer, {0, 20}, {140, 120})->addComponent<plat::ui::Text>("3");
+    labelled("btn_watch", offer, {-220, -290}, "REVIVE", [self] {
         if (self) self->Watch();
     });
-    pressable("btn_nothanks", offer, {200, -300}, [self] {
+    labelled("btn_nothanks", offer, {220, -290}, "NOTHANKS", [self] {
         if (self) self->NoThanks();
     });
     plat::GameObject* defeat = child("after", &panel, {0, 0}, {1200, 800});
     c.after = defeat;
-    c.rectLose = child("rectLose", defeat, {0, 250}, {800, 300})->rectTransform();
-    c.logoLose = &child("logoLose", &c.rectLose->gameObject(), {0, 0})->addComponent<SpineUiLanguage>();
+    c.rectLose = child("rectLose", defeat, {0, 270}, {800, 200})->rectTransform();
+    c.logoLose = &child("logoLose", &c.rectLose->gameObject(), {0, 0}, {800, 200})->addComponent<SpineUiLanguage>();
+    DialogLayout::label(&c.rectLose->gameObject(), "txt_title", {0, 0}, "DEFEAT")
+        .gameObject()
+        .rectTransform()
+        ->setSizeDelta({760, 150});
     auto hub = [] { return IngameCanvasController::Instance(); };
-    pressable("btn_map", defeat, {-200, -300}, [hub] {
+    labelled("btn_map", defeat, {-220, -290}, "BTNMAP", [hub] {
         if (auto* h = hub()) h->Menu(false);
     });
-    pressable("btn_replay", defeat, {200, -300}, [hub] {
+    labelled("btn_replay", defeat, {220, -290}, "REPLAY", [hub] {
         if (auto* h = hub()) h->Restart();
     });
     plat::GameObject* pick = child("select", &panel, {0, 0}, {1200, 400});

@@ -14,6 +14,7 @@
 #include "fight/SpineUiLanguage.h"
 #include "platform/app/Log.h"
 #include "platform/loc/Localization.h"
+#include "platform/loc/LocalizedLabel.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -49,12 +50,12 @@ plat::GameObject* child(const char* name, plat::GameObject* parent, plat::Vector
     return DialogLayout::rect(parent, name, at, size);
 }
 
+// A button of the panel with its localised caption.
 template <class F>
-plat::GameObject* pressable(const char* name, plat::GameObject* parent, plat::Vector2 at, F fn) {
-    plat::GameObject* g = child(name, parent, at, {220, 120});
-    g->addComponent<plat::ui::Image>(std::string("btn_") + name);
-    g->addComponent<plat::ui::Button>().onClick.connect(fn);
-    return g;
+plat::GameObject* labelled(const char* name, plat::GameObject* parent, plat::Vector2 at, const char* term, F fn) {
+    plat::ui::Button& b = DialogLayout::button(parent, name, at, term, {300, 110});
+    b.onClick.connect(fn);
+    return &b.gameObject();
 }
 
 // A versus amount of the mode table; -1 when the table has none for the AI level.
@@ -247,57 +248,61 @@ PanelWinGameController& PanelWinGameController::Build(plat::GameObject& panel) {
     for (int i = 0; i < panel.transform().childCount(); ++i) panel.transform().child(i)->gameObject().setActive(false);
     auto& c = panel.addComponent<PanelWinGameController>();
     plat::Ref<PanelWinGameController> self(&c);
-    plat::GameObject* frame = child("rectWin", &panel, {0, 250}, {800, 300});
+    child("frame", &panel, {0, 0}, {1200, 820})->addComponent<plat::ui::Image>("result_frame");
+    plat::GameObject* frame = child("rectWin", &panel, {0, 270}, {800, 200});
     c.rectWin = frame->rectTransform();
-    plat::GameObject* logo = child("logoWin", frame, {0, 0}, {800, 300});
+    plat::GameObject* logo = child("logoWin", frame, {0, 0}, {800, 200});
     auto& spine = logo->addComponent<SpineUiLanguage>();
     spine.anim = "animation";
     spine.eng = "en";
     spine.vi = "vi";
     c.logoWin = &spine;
-    plat::GameObject* starRow = child("stars", &panel, {0, 80}, {600, 120});
+    DialogLayout::label(frame, "txt_title", {0, 0}, "VICTORY").gameObject().rectTransform()->setSizeDelta({760, 150});
+    plat::GameObject* starRow = child("stars", &panel, {0, 100}, {600, 120});
     c.listStory.emplace_back(starRow);
     for (int i = 0; i < 3; ++i) {
         plat::GameObject* s = child("star", starRow, {-180.f + 180.f * static_cast<float>(i), 0}, {120, 120});
         s->addComponent<plat::ui::Image>("star_on");
         c.stars.emplace_back(s);
     }
-    plat::GameObject* slots = child("starReasons", &panel, {0, -20}, {600, 80});
+    plat::GameObject* slots = child("starReasons", &panel, {0, 0}, {600, 60});
     c.listStory.emplace_back(slots);
     for (int i = 0; i < 3; ++i) {
-        plat::GameObject* s = child("slot", slots, {-180.f + 180.f * static_cast<float>(i), 0}, {100, 60});
+        plat::GameObject* s = child("slot", slots, {-180.f + 180.f * static_cast<float>(i), 0}, {60, 50});
         s->addComponent<plat::ui::Image>("star_small");
         c.stars2.emplace_back(s);
     }
-    c.star = child("flourish", &panel, {0, 80}, {600, 200});
+    c.star = child("flourish", &panel, {0, 100}, {600, 200});
     c.star->addComponent<plat::ui::Image>("star_flourish");
-    c.goldText = &child("txt_gold", &panel, {-120, -120})->addComponent<plat::ui::Text>("0");
-    plat::GameObject* gems = child("gemGroup", &panel, {120, -120});
+    child("img_gold", &panel, {-250, -110}, {70, 70})->addComponent<plat::ui::Image>("icon_coin");
+    c.goldText = &child("txt_gold", &panel, {-140, -110}, {160, 70})->addComponent<plat::ui::Text>("0");
+    plat::GameObject* gems = child("gemGroup", &panel, {170, -110}, {300, 70});
     c.gemGroup = gems;
-    c.gemText = &child("txt_gem", gems, {0, 0})->addComponent<plat::ui::Text>("0");
+    child("img_gem", gems, {-80, 0}, {70, 70})->addComponent<plat::ui::Image>("icon_gem");
+    c.gemText = &child("txt_gem", gems, {30, 0}, {160, 70})->addComponent<plat::ui::Text>("0");
 
-    plat::GameObject* offer = child("before", &panel, {0, -300}, {1000, 200});
+    plat::GameObject* offer = child("before", &panel, {0, -290}, {1100, 200});
     c.before = offer;
-    c.fill = &child("fill", offer, {0, 0}, {160, 160})->addComponent<plat::ui::Image>("ring");
-    pressable("btn_watch", offer, {-200, 0}, [self] {
+    c.fill = &child("fill", offer, {0, 0}, {140, 140})->addComponent<plat::ui::Image>("ring");
+    labelled("btn_watch", offer, {-290, 0}, "REWARDX3", [self] {
         if (self) self->Watch();
     });
-    c.noThanks = pressable("btn_nothanks", offer, {200, 0}, [self] {
+    c.noThanks = labelled("btn_nothanks", offer, {290, 0}, "NOTHANKS", [self] {
         if (self) self->NoThanks();
     });
-    plat::GameObject* paid = child("after", &panel, {0, -300}, {1000, 200});
+    plat::GameObject* paid = child("after", &panel, {0, -290}, {1100, 200});
     c.after = paid;
     auto hub = [] { return IngameCanvasController::Instance(); };
-    c.buttonMap = pressable("btn_map", paid, {-300, 0}, [hub] {
+    c.buttonMap = labelled("btn_map", paid, {-340, 0}, "BTNMAP", [hub] {
         if (auto* h = hub()) h->Menu(false);
     });
-    c.buttonReplay = pressable("btn_replay", paid, {0, 0}, [hub] {
+    c.buttonReplay = labelled("btn_replay", paid, {0, 0}, "REPLAY", [hub] {
         if (auto* h = hub()) h->Restart();
     });
-    c.buttonNext = pressable("btn_next_level", paid, {300, 0}, [hub] {
+    c.buttonNext = labelled("btn_next_level", paid, {340, 0}, "NEXTLEVEL", [hub] {
         if (auto* h = hub()) h->Next();
     });
-    c.buttonClaim = pressable("btn_claim", paid, {0, 0}, [hub] {
+    c.buttonClaim = labelled("btn_claim", paid, {0, 0}, "CLAIM", [hub] {
         if (auto* h = hub()) h->Menu(false);
     });
     paid->setActive(false);

@@ -4,6 +4,7 @@
 #include "core/DataUtils.h"
 #include "fight/IngameCanvasController.h"
 #include "platform/app/Log.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/tween/Tweens.h"
@@ -21,6 +22,11 @@ void show(plat::GameObject* g, bool on) {
 
 void StoryIntroController::onCreate() {
     if (plat::ui::Text* label = content.get()) label->setText("");
+    // The typing tick repeats for as long as a line types.
+    if (plat::AudioSource* source = audioSource.get()) {
+        source->setLoop(true);
+        if (AudioManager* audio = AudioManager::Instance()) source->setClip(audio->text);
+    }
     if (plat::SkeletonGraphic* figure = enemy.get()) figure->gameObject().setActive(true);
 }
 
@@ -88,13 +94,14 @@ void StoryIntroController::NextContentString() {
     speaker(line.teller);
     const std::string& text = DataUtils::typeLaguage == DataUtils::LAGUAGE::VI ? line.contentVietnamese : line.content;
     _isTweening = true;
-    if (audio) audio->PlaySoundFX(audio->text, false);
+    if (plat::AudioSource* source = audioSource.get()) source->play();
     plat::Ref<StoryIntroController> self(this);
     auto typed = [self] {
         StoryIntroController* overlay = self.get();
         if (!overlay) return;
         overlay->_isTweening = false;
         ++overlay->_current;
+        if (plat::AudioSource* source = overlay->audioSource.get()) source->pause();
     };
     if (plat::ui::Text* label = content.get()) {
         label->setText("");
@@ -107,6 +114,7 @@ void StoryIntroController::NextContentString() {
 void StoryIntroController::Skip() {
     _typing.kill();
     _isTweening = false;
+    if (plat::AudioSource* source = audioSource.get()) source->pause();
     gameObject().setActive(false);
     IngameCanvasController* hub = IngameCanvasController::Instance();
     if (!hub) return;

@@ -14,6 +14,7 @@
 #include "platform/tween/Tween.h"
 
 namespace plat {
+class AudioSource;
 class GameObject;
 class SkeletonData;
 class SkeletonGraphic;
@@ -34,6 +35,7 @@ public:
     plat::Ref<plat::ui::Text> content;
     plat::Ref<plat::GameObject> arrowCharacter;  // shown with npc
     plat::Ref<plat::GameObject> arrowNpc;        // shown with enemy
+    plat::Ref<plat::AudioSource> audioSource;    // the typing sound, playing while a line types
 
     // The lines and the storyteller figure; restarts at line 0. A storyteller the overlay has
     // no figure for keeps the figure it has (with an error in the log).

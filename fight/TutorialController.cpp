@@ -102,9 +102,14 @@ void TutorialController::onStart() {
         h->transform().setPosition({100, 100, 0});
         h->setActive(true);
     }
+    // The caption frame shows with a caption (the first lesson's).
+    if (plat::RectTransform* frame = handTitle.get()) frame->gameObject().setActive(false);
     if (plat::ui::Text* t = content.get()) t->setText("");
-    if (plat::AudioSource* source = _audioSource.get())
+    // The typing tick repeats for as long as a line types.
+    if (plat::AudioSource* source = _audioSource.get()) {
+        source->setLoop(true);
         if (AudioManager* audio = AudioManager::Instance()) source->setClip(audio->text);
+    }
     const bool english = DataUtils::typeLaguage == DataUtils::LAGUAGE::ENG;
     _content = english ? contentEnglish : contentVietnamese;
     _note = english ? noteEnglish : noteVietnamese;
@@ -179,6 +184,23 @@ void TutorialController::Lift(const plat::Ref<plat::GameObject>& fog, const plat
 
 void TutorialController::CaptionAt(plat::Vector3 at) {
     if (plat::RectTransform* frame = handTitle.get()) frame->setLocalPosition(at);
+    KeepCaptionInside();
+}
+
+void TutorialController::KeepCaptionInside() {
+    // The caption sits above the hand; near a screen edge it moves in, so no word is cut.
+    plat::RectTransform* frame = handTitle.get();
+    if (!frame) return;
+    constexpr float kHalfW = 960 - 12, kHalfH = 540 - 12;
+    const auto r = frame->worldRect();
+    float dx = 0, dy = 0;
+    if (r.x < -kHalfW) dx = -kHalfW - r.x;
+    if (r.x + r.width > kHalfW) dx = kHalfW - (r.x + r.width);
+    if (r.y < -kHalfH) dy = -kHalfH - r.y;
+    if (r.y + r.height > kHalfH) dy = kHalfH - (r.y + r.height);
+    if (dx == 0 && dy == 0) return;
+    const plat::Vector3 at = frame->localPosition();
+    frame->setLocalPosition({at.x + dx, at.y + dy, at.z});
 }
 
 void TutorialController::ShowHand(const plat::GameObject* at, size_t gesture, size_t caption) {
@@ -189,6 +211,8 @@ void TutorialController::ShowHand(const plat::GameObject* at, size_t gesture, si
     if (plat::SkeletonGraphic* figure = handSpine.get(); figure && gesture < handAnims.size())
         figure->setAnimation(0, handAnims[gesture], true);
     if (plat::ui::Text* t = handText.get(); t && caption < _note.size()) t->setText(_note[caption]);
+    if (plat::RectTransform* frame = handTitle.get()) frame->gameObject().setActive(true);
+    CaptionAt(kCaptionHome);
 }
 
 void TutorialController::ShowHandAt(const plat::ui::Image* at, size_t gesture, size_t caption) {
@@ -280,6 +304,7 @@ void TutorialController::NextState() {
         case 12:
             Lift(fogSkill1, buttonSkill1);
             ShowHandAt(buttonSkill1Image.get(), 1, 5);
+            TopUpFor(1);
             break;
         case 13:
             show(fogSkill1, true);
@@ -290,6 +315,7 @@ void TutorialController::NextState() {
         case 14:
             Lift(fogSkill2, buttonSkill2);
             ShowHandAt(buttonSkill2Image.get(), 1, 5);
+            TopUpFor(2);
             break;
         case 15:
             show(fogSkill2, true);
@@ -300,6 +326,7 @@ void TutorialController::NextState() {
         case 16:
             Lift(fogSkill3, buttonSkill3);
             ShowHandAt(buttonSkill3Image.get(), 1, 5);
+            TopUpFor(3);
             break;
         case 17:
             show(fogSkill3, true);
@@ -326,6 +353,17 @@ void TutorialController::NextState() {
         default:
             break;
     }
+}
+
+void TutorialController::TopUpFor(int skill) {
+    // A skill lesson starts with at least the mana its skill costs: the charge lesson ends at
+    // 350, and two skills later the bar could no longer pay for the third, with every other
+    // control locked (the lesson could only be skipped).
+    IngameCanvasController* hub = IngameCanvasController::Instance();
+    PlayerIngameController* player = hub ? hub->playerController.get() : nullptr;
+    if (!player) return;
+    const float cost = skill == 1 ? player->_skill1Mp : skill == 2 ? player->_skill2Mp : player->_skill3Mp;
+    if (player->Mp() < cost) player->Mp(cost);
 }
 
 void TutorialController::StartGame(bool check) {

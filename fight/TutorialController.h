@@ -126,6 +126,8 @@ private:
     void Pause();
     void Lift(const plat::Ref<plat::GameObject>& fog, const plat::Ref<plat::GameObject>& control);
     void CaptionAt(plat::Vector3 at);
+    void TopUpFor(int skill);
+    void KeepCaptionInside();
     void StopTweens();
 
     bool _fightStarted = false;

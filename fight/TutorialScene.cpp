@@ -6,6 +6,7 @@
 #include "core/DialogLayout.h"
 #include "fight/FightScene.h"
 #include "fight/IngameCanvasController.h"
+#include "fight/ModalPanel.h"
 #include "fight/ResultPanels.h"
 #include "fight/TutorialController.h"
 #include "platform/app/Application.h"
@@ -13,9 +14,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Resources.h"
+#include "platform/loc/LocalizedLabel.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -114,14 +117,20 @@ void TutorialScene::Build() {
     c.fogSkill2 = fogOver(fogs, c.buttonSkill2.get(), "fogSkill2");
     c.fogSkill3 = fogOver(fogs, c.buttonSkill3.get(), "fogSkill3");
 
+    // The text box sits between the fighters' heads and the bars, clear of the controls it
+    // teaches; a tap on it (or Enter / Space) goes on.
     plat::GameObject* ui = node("TutorialUi", canvas, {0, 0}, {1920, 1080});
-    plat::GameObject* box = pressable("TextBox", ui, {0, -380}, {1400, 260}, [self] {
+    plat::GameObject* box = pressable("TextBox", ui, {0, 205}, {1240, 180}, [self] {
         if (self) self->NextUiState();
     });
+    box->getComponent<plat::ui::Button>()->setSubmit(true);
     c.root = box;
-    auto& content = node("txt_content", box, {0, 0}, {1300, 220})->addComponent<plat::ui::Text>("");
+    auto& content = node("txt_content", box, {0, 22}, {1180, 116})->addComponent<plat::ui::Text>("");
     content.setRaycastTarget(false);
     c.content = &content;
+    plat::LocalizedLabel& more = DialogLayout::label(box, "txt_continue", {0, -62}, "TAPTOCONTINUE");
+    more.gameObject().rectTransform()->setSizeDelta({600, 40});
+    more.gameObject().getComponent<plat::ui::Text>()->setRaycastTarget(false);
 
     plat::GameObject* hand = node("Hand", ui, {100, 100}, {160, 160});
     c.hand = hand;
@@ -129,25 +138,36 @@ void TutorialScene::Build() {
     auto data = std::make_shared<const plat::SkeletonData>(
         "hand", std::vector<plat::SkeletonData::Animation>{{"joystick", 1.f}, {"tap", 0.6f}, {"hold", 1.f}});
     c.handSpine = &hand->addComponent<plat::SkeletonGraphic>(data);
-    plat::GameObject* title = node("HandTitle", hand, {0, 309}, {600, 100});
+    plat::GameObject* title = node("HandTitle", hand, {0, 309}, {440, 90});
+    title->addComponent<plat::ui::Image>("hint_frame").setRaycastTarget(false);
     c.handTitle = title->rectTransform();
-    auto& caption = title->addComponent<plat::ui::Text>("");
+    auto& caption = node("txt_hint", title, {0, 0}, {400, 70})->addComponent<plat::ui::Text>("");
     caption.setRaycastTarget(false);
     c.handText = &caption;
 
-    plat::GameObject* sure = node("AreUSure", ui, {0, 0}, {900, 500});
-    sure->addComponent<plat::ui::Image>("panel_sure");
-    pressable("btn_yes", sure, {-200, -150}, {220, 120}, [self] {
+    c.buttonSkip = &DialogLayout::button(ui, "btn_skip", {0, 372}, "SKIP", {220, 80}).gameObject();
+    c.buttonSkip->getComponent<plat::ui::Button>()->onClick.connect([self] {
+        if (self) self->Skip();
+    });
+
+    // The skip question is modal: its own canvas over the lesson (the hand, the hints, the
+    // controls), a dim over the whole screen, the question and its two answers.
+    plat::GameObject* sure = node("AreUSure", ui, {0, 0}, {1920, 1080});
+    sure->addComponent<plat::ui::Canvas>(Base::ModalPanel::kPanelOrder - 5);
+    sure->addComponent<plat::ui::Image>("panel_dim");
+    node("frame", sure, {0, 0}, {900, 460})->addComponent<plat::ui::Image>("panel_sure");
+    DialogLayout::label(sure, "txt_question", {0, 80}, "SKIPTUTORIAL")
+        .gameObject()
+        .rectTransform()
+        ->setSizeDelta({800, 160});
+    DialogLayout::button(sure, "btn_yes", {-180, -120}, "YES", {260, 110}).onClick.connect([self] {
         if (self) self->Yes();
     });
-    pressable("btn_no", sure, {200, -150}, {220, 120}, [self] {
+    DialogLayout::button(sure, "btn_no", {180, -120}, "NO", {260, 110}).onClick.connect([self] {
         if (self) self->No();
     });
     sure->setActive(false);
     c.areUSure = sure;
-    c.buttonSkip = pressable("btn_skip", ui, {850, 400}, {200, 100}, [self] {
-        if (self) self->Skip();
-    });
 
     c.circle = plat::Resources::load(kTargetMovePath);
     c._audioSource = &c.gameObject().addComponent<plat::AudioSource>();

@@ -239,8 +239,11 @@ void HomeMenu::bindButtons() {
         if (!shop || !home) return;
         shop->Show();
         shop->setTab(0);
-        shop->OnCloseComplete = [self] {
-            if (HomeMenu* h = self.get()) activate(h->homeCanvas.get(), true);
+        // Once: the shop may later open over a screen that hides the home canvas.
+        shop->OnCloseComplete = [self, shopRef = plat::Ref<ShopManager>(shop)] {
+            const plat::Ref<HomeMenu> owner = self;  // the closure is replaced below
+            if (ShopManager* s = shopRef.get()) s->OnCloseComplete = [] {};
+            if (HomeMenu* h = owner.get()) activate(h->homeCanvas.get(), true);
         };
     });
     bind(btn_heros, [self] {
@@ -253,9 +256,9 @@ void HomeMenu::bindButtons() {
             top->SetDialog(heroes, TopMenu::key_ChangHero, DataUtils::TypeBack::DIALOG);
         if (!heroes) return;
         heroes->Show();
-        heroes->OnCloseComplete = [self] {
+        heroes->setListernerClose([self] {
             if (HomeMenu* h = self.get()) activate(h->homeCanvas.get(), true);
-        };
+        });
         activate(home->homeCanvas.get(), false);
     });
     bind(btn_reward, [] {

@@ -7,6 +7,7 @@
 #include "menus/HomeScene.h"
 #include "menus/StoryManager.h"
 #include "menus/TopMenu.h"
+#include "menus/TopMenuEmpty.h"
 #include "menus/TournamentManagerUI.h"
 #include "menus/VersusManagerUI.h"
 #include "platform/core/GameObject.h"
@@ -92,4 +93,17 @@ void ModeManagerUI::Build(HomeScene& scene) {
     pick->setActive(false);  // until a mode panel opens it
     HeroesSelectedManager::Build(*pick);
     manager.heroesSelectedManager = pick->getComponent<HeroesSelectedManager>();
+
+    // Each panel keeps its back button and title under a dialog; the hero pick, which may
+    // show over another panel, comes last.
+    auto mark = [&scene](plat::GameObject& panel, const std::string& title) {
+        auto& marker = panel.addComponent<TopMenuEmpty>();
+        marker.showBack = true;
+        marker.nameTopMenu = title;
+        scene.home->topMenuEmpties.emplace_back(&marker);
+    };
+    mark(manager.storyManager->gameObject(), TopMenu::key_Map);
+    mark(manager.tournament->gameObject(), TopMenu::key_Tournament);
+    mark(manager.versusManager->gameObject(), TopMenu::key_VERSUS);
+    mark(*pick, TopMenu::key_ChangHero);
 }

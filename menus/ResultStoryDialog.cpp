@@ -14,6 +14,7 @@
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/loc/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -122,29 +123,39 @@ ResultStoryDialog& ResultStoryDialog::Build(plat::GameObject& parent) {
         g->rectTransform()->setSizeDelta(size);
         return g->addComponent<plat::ui::Image>(sprite);
     };
-    self.avatar = &image(box, "avatar", {-400, 140}, {260, 260}, "avatar_enemy");
-    self.txt_nameEnemy = &DialogLayout::text(box, "txt_nameEnemy", {-400, -60});
+    // Every part inside the panel (1300 x 800): the opponent on the left, the stats and the pay
+    // on the right, the boosts and Fight along the bottom, the close picture in the corner.
+    auto sized = [](plat::ui::Text& text, plat::Vector2 size) -> plat::ui::Text& {
+        text.gameObject().rectTransform()->setSizeDelta(size);
+        return text;
+    };
+    self.avatar = &image(box, "avatar", {-400, 170}, {260, 260}, "avatar_enemy");
+    self.txt_nameEnemy = &sized(DialogLayout::text(box, "txt_nameEnemy", {-400, -20}), {480, 70});
     const std::pair<const char*, plat::Ref<plat::ui::Text>*> stats[] = {
         {"HP", &self.txt_HP}, {"ATK", &self.txt_ATK}, {"MP", &self.txt_MP}, {"CRIT", &self.txt_CRIT}};
-    float y = 250;
+    float y = 270;
     for (const auto& [term, field] : stats) {
-        DialogLayout::label(box, std::string("lbl_") + term, {0, y}, std::string("STAT") + term);
-        *field = &DialogLayout::text(box, std::string("txt_") + term, {300, y});
-        y -= 80;
+        DialogLayout::label(box, std::string("lbl_") + term, {90, y}, std::string("STAT") + term)
+            .gameObject()
+            .rectTransform()
+            ->setSizeDelta({260, 60});
+        *field = &sized(DialogLayout::text(box, std::string("txt_") + term, {340, y}), {220, 60});
+        y -= 70;
     }
-    image(box, "icon_coin", {-80, -80}, {70, 70}, "icon_coin");
-    self.txt_coin = &DialogLayout::text(box, "txt_coin", {80, -80});
-    image(box, "icon_gem", {220, -80}, {70, 70}, "icon_gem");
-    self.txt_gem = &DialogLayout::text(box, "txt_gem", {380, -80});
+    image(box, "icon_coin", {20, -30}, {70, 70}, "icon_coin");
+    self.txt_coin = &sized(DialogLayout::text(box, "txt_coin", {150, -30}), {180, 60});
+    image(box, "icon_gem", {300, -30}, {70, 70}, "icon_gem");
+    self.txt_gem = &sized(DialogLayout::text(box, "txt_gem", {430, -30}), {180, 60});
     FightBoosts row;
-    row.build(box, -230);
+    row.build(box, -170);
     self.btn_30ATK = row.buttons[0];
     self.btn_30HP = row.buttons[1];
     self.btn_fullPower = row.buttons[2];
     self._lstUser = row.marks;
-    self.btn_Fight = &DialogLayout::button(box, "btn_Fight", {0, -350}, "FIGHT", {360, 110});
-    self.btn_Close = &DialogLayout::button(box, "btn_Close", {600, 350}, "CLOSE", {100, 100});
+    self.btn_Fight = &DialogLayout::button(box, "btn_Fight", {0, -310}, "FIGHT", {360, 100});
+    self.btn_Close = &DialogLayout::button(box, "btn_Close", {590, 340}, "CLOSE", {90, 90});
     self.btn_Close->gameObject().getComponent<plat::ui::Image>()->setSprite("button_close");
+    self.btn_Close->gameObject().child(0)->setActive(false);  // the picture says it
     dialog->setActive(false);
     if (DialogManager* dialogs = DialogManager::Instance()) dialogs->resultStoryDialog = dialog;
     return self;

@@ -69,7 +69,12 @@ void StoryManager::InitMap() {
     int index = GetIndexMapUnlocked();
     if (!pagerManagers.empty()) index = std::min(index, static_cast<int>(pagerManagers.size()) - 1);
     layPage(index);
-    ChangePage(index < 4 ? index : index - 3);
+    // From the fifth map on, the list shows the current one as its fourth entry (the list
+    // clamps at its last page, so the later maps stay in view too).
+    int page = index < 4 ? index : index - 3;
+    if (const plat::ui::PageView* view = scrollRect.get(); view && view->pageCount() > 0)
+        page = std::min(page, view->pageCount() - 1);
+    ChangePage(page);
 }
 
 void StoryManager::layPage(int id) {
@@ -214,10 +219,16 @@ StoryManager& StoryManager::Build(plat::GameObject& parent) {
     for (int k = 0; k < PagerManager::kLevelsPerMap; ++k) controller.levels.emplace_back(&levelButton(shared, k));
     story.pagerController = &controller;
 
-    // The list of maps along the bottom, one entry per page of its scroll view.
+    // The list of maps along the bottom: a clipped view of kShown entries that snaps to an
+    // entry at its left edge (one page per entry), dragged, wheeled or moved with Left / Right.
     constexpr float kEntry = 146;
-    plat::GameObject* list = node("MapList", panel, {-876, -440}, {kEntry, 96});
+    constexpr int kShown = 7;
+    constexpr float kListWidth = kEntry * kShown;
+    plat::GameObject* list = node("MapList", panel, {-940 + 10 + kListWidth / 2, -440}, {kListWidth, 96});
+    // A touchable backing, so a drag or a wheel turn between two entries moves the list too.
+    list->addComponent<plat::ui::Image>("map_list_strip");
     story.scrollRect = &list->addComponent<plat::ui::PageView>();
+    story.scrollRect->pageWidth = kEntry;
     plat::GameObject* content = list->findChild("Content");
     if (!content) content = node("Content", list, {0, 0}, {kEntry, 96});
     auto& mini = panel->addComponent<ListMiniManager>();

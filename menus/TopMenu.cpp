@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "core/AudioManager.h"
 #include "core/DataUtils.h"
@@ -19,6 +20,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/SceneManager.h"
 #include "platform/loc/LocalizedLabel.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -70,14 +72,59 @@ void TopMenu::onStart() {
             if (TopMenu* t = self.get()) t->ShopTo(2);
         });
     if (auto* b = btn_setting.get())
-        b->onClick.connect([self] {
+        b->onClick.connect([] {
             click();
-            SettingDialog* settings = SettingDialog::Instance();
-            if (!settings) return;
-            if (TopMenu* t = self.get()) t->SetDialog(settings, settings->title, DataUtils::TypeBack::DIALOG);
-            settings->Show();
+            // Only shown: the bar keeps the look of the screen under the settings.
+            if (SettingDialog* settings = SettingDialog::Instance()) settings->Show();
         });
     showBack(false);
+    if (DialogManager* manager = DialogManager::Instance())
+        closedListener_ = manager->closed.connect([self] {
+            if (TopMenu* t = self.get()) t->DialogClosed();
+        });
+}
+
+void TopMenu::update() {
+    if (!plat::ui::BackKey::wentDown() || !isClearDialog()) return;
+    if (closePanelDialog()) {
+        plat::ui::BackKey::consume();
+        return;
+    }
+    if (typeBack != DataUtils::TypeBack::SCENE || !isShown() || !isBackShown()) return;
+    if (const plat::ui::CanvasGroup* g = canvasGroup.get(); g && !g->interactable()) return;
+    // Only on a screen that keeps a back button (select mode, a mode panel); the bare home
+    // canvas has the quit panel.
+    const bool marked = std::any_of(topMenuEmpties.begin(), topMenuEmpties.end(), [](const plat::Ref<TopMenuEmpty>& m) {
+        const TopMenuEmpty* e = m.get();
+        return e && e->showBack && e->gameObject().activeInHierarchy() &&
+               plat::ui::CanvasGroup::effectiveAlpha(e->gameObject()) > 0;
+    });
+    if (!marked) return;
+    plat::ui::BackKey::consume();
+    click();
+    BackTo();
+}
+
+bool TopMenu::closePanelDialog() {
+    DialogManager* manager = DialogManager::Instance();
+    if (!manager) return false;
+    for (const plat::Ref<plat::GameObject>& ref :
+         {manager->unlockCharacterVersus, manager->dialogPowerUp, manager->resultStoryDialog}) {
+        plat::GameObject* panel = ref.get();
+        if (!panel || !panel->activeInHierarchy()) continue;
+        std::vector<plat::ui::Button*> buttons;
+        panel->getComponentsInChildren<plat::ui::Button>(buttons);
+        for (plat::ui::Button* b : buttons) {
+            const std::string& name = b->gameObject().name();
+            if ((name == "btn_Close" || name == "btn_close") && b->isInteractable()) {
+                b->onClick.emit();
+                return true;
+            }
+        }
+        panel->setActive(false);
+        return true;
+    }
+    return false;
 }
 
 void TopMenu::Show() {
@@ -315,22 +362,41 @@ void TopMenu::backDialog() {
         if (scene.find("HOME") != std::string::npos) ToHome();
         return;
     }
-    const bool hadBack = closing->isButtonBack;
-    if (closing->usingAddStack)
+    // A stacked dialog closes through the stack, which tells DialogClosed; another is only
+    // closed, and the bar follows at once.
+    if (closing->usingAddStack) {
         closing->OnBackPressed();
-    else
+    } else {
         closing->Close();
-    if (hadBack) showBack(false);
-    if (Dialog<>* next = manager->GetTopDialog()) {
-        if (next->isButtonBack) showBack(true);
-        if (next->showAlone) {
-            if (GetitleShow(next->title).empty())
-                plainTitle(next->title);
-            else
-                bindTitle(next->title);
-        }
+        DialogClosed();
     }
     _dialog = nullptr;
+}
+
+void TopMenu::DialogClosed() {
+    DialogManager* manager = DialogManager::Instance();
+    Dialog<>* next = manager ? manager->GetTopDialog() : nullptr;
+    _dialog = nullptr;
+    if (!next) {
+        restoreScreen();
+        return;
+    }
+    // The dialog below is on top again; one that shows the bar takes it back with its title.
+    if (next->isButtonBack) {
+        SetDialog(next, next->title, DataUtils::TypeBack::DIALOG);
+    } else if (next->showAlone) {
+        if (GetitleShow(next->title).empty())
+            plainTitle(next->title);
+        else
+            bindTitle(next->title);
+    }
+    // What was opened over the hero collection or the quest dialog is gone: they are back.
+    if (idBackWhenHerosPush == INDE_HERO_HEROSBACK || idBackWhenHerosPush == INDE_HERO_QUEST_TO_HEROS)
+        idBackWhenHerosPush = -1;
+}
+
+void TopMenu::restoreScreen() {
+    // The screen under the dialogs: the last visible marker gives its title and back button.
     for (const plat::Ref<TopMenuEmpty>& marker : topMenuEmpties) {
         TopMenuEmpty* m = marker.get();
         if (!m || !m->gameObject().activeInHierarchy() || !m->showBack) continue;
@@ -339,25 +405,15 @@ void TopMenu::backDialog() {
     }
     switch (idBackWhenHerosPush) {
         case INDE_SELECTEDHERO_HEROBACK:
-            showBack(true);
             SetDialog(nullptr, key_ChangHero, DataUtils::TypeBack::SCENE);
             break;
-        case INDE_HERO_HEROSBACK:
-            showBack(true);
-            SetDialog(HeroesManager::Instance(), key_ChangHero, DataUtils::TypeBack::DIALOG);
-            break;
         case INDE_HERO_HEROS_VESUS:
-            showBack(true);
             SetDialog(nullptr, key_VERSUS, DataUtils::TypeBack::SCENE);
             break;
-        case INDE_HERO_QUEST_TO_HEROS:
-            // The hero collection was opened over the quest dialog, which is the top again.
-            showBack(true);
-            SetDialog(manager->GetTopDialog(), key_QuestAchivement, DataUtils::TypeBack::DIALOG);
-            break;
         default:
-            return;
+            break;
     }
+    // Nothing is stacked: no dialog is left to come back to.
     idBackWhenHerosPush = -1;
 }
 

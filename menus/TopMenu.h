@@ -96,6 +96,9 @@ public:
     void ShopTo(int toTabCoin);
     // One step back.
     void BackTo();
+    // A stacked dialog was closed: the bar takes the look of what is under it (the dialog
+    // below, else the screen's marker or the hero screen it was opened over).
+    void DialogClosed();
     void setIndexDialog(int idBackWhenHeros) { idBackWhenHerosPush = idBackWhenHeros; }
     // No dialog is open on the stack.
     bool isClearDialog() const;
@@ -111,6 +114,10 @@ public:
     // button and title on the left, the settings button in the corner.
     static void Build(plat::GameObject& root);
 
+    // The device back key on a screen with no dialog open: it closes a panel dialog of the
+    // screen (story level, boosts, locked hero) or does what the back button does.
+    void update() override;
+
 protected:
     void onStart() override;
 
@@ -120,4 +127,7 @@ private:
     void plainTitle(const std::string& text);
     void backScene();
     void backDialog();
+    void restoreScreen();
+    bool closePanelDialog();
+    int closedListener_ = -1;
 };

@@ -396,7 +396,7 @@ void TournamentManagerUI::NewTournament() {
     MessengeDialog* box = MessengeDialog::Instance();
     if (!box) return;
     plat::Ref<TournamentManagerUI> self(this);
-    box->SetMessYesNo(plat::Localization::translate("WARNINGNEWTOURNAMENT"), [self](bool yes) {
+    box->SetMessYesNo(plat::Localization::translate("WARNINGRESTARTTOURNAMENT"), [self](bool yes) {
         TournamentManagerUI* bracket = self.get();
         TopMenu* top = TopMenu::Instance();
         if (!yes) {

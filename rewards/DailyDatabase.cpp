@@ -21,8 +21,11 @@ std::shared_ptr<DailyDatabase> DailyDatabase::load(const std::string& path) {
     TableReader table(path);
     TableReader::Entry top = table.top();
     const nlohmann::json& rows = top.array("dailyObjects");
-    if (rows.size() > kDays)
-        table.fail("dailyObjects: at most " + std::to_string(kDays) + " days, found " + std::to_string(rows.size()));
+    // The calendar shows and pays kDays days: a day without its record would stay claimable
+    // and pay nothing, for ever.
+    if (rows.size() != kDays)
+        table.fail("dailyObjects: the login calendar has " + std::to_string(kDays) + " days, found " +
+                   std::to_string(rows.size()));
     auto out = std::make_shared<DailyDatabase>();
     for (size_t i = 0; i < rows.size(); ++i) {
         TableReader::Entry e = table.entry(rows, i, "dailyObjects");

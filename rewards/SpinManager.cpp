@@ -337,6 +337,7 @@ void SpinManager::Build(plat::GameObject& root) {
     spin.usingAddStack = true;
     spin.usingBack = true;
     spin.isTopBar = true;
+    spin.isButtonBack = true;
     spin.title = "SPIN";
     plat::GameObject* panel = DialogLayout::panel(&root, "Panel", "popup_dim");
     DialogLayout::label(panel, "txt_title", {0, 360}, "TITLESPIN");

@@ -64,19 +64,37 @@ void AdsManager::Init() {
     CreateAndLoadRewardedAd();
 }
 
+AdsManager::Units AdsManager::ReadUnits() {
+    TableReader table(plat::Application::contentPath() + "/" + kUnitsFile);
+    TableReader::Entry top = table.top();
+    // A unit id left out would leave the game without that kind of ad, silently.
+    auto unit = [&top](const char* member) {
+        std::string id = top.text(member);
+        if (trimmed(id).empty()) top.fail(member, "a unit id is needed, found empty text");
+        return id;
+    };
+    Units u;
+    u.appID_Android = top.text("appID_Android", "");
+    u.instertitial_Android = unit("instertitial_Android");
+    u.reward_Android = unit("reward_Android");
+    u.appID_IOS = top.text("appID_IOS", "");
+    u.instertitial_IOS = unit("instertitial_IOS");
+    u.reward_IOS = unit("reward_IOS");
+    top.finish();
+    return u;
+}
+
 void AdsManager::readUnits() {
     const bool anySet = !appID_Android.empty() || !instertitial_Android.empty() || !reward_Android.empty() ||
                         !appID_IOS.empty() || !instertitial_IOS.empty() || !reward_IOS.empty();
     if (anySet) return;
-    TableReader table(plat::Application::contentPath() + "/" + kUnitsFile);
-    TableReader::Entry top = table.top();
-    appID_Android = top.text("appID_Android", "");
-    instertitial_Android = top.text("instertitial_Android", "");
-    reward_Android = top.text("reward_Android", "");
-    appID_IOS = top.text("appID_IOS", "");
-    instertitial_IOS = top.text("instertitial_IOS", "");
-    reward_IOS = top.text("reward_IOS", "");
-    top.finish();
+    Units u = ReadUnits();
+    appID_Android = std::move(u.appID_Android);
+    instertitial_Android = std::move(u.instertitial_Android);
+    reward_Android = std::move(u.reward_Android);
+    appID_IOS = std::move(u.appID_IOS);
+    instertitial_IOS = std::move(u.instertitial_IOS);
+    reward_IOS = std::move(u.reward_IOS);
 }
 
 bool AdsManager::ConsentGiven() { return Utils::GetBool(kConsentKey, false); }

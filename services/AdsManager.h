@@ -46,6 +46,13 @@ public:
     plat::Ref<plat::GameObject> _loadingAds;
     plat::Ref<plat::ui::Button> btn_X_ads;
 
+    struct Units {
+        std::string appID_Android, instertitial_Android, reward_Android, appID_IOS, instertitial_IOS, reward_IOS;
+    };
+    // The ids of data/ads.json; every unit id must be named (the application ids may be left
+    // out). Throws naming the file and the member.
+    static Units ReadUnits();
+
     void Init() override;
 
     // The ad-wait overlay and its close button (the dialog manager hands them over once).

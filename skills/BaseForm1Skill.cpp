@@ -32,6 +32,9 @@ void BaseForm1Skill::LoadReference() {
 
 void BaseForm1Skill::onEnable() {
     ControllerAccess::Route& fight = ControllerAccess::route();
+    // The awakened form is created with this one (its clip events registered, its pools
+    // found), so the transformation only switches it on.
+    if (plat::Transform* awake = awakeObject.get()) awake->gameObject().createComponents();
     PlaceAttackPoint();
     ResolvePools();
     if (clanSkill == ClanSkill::Enemy && fight.TakeAwaken()) {

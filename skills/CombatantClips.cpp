@@ -1,5 +1,6 @@
 #include "skills/CombatantClips.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,25 +11,16 @@
 #include "platform/app/Application.h"
 #include "platform/app/Statics.h"
 #include "platform/data/Json.h"
+#include "skills/CombatantMap.h"
 
 namespace {
 
 using Cache = std::map<std::string, std::shared_ptr<const plat::AnimatorController>, std::less<>>;
 plat::ProcessStatic<Cache> gControllers{};
-// The controller and the shared clips every script's document starts from, parsed once.
-using Documents = std::map<std::string, nlohmann::json, std::less<>>;
-plat::ProcessStatic<Documents> gShared{};
-
-nlohmann::json read(const std::string& relative) {
+// A content file's document, parsed once per process (Json keeps it).
+std::shared_ptr<const nlohmann::json> read(const std::string& relative) {
     const std::filesystem::path file = std::filesystem::path(plat::Application::contentPath()) / relative;
-    return plat::Json::readFilePlain(file.string());  // strict; a DataError names the file
-}
-
-const nlohmann::json& readShared(const std::string& relative) {
-    Documents& docs = gShared.get();
-    const std::string key = plat::Application::contentPath() + "/" + relative;
-    if (auto it = docs.find(key); it != docs.end()) return it->second;
-    return docs.emplace(key, read(relative)).first->second;
+    return plat::Json::documentPlain(file.string());  // strict; a DataError names the file
 }
 
 void overlay(nlohmann::json& clips, const nlohmann::json& from, const std::string& file) {
@@ -45,13 +37,38 @@ std::string CombatantClips::scriptClipsPath(std::string_view script) {
 }
 
 nlohmann::json CombatantClips::document(std::string_view script) {
-    nlohmann::json doc = readShared(kController);
+    nlohmann::json doc = *read(kController);
     nlohmann::json& clips = doc["clips"];
     if (!clips.is_object()) clips = nlohmann::json::object();
-    overlay(clips, readShared(kShared), kShared);
+    overlay(clips, *read(kShared), kShared);
     const std::string own = scriptClipsPath(script);
-    overlay(clips, read(own), own);
+    overlay(clips, *read(own), own);
     return doc;
+}
+
+void CombatantClips::check(const std::vector<std::string>& scripts) {
+    nlohmann::json base = *read(kController);
+    nlohmann::json& clips = base["clips"];
+    if (!clips.is_object()) clips = nlohmann::json::object();
+    overlay(clips, *read(kShared), kShared);
+    std::string error;
+    const std::filesystem::path folder = std::filesystem::path(plat::Application::contentPath());
+    if (!plat::AnimatorController::parse(base, (folder / kController).string() + " + " + (folder / kShared).string(),
+                                         &error))
+        throw std::runtime_error(error);
+    auto checkOwn = [&](const std::string& relative) {
+        const std::string file = (folder / relative).string();
+        if (!plat::AnimatorController::checkClips(*read(relative), file, &error)) throw std::runtime_error(error);
+    };
+    for (const std::string& script : scripts) checkOwn(scriptClipsPath(script));
+    // The clip files of scripts no combatant fights with yet are whole too, for their turn.
+    for (const auto& e : std::filesystem::directory_iterator(folder / "clips")) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() != ".json" || "clips/" + name == kShared) continue;
+        if ("clips/" + name == CombatantMap::kFile) continue;  // the combatant map, read on its own
+        if (std::find(scripts.begin(), scripts.end(), e.path().stem().string()) == scripts.end())
+            checkOwn("clips/" + name);
+    }
 }
 
 std::shared_ptr<const plat::AnimatorController> CombatantClips::controllerFor(std::string_view script) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 class AnimatorController;
@@ -19,6 +20,10 @@ public:
     static constexpr const char* kShared = "clips/shared.json";
 
     static std::shared_ptr<const plat::AnimatorController> controllerFor(std::string_view script);
+    // Throws what controllerFor would throw for any of the scripts (or any other clip file in
+    // clips/), without building their controllers: the shared controller with the shared clips
+    // is read whole once, each script's clips on their own.
+    static void check(const std::vector<std::string>& scripts);
     // The merged controller document, as controllerFor parses it.
     static nlohmann::json document(std::string_view script);
     // Where a script's clips are, relative to the content folder.

@@ -2,6 +2,7 @@
 
 #include "fight/ObjectPoolerManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/data/DataError.h"
 #include "skills/BaseForm2Skill.h"
 #include "skills/BlackPantherCreepEvent.h"
 #include "skills/BlackPantherEliteEvent.h"
@@ -57,6 +58,7 @@
 #include "skills/LokiForm2Event.h"
 #include "skills/LokiForm3Event.h"
 #include "skills/PoolLookup.h"
+#include "skills/SkillRows.h"
 #include "skills/SpiderManCreepEvent.h"
 #include "skills/SpiderManEliteEvent.h"
 #include "skills/SpiderManForm1Event.h"
@@ -185,6 +187,57 @@ bool SkillScriptCatalogue::poolExists(const Entry& entry, PoolName pool) {
     if (pool.empty()) return true;
     if (pool.shared) return PoolLookup::has<Other::PoolerManager::ObjectPoolerManager>(pool.name);
     return entry.hasPool(pool.name);
+}
+
+namespace {
+
+// The kinds whose handler places the row's own pooled object: without a pool they do nothing.
+bool needsPool(const SkillHandler& row) {
+    switch (row.kind) {
+        case HandlerKind::Hit:
+            return row.extra == Extra::Aim || row.extra == Extra::Sweep;
+        case HandlerKind::Visual:
+            return row.effect.empty();
+        case HandlerKind::Orb:
+            return !row.orbSend;  // sending moves the orbs already made
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+void SkillScriptCatalogue::checkRows(const SkillRows& rows, const std::string& file) {
+    static constexpr const char* kSpeciesNames[SkillRows::kSpecies] = {"Elite1", "Elite2", "Elite3", "Elite4"};
+    for (const SkillRows::Script& script : rows.scripts()) {
+        const std::string label = "scripts[\"" + script.name + "\"]";
+        const Entry* entry = find(script.name);
+        if (!entry) throw plat::DataError(file, label, "", "no skill script of that name is built");
+        if (script.base != entry->base)
+            throw plat::DataError(file, label, "base", "the script is built on " + std::string(entry->base));
+        for (size_t s = 0; s < (script.bySpecies ? SkillRows::kSpecies : 1); ++s) {
+            const std::string list = script.bySpecies ? std::string("species.") + kSpeciesNames[s] : "rows";
+            for (size_t i = 0; i < script.species[s].size(); ++i) {
+                const SkillHandler& row = script.species[s][i];
+                const std::string member = list + "[" + std::to_string(i) + "].";
+                const std::pair<const char*, PoolName> pools[] = {{"pool", row.pool},
+                                                                  {"enemyPool", row.enemyPool},
+                                                                  {"effect", row.effect},
+                                                                  {"effectZero", row.effectZero}};
+                for (const auto& [name, pool] : pools)
+                    if (!poolExists(*entry, pool))
+                        throw plat::DataError(
+                            file, label, member + name,
+                            "no pool \"" + std::string(pool.name) + "\" on " +
+                                (pool.shared
+                                     ? std::string("the shared pool manager")
+                                     : std::string(entry->owner.empty() ? "a script without pools" : entry->owner)));
+                if (needsPool(row) && row.pool.empty())
+                    throw plat::DataError(file, label, member + "pool",
+                                          "this kind of row places an object from its pool");
+            }
+        }
+    }
 }
 
 }  // namespace Base

@@ -4,6 +4,7 @@
 // combatant's object. Templates and checks look scripts up here; a combatant whose script is
 // not in the catalogue cannot be made yet.
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "skills/SkillHandler.h"
@@ -15,6 +16,7 @@ class GameObject;
 namespace Base {
 
 class SkillScript;
+class SkillRows;
 
 class SkillScriptCatalogue {
 public:
@@ -32,6 +34,10 @@ public:
     static const Entry* find(std::string_view name);
     // Whether a pool name resolves: on the script's owner, or shared on the pool manager.
     static bool poolExists(const Entry& entry, PoolName pool);
+    // Throws plat::DataError naming file, the script and row, and the member, unless every
+    // script of rows is built under the base the rows name, every pool a row names exists, and
+    // every row's kind has the pool its objects come from.
+    static void checkRows(const SkillRows& rows, const std::string& file);
 };
 
 }  // namespace Base

@@ -44,6 +44,7 @@ Animator::~Animator() = default;
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
+    names_ = {};
     restart();
 }
 
@@ -85,9 +86,21 @@ void Animator::restart() {
 
 // ---- parameters ----
 
+int Animator::parameterIndex(std::string_view name) const {
+    // The game names its parameters with the same few texts every frame: the last index found
+    // for a text at that address is tried first (and checked, the text may have changed).
+    NameSlot& slot = names_[(reinterpret_cast<uintptr_t>(name.data()) >> 3 ^ name.size()) % names_.size()];
+    if (slot.data == name.data() && slot.size == name.size() &&
+        controller_->parameters()[static_cast<size_t>(slot.index)].name == name)
+        return slot.index;
+    const int i = controller_->parameterIndex(name);
+    if (i >= 0) slot = {name.data(), name.size(), i};
+    return i;
+}
+
 const Animator::Value* Animator::findValue(std::string_view name) const {
     if (controller_) {
-        int i = controller_->parameterIndex(name);
+        int i = parameterIndex(name);
         return i < 0 ? nullptr : &values_[static_cast<size_t>(i)];
     }
     for (const auto& v : values_)

@@ -7,6 +7,7 @@
 //
 // Scripted mode (unit tests of the game): the state machine stands still, parameter writes
 // are recorded, events are fired by hand, and a transition can be faked for the queries.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -93,7 +94,14 @@ private:
         bool fresh = true;  // events at the current time still fire
     };
 
+    struct NameSlot {
+        const char* data = nullptr;
+        size_t size = 0;
+        int index = -1;
+    };
+
     void restart();
+    int parameterIndex(std::string_view name) const;
     Value* findValue(std::string_view name, AnimatorParameterType type, bool forWrite);
     const Value* findValue(std::string_view name) const;
     void record(std::string_view name, AnimatorParameterType type, float value);
@@ -112,6 +120,7 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Value> values_;
+    mutable std::array<NameSlot, 16> names_{};
     float speed_ = 1;
 
     Playhead current_;

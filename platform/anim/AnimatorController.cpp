@@ -42,6 +42,12 @@ public:
         }
     }
 
+    // The clips of a document alone, as read() reads them.
+    void readClipsOf(const json& doc) {
+        if (!doc.is_object()) fail("", "the document must be a JSON object");
+        readClips(doc);
+    }
+
 private:
     [[noreturn]] void fail(const std::string& entry, const std::string& problem) const {
         throw LoadError(source_ + ": " + (entry.empty() ? "" : entry + ": ") + problem);
@@ -287,6 +293,18 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const nlohma
     return c;
 }
 
+bool AnimatorController::checkClips(const nlohmann::json& doc, const std::string& source, std::string* error) {
+    AnimatorController scratch;
+    try {
+        Reader(scratch, source).readClipsOf(doc);
+    } catch (const LoadError& e) {
+        if (error) *error = e.what();
+        return false;
+    }
+    if (error) error->clear();
+    return true;
+}
+
 std::shared_ptr<const AnimatorController> AnimatorController::load(const std::string& path, std::string* error) {
     std::filesystem::path file(path);
     if (file.is_relative()) file = std::filesystem::path(Application::contentPath()) / file;
@@ -295,13 +313,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::st
         if (error) *error = message;
         return nullptr;
     };
-    json doc;
+    std::shared_ptr<const json> doc;
     try {
-        doc = Json::readFilePlain(file.string());  // strict: repeats, depth, numbers out of range
+        doc = Json::documentPlain(file.string());  // strict: repeats, depth, numbers out of range
     } catch (const DataError& e) {
         return failWith(e.what());
     }
-    return parse(doc, file.string(), error);
+    return parse(*doc, file.string(), error);
 }
 
 int AnimatorController::parameterIndex(std::string_view name) const {

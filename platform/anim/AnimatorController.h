@@ -58,6 +58,10 @@ public:
     static std::shared_ptr<const AnimatorController> parse(const nlohmann::json& doc, const std::string& source,
                                                            std::string* error = nullptr);
 
+    // Whether the clips of a document (its "clips" member) read as parse would read them; the
+    // message in *error when not. For clip files merged over a controller's own clips.
+    static bool checkClips(const nlohmann::json& doc, const std::string& source, std::string* error = nullptr);
+
     const std::string& source() const { return source_; }
     const std::vector<Parameter>& parameters() const { return parameters_; }
     const std::vector<State>& states() const { return states_; }

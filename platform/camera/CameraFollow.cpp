@@ -74,8 +74,12 @@ Vector2 CameraFollow::step(float dt, Vector2 current) {
     if (smoothness_ <= 0) {
         position_ = goal;
     } else {
-        const float k = 1 - std::exp(-dt / smoothness_);
-        position_ += (goal - position_) * k;
+        if (dt != factorDt_ || smoothness_ != factorSmoothness_) {
+            factor_ = 1 - std::exp(-dt / smoothness_);
+            factorDt_ = dt;
+            factorSmoothness_ = smoothness_;
+        }
+        position_ += (goal - position_) * factor_;
     }
     return position_;
 }

@@ -52,6 +52,11 @@ private:
 
     std::vector<Entry> entries_;
     float smoothness_ = 0.15f;
+    // The smoothing factor of the last step, for the dt and smoothness it was computed with
+    // (both are the same frame after frame).
+    float factorDt_ = -1;
+    float factorSmoothness_ = -1;
+    float factor_ = 0;
     Vector2 position_{};
     bool synced_ = false;
 };

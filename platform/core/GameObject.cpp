@@ -90,6 +90,10 @@ void GameObject::setActive(bool active) {
     }
 }
 
+void GameObject::createComponents() {
+    if (!activeInHierarchy_) World::current().runCreateHooks(*this);
+}
+
 void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (GameObject* p = parent; p; p = p->parent_)

@@ -38,6 +38,11 @@ public:
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
+    // Runs now the creation hook (onCreate) of each component of this inactive object and of
+    // its children that has not had it, as their first activation would; that activation then
+    // only enables them. For an object that comes on in the middle of a scene (a form a fighter
+    // changes into), so that its set-up is done with the scene's. Nothing for an active object.
+    void createComponents();
     // Destroy was called: from then on the object gets no callbacks.
     bool destroying() const { return destroying_; }
 

@@ -33,11 +33,17 @@ Transform* Transform::find(std::string_view path) const {
 }
 
 Vector3 Transform::transformPoint(Vector3 local) const {
-    Vector3 p = Vector3::scale(local, localScale_);
-    p = rotateZ(p, localEuler_.z);
-    p += localPosition_;
-    const Transform* par = parent();
-    return par ? par->transformPoint(p) : p;
+    // Up through the parents in a loop: the same operations in the same order as applying each
+    // parent in turn.
+    Vector3 p = local;
+    for (const Transform* t = this; t;) {
+        p = Vector3::scale(p, t->localScale_);
+        p = rotateZ(p, t->localEuler_.z);
+        p += t->localPosition_;
+        const GameObject* up = t->gameObject().parent();
+        t = up ? &up->transform() : nullptr;
+    }
+    return p;
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
@@ -50,8 +56,8 @@ Vector3 Transform::inverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 Transform::position() const {
-    const Transform* par = parent();
-    return par ? par->transformPoint(localPosition_) : localPosition_;
+    const GameObject* up = gameObject().parent();
+    return up ? up->transform().transformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::setPosition(Vector3 world) {

@@ -87,6 +87,18 @@ void World::runEnableHooks(GameObject& g) {
     }
 }
 
+void World::runCreateHooks(GameObject& g) {
+    if (g.destroying_) return;
+    for (size_t i = 0; i < g.components_.size(); ++i) {
+        Component* c = g.components_[i].get();
+        if (c->destroying_ || c->created_) continue;
+        c->created_ = true;
+        c->onCreate();
+        if (g.destroying_) return;
+    }
+    for (size_t i = 0; i < g.children_.size(); ++i) runCreateHooks(*g.children_[i]);
+}
+
 void World::deactivateTree(GameObject& g) {
     markActive(g, false);
     runDisableHooks(g);

@@ -73,6 +73,7 @@ private:
 
     void markActive(GameObject& g, bool active);
     void runEnableHooks(GameObject& g);
+    void runCreateHooks(GameObject& g);
     void runDisableHooks(GameObject& g);
     void markDestroying(GameObject& g);
     void finalize(GameObject& g);

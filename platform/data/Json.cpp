@@ -1,9 +1,12 @@
 #include "platform/data/Json.h"
 
-#include <set>
+#include <sys/stat.h>
+
+#include <map>
 #include <vector>
 
 #include "platform/app/Log.h"
+#include "platform/app/Statics.h"
 #include "platform/data/AtomicFile.h"
 #include "platform/data/DataError.h"
 
@@ -19,40 +22,87 @@ std::string parserReason(const nlohmann::json::exception& e) {
     return what;
 }
 
-// A problem the checks below found; carried out of the parser's callback.
+// A problem the checks below found; carried out of the parser.
 struct Refused {
     std::string reason;
 };
 
-// Parses text strictly: nesting deeper than Json::kMaxDepth and an object that repeats a
-// member are refused (the parser would keep the last), and every error of the parser (a
-// syntax error, a number out of range such as 1e400) becomes a reason.
+// Builds the document of a JSON text strictly: nesting deeper than Json::kMaxDepth and an
+// object that repeats a member are refused (a plain parser would keep the last), and every
+// error of the parser (a syntax error, a number out of range such as 1e400) becomes a reason.
+// A handler of the parser's events of its own, so a repeat is seen where the member is
+// inserted, with no set of names kept beside the document.
+template <class J>
+class StrictBuilder {
+public:
+    using number_integer_t = typename J::number_integer_t;
+    using number_unsigned_t = typename J::number_unsigned_t;
+    using number_float_t = typename J::number_float_t;
+    using string_t = typename J::string_t;
+    using binary_t = typename J::binary_t;
+
+    explicit StrictBuilder(J& root) : root_(root) {}
+
+    bool null() { return put(J(nullptr)) != nullptr; }
+    bool boolean(bool v) { return put(J(v)) != nullptr; }
+    bool number_integer(number_integer_t v) { return put(J(v)) != nullptr; }
+    bool number_unsigned(number_unsigned_t v) { return put(J(v)) != nullptr; }
+    bool number_float(number_float_t v, const string_t&) { return put(J(v)) != nullptr; }
+    bool string(string_t& v) { return put(J(std::move(v))) != nullptr; }
+    bool binary(binary_t& v) { return put(J::binary(std::move(v))) != nullptr; }
+    bool start_object(std::size_t) { return open(J(nlohmann::json::value_t::object)); }
+    bool start_array(std::size_t) { return open(J(nlohmann::json::value_t::array)); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(string_t& name) {
+        auto& members = stack_.back()->template get_ref<typename J::object_t&>();
+        auto [it, inserted] = members.emplace(name, J());
+        if (!inserted) throw Refused{"member \"" + name + "\" appears twice in one object"};
+        member_ = &it->second;
+        return true;
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+        throw Refused{parserReason(e)};
+    }
+
+private:
+    J* put(J&& v) {
+        if (stack_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        J& top = *stack_.back();
+        if (top.is_array()) {
+            auto& items = top.template get_ref<typename J::array_t&>();
+            items.push_back(std::move(v));
+            return &items.back();
+        }
+        *member_ = std::move(v);
+        return member_;
+    }
+    bool open(J&& container) {
+        if (static_cast<int>(stack_.size()) >= Json::kMaxDepth)
+            throw Refused{"nested deeper than " + std::to_string(Json::kMaxDepth) + " levels"};
+        stack_.push_back(put(std::move(container)));
+        return true;
+    }
+    bool close() {
+        stack_.pop_back();
+        return true;
+    }
+
+    J& root_;
+    std::vector<J*> stack_;  // the open containers, innermost last
+    J* member_ = nullptr;    // the value the last key made room for
+};
+
 template <class J>
 J parseStrict(std::string_view text) {
-    std::vector<std::set<std::string, std::less<>>> objects;
-    std::string path;  // where the duplicate is, for the message
-    auto check = [&](int depth, nlohmann::json::parse_event_t event, J& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        if (depth > Json::kMaxDepth) throw Refused{"nested deeper than " + std::to_string(Json::kMaxDepth) + " levels"};
-        switch (event) {
-            case Event::object_start:
-                objects.emplace_back();
-                break;
-            case Event::object_end:
-                if (!objects.empty()) objects.pop_back();
-                break;
-            case Event::key: {
-                const auto& name = parsed.template get_ref<const std::string&>();
-                if (!objects.empty() && !objects.back().insert(name).second)
-                    throw Refused{"member \"" + name + "\" appears twice in one object"};
-                break;
-            }
-            default:
-                break;
-        }
-        return true;
-    };
-    return J::parse(text.begin(), text.end(), check);
+    J root;
+    StrictBuilder<J> builder(root);
+    J::sax_parse(text.begin(), text.end(), &builder);
+    return root;
 }
 
 template <class J>
@@ -76,11 +126,56 @@ std::string readText(const std::string& path) {
     }
     return text;
 }
+// What tells one version of a file from another without reading it.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    long long modified = 0;
+    long long changed = 0;
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> identityOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return Identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+                    st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec};
+}
+
+template <class J>
+struct Kept {
+    Identity identity;
+    std::shared_ptr<const J> doc;
+};
+template <class J>
+using KeptDocuments = std::map<std::string, Kept<J>, std::less<>>;
+ProcessStatic<KeptDocuments<ordered_json>> gOrdered{};
+ProcessStatic<KeptDocuments<nlohmann::json>> gPlain{};
+
+template <class J>
+std::shared_ptr<const J> keptDocument(KeptDocuments<J>& kept, const std::string& path) {
+    const std::optional<Identity> identity = identityOf(path);
+    if (identity) {
+        if (auto it = kept.find(path); it != kept.end() && it->second.identity == *identity) return it->second.doc;
+    }
+    auto doc = std::make_shared<const J>(parseOrThrow<J>(readText(path), path));
+    if (identity) kept[path] = {*identity, doc};
+    return doc;
+}
 }  // namespace
 
-ordered_json Json::readFile(const std::string& path) { return parse(readText(path), path); }
+std::shared_ptr<const ordered_json> Json::document(const std::string& path) {
+    return keptDocument(gOrdered.get(), path);
+}
 
-nlohmann::json Json::readFilePlain(const std::string& path) { return parsePlain(readText(path), path); }
+std::shared_ptr<const nlohmann::json> Json::documentPlain(const std::string& path) {
+    return keptDocument(gPlain.get(), path);
+}
+
+ordered_json Json::readFile(const std::string& path) { return *document(path); }
+
+nlohmann::json Json::readFilePlain(const std::string& path) { return *documentPlain(path); }
 
 ordered_json Json::parse(std::string_view text, const std::string& origin) {
     return parseOrThrow<ordered_json>(text, origin);

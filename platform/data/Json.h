@@ -3,9 +3,12 @@
 // so a file read and written back keeps its layout. Every reader is strict: an object that
 // repeats a member, nesting deeper than kMaxDepth, a number out of range ("1e400") and every
 // syntax error are refused, naming the file; files are read only when regular and bounded
-// (AtomicFile::read).
+// (AtomicFile::read). A file is parsed once per process: its document is kept and handed out
+// again while the file is unchanged (same inode, size and times), so the start-up check and
+// the scenes that read a table after it share one parse.
 #include <sys/types.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -21,6 +24,9 @@ public:
 
     // Throws DataError naming the file (and the line and column for malformed text).
     static ordered_json readFile(const std::string& path);
+    // The kept document of the file (read and parsed on first use or when the file changed).
+    static std::shared_ptr<const ordered_json> document(const std::string& path);
+    static std::shared_ptr<const nlohmann::json> documentPlain(const std::string& path);
     // Throws DataError naming origin.
     static ordered_json parse(std::string_view text, const std::string& origin);
     // The same, for readers that keep nlohmann::json (members in name order).

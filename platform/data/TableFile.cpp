@@ -4,7 +4,7 @@
 
 namespace plat {
 
-TableFile TableFile::load(const std::string& path) { return TableFile(path, Json::readFile(path)); }
+TableFile TableFile::load(const std::string& path) { return TableFile(path, Json::document(path)); }
 
 TableFile TableFile::parse(std::string origin, std::string_view text) {
     ordered_json root = Json::parse(text, origin);
@@ -12,7 +12,11 @@ TableFile TableFile::parse(std::string origin, std::string_view text) {
 }
 
 TableFile::TableFile(std::string origin, ordered_json root)
-    : file_(std::make_unique<std::string>(std::move(origin))), root_(std::make_unique<ordered_json>(std::move(root))) {}
+    : file_(std::make_unique<std::string>(std::move(origin))),
+      root_(std::make_shared<const ordered_json>(std::move(root))) {}
+
+TableFile::TableFile(std::string origin, std::shared_ptr<const ordered_json> root)
+    : file_(std::make_unique<std::string>(std::move(origin))), root_(std::move(root)) {}
 
 std::vector<TableEntry> TableFile::entries() const { return entriesOf(*root_, ""); }
 

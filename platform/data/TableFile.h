@@ -20,6 +20,7 @@ public:
     // The same for text already read; origin names it in errors.
     static TableFile parse(std::string origin, std::string_view text);
     TableFile(std::string origin, ordered_json root);
+    TableFile(std::string origin, std::shared_ptr<const ordered_json> root);
 
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
@@ -42,7 +43,7 @@ private:
 
     // Held by pointer so entries keep pointing at them when the table is moved.
     std::unique_ptr<std::string> file_;
-    std::unique_ptr<ordered_json> root_;
+    std::shared_ptr<const ordered_json> root_;  // shared with the kept document of the file
 };
 
 }  // namespace plat

@@ -76,7 +76,7 @@ void ArtPainter::sprite(const SpriteArt& art, const SpriteDraw& d) {
         const bool avatar = art.shape == Shape::Avatar;
         const SDL_Rect c{static_cast<int>(d.x), static_cast<int>(d.y - (avatar ? 0.f : 20.f)),
                          static_cast<int>(d.w * std::min(d.fill, 1.f)), static_cast<int>(d.h + (avatar ? 0.f : 40.f))};
-        SDL_RenderSetClipRect(p_.sdl(), &c);
+        p_.clipTo(c);
     }
     switch (art.shape) {
         case Shape::None:
@@ -231,7 +231,7 @@ void ArtPainter::sprite(const SpriteArt& art, const SpriteDraw& d) {
             break;
         }
     }
-    if (clip) SDL_RenderSetClipRect(p_.sdl(), nullptr);
+    if (clip) p_.restoreClip();
 }
 
 void ArtPainter::effect(const EffectArt& art, Color color, float cx, float cy, float size, float age, float facing) {

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "platform/desktop/LayoutProbe.h"
 #include "platform/desktop/Notice.h"
 #include "platform/desktop/PngWriter.h"
 #include "platform/time/Engine.h"
@@ -25,6 +26,8 @@ std::unique_ptr<Desktop> Desktop::open(const Options& options, std::string* why)
     d->renderer_ = std::make_unique<Renderer>(d->window_->renderer(), *d->art_);
     d->input_ = std::make_unique<Input>(*d->window_, *d->art_);
     d->renderer_->setPressed(&d->input_->pressed());
+    if (std::string probe = LayoutProbe::folderFromEnvironment(); !probe.empty())
+        d->probe_ = std::make_unique<LayoutProbe>(std::move(probe));
     if (options.sound) {
         std::string silent;
         d->sound_ = SoundOutput::open(options.soundFolder, &silent);
@@ -70,6 +73,11 @@ void Desktop::drawPhase() {
     window_->beginFrame();
     renderer_->setFocused(input_->focused());
     renderer_->draw(Time::unscaledTime());
+    if (probe_)
+        if (std::string asked = probe_->frame(*window_, framesDrawn_); !asked.empty()) {
+            captureFrame_ = framesDrawn_;
+            capturePath_ = std::move(asked);
+        }
     if (framesDrawn_ == captureFrame_) {
         std::string error;
         if (window_->readCanvas(pixels_) &&

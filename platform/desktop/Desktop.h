@@ -23,6 +23,8 @@ class Engine;
 
 namespace plat::desktop {
 
+class LayoutProbe;
+
 class Desktop {
 public:
     struct Options {
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<SoundOutput> sound_;
+    std::unique_ptr<LayoutProbe> probe_;  // a test looking in (HEROFIGHT_PROBE)
     bool drawing_ = true;
     int framesDrawn_ = 0;
     int captureFrame_ = -1;

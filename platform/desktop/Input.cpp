@@ -131,6 +131,27 @@ void Input::setStick(int dir, int /*source*/) {
         stickHeld_ = 0;
 }
 
+bool Input::live(GameObject* g) {
+    ui::EventSystem* ev = events();
+    Vector2 at;
+    if (!ev || !g || !g->activeInHierarchy() || !centreOf(g, at)) return false;
+    const auto* button = g->getComponent<ui::Button>();
+    if (!button || !button->isInteractable() || ui::CanvasGroup::effectiveAlpha(*g) <= 0) return false;
+    ui::Graphic* hit = ev->raycast(at);
+    return ui::EventSystem::handlerOf(hit ? &hit->gameObject() : nullptr) == g;
+}
+
+GameObject* Input::submitTarget() {
+    if (focusedByTab_ && live(focused_.get())) return focused_.get();
+    if (World* w = World::currentOrNull()) {
+        std::vector<ui::Button*> buttons;
+        for (GameObject* root : w->roots()) root->getComponentsInChildren<ui::Button>(buttons);
+        for (ui::Button* b : buttons)
+            if (b->submit() && live(&b->gameObject())) return &b->gameObject();
+    }
+    return live(focused_.get()) ? focused_.get() : nullptr;
+}
+
 void Input::focusNext() {
     World* w = World::currentOrNull();
     if (!w) return;
@@ -148,6 +169,7 @@ void Input::focusNext() {
     for (size_t i = 0; i < buttons.size(); ++i)
         if (&buttons[i]->gameObject() == focused_.get()) next = (i + 1) % buttons.size();
     focused_ = &buttons[next]->gameObject();
+    focusedByTab_ = true;
 }
 
 bool Input::handle(const SDL_Event& e) {
@@ -159,6 +181,7 @@ bool Input::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && ev) {
                 const Vector2 at = window_.toCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                mouseAt_ = at;
                 ui::Graphic* hit = ev->raycast(at);
                 mousePressed_ = ui::EventSystem::handlerOf(hit ? &hit->gameObject() : nullptr);
                 ev->pointerDown(at, kMousePointer);
@@ -174,10 +197,14 @@ bool Input::handle(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if (ev) {
                 const Vector2 at = window_.toCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                mouseAt_ = at;
                 ev->pointerMove(at, kMousePointer);
                 ui::Graphic* hit = ev->raycast(at);
                 GameObject* under = ui::EventSystem::handlerOf(hit ? &hit->gameObject() : nullptr);
-                if (under && under->getComponent<ui::Button>()) focused_ = under;
+                if (under && under->getComponent<ui::Button>()) {
+                    focused_ = under;
+                    focusedByTab_ = false;
+                }
             }
             break;
         case SDL_FINGERDOWN:
@@ -197,10 +224,24 @@ bool Input::handle(const SDL_Event& e) {
                     ev->pointerMove(at, id);
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (ev) {
+                const float notches =
+                    static_cast<float>(e.wheel.y) * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f);
+                if (notches != 0) ev->wheel(mouseAt_, notches);
+            }
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = e.type == SDL_KEYDOWN;
             const SDL_Keycode key = e.key.keysym.sym;
+            // The arrow keys move the scroll view under the mouse (or the one on top), held
+            // keys repeating; in a fight no view takes them and Left / Right walk.
+            if (down && ev) {
+                const int dx = key == SDLK_LEFT ? -1 : key == SDLK_RIGHT ? 1 : 0;
+                const int dy = key == SDLK_UP ? 1 : key == SDLK_DOWN ? -1 : 0;
+                if (dx != 0 || dy != 0) ev->step(mouseAt_, dx, dy);
+            }
             if (down && e.key.repeat == 0) {
                 if (key == SDLK_F11) {
                     window_.toggleFullscreen();
@@ -215,7 +256,7 @@ bool Input::handle(const SDL_Event& e) {
                     break;
                 }
                 if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) {
-                    tapNode(focused_.get(), kFocusPointer);
+                    tapNode(submitTarget(), kFocusPointer);
                     break;
                 }
                 for (const auto& [actionKey, action] : keyActions_)

@@ -47,6 +47,32 @@ void Painter::flush() {
     vertices_.clear();
 }
 
+void Painter::setBaseClip(const SDL_Rect* clip) {
+    flush();
+    hasBaseClip_ = clip != nullptr;
+    if (clip) {
+        baseClip_[0] = clip->x;
+        baseClip_[1] = clip->y;
+        baseClip_[2] = clip->w;
+        baseClip_[3] = clip->h;
+    }
+    SDL_RenderSetClipRect(renderer_, clip);
+}
+
+void Painter::clipTo(const SDL_Rect& r) {
+    flush();
+    SDL_Rect c = r;
+    const SDL_Rect base{baseClip_[0], baseClip_[1], baseClip_[2], baseClip_[3]};
+    if (hasBaseClip_ && !SDL_IntersectRect(&base, &r, &c)) c = {base.x, base.y, 0, 0};
+    SDL_RenderSetClipRect(renderer_, &c);
+}
+
+void Painter::restoreClip() {
+    flush();
+    const SDL_Rect base{baseClip_[0], baseClip_[1], baseClip_[2], baseClip_[3]};
+    SDL_RenderSetClipRect(renderer_, hasBaseClip_ ? &base : nullptr);
+}
+
 void Painter::rect(float x, float y, float w, float h, Color c) { gradient(x, y, w, h, c, c); }
 
 void Painter::gradient(float x, float y, float w, float h, Color top, Color bottom) {

@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace plat::desktop {
 
@@ -27,6 +28,11 @@ public:
     void setOpacity(float opacity) { opacity_ = opacity; }
     float opacity() const { return opacity_; }
     void setGrey(bool grey) { grey_ = grey; }
+    // The area everything is drawn inside (a scroll view's viewport), or none for the whole
+    // target; clipTo narrows it for one shape and restoreClip goes back to it.
+    void setBaseClip(const SDL_Rect* clip);
+    void clipTo(const SDL_Rect& r);
+    void restoreClip();
     bool grey() const { return grey_; }
 
     void rect(float x, float y, float w, float h, Color c);
@@ -56,6 +62,8 @@ private:
     std::vector<SDL_Vertex> vertices_;
     float opacity_ = 1;
     bool grey_ = false;
+    int baseClip_[4] = {0, 0, 0, 0};  // x, y, w, h of the base clip
+    bool hasBaseClip_ = false;
 };
 
 // Lighter (amount > 0) or darker (amount < 0) by a fraction, alpha kept.

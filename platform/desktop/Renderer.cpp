@@ -23,6 +23,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 
 namespace plat::desktop {
@@ -54,6 +55,7 @@ Renderer::Renderer(SDL_Renderer* sdl, ArtTable& art)
       artPainter_(painter_, text_),
       figures_(painter_) {
     items_.reserve(512);
+    clips_.reserve(16);
     world_.reserve(128);
     kinds_.reserve(64);
 }
@@ -75,6 +77,8 @@ Renderer::Kind Renderer::kindOf(const Component& c) {
         k = Kind::Button;
     else if (dynamic_cast<const ui::Joystick*>(&c))
         k = Kind::Joystick;
+    else if (dynamic_cast<const ui::RectMask*>(&c))
+        k = Kind::Mask;
     else if (dynamic_cast<const SkeletonGraphic*>(&c))
         k = Kind::UiFigure;
     else if (dynamic_cast<const SkeletonFigure*>(&c))
@@ -93,9 +97,11 @@ Renderer::Kind Renderer::kindOf(const Component& c) {
     return k;
 }
 
-void Renderer::visit(GameObject& g, bool inCanvas, int order, float alpha, bool inPool, GameObject* poolRoot) {
+void Renderer::visit(GameObject& g, bool inCanvas, int order, float alpha, bool inPool, GameObject* poolRoot,
+                     int clip) {
     if (!g.activeInHierarchy() || g.destroying()) return;
     const int n = g.componentCount();
+    int childClip = clip;
     for (int i = 0; i < n; ++i) {
         Component* c = g.componentAt(i);
         if (!c->enabled() || c->destroying()) continue;
@@ -105,6 +111,14 @@ void Renderer::visit(GameObject& g, bool inCanvas, int order, float alpha, bool 
             order = static_cast<ui::Canvas*>(c)->sortingOrder();
         } else if (k == Kind::Group) {
             alpha *= static_cast<ui::CanvasGroup*>(c)->alpha();
+        } else if (k == Kind::Mask) {
+            // What is under a mask is drawn inside its rect (and inside any mask above it).
+            const SDL_FRect f = canvasRect(g);
+            SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                       static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+            if (clip >= 0 && !SDL_IntersectRect(&clips_[static_cast<size_t>(clip)], &r, &r)) r.w = r.h = 0;
+            clips_.push_back(r);
+            childClip = static_cast<int>(clips_.size()) - 1;
         }
     }
     if (alpha <= 0.003f) return;
@@ -114,7 +128,7 @@ void Renderer::visit(GameObject& g, bool inCanvas, int order, float alpha, bool 
         const Kind k = kindOf(*c);
         if (inCanvas) {
             if (k == Kind::Image || k == Kind::Text || k == Kind::UiFigure)
-                items_.push_back({order, seq_++, c, k, alpha});
+                items_.push_back({order, seq_++, c, k, alpha, childClip});
         } else if (k == Kind::WorldFigure || k == Kind::Particles) {
             world_.push_back({&g, c, k, poolRoot});
         }
@@ -122,12 +136,13 @@ void Renderer::visit(GameObject& g, bool inCanvas, int order, float alpha, bool 
     // Pool copies with no drawable component of their own are drawn as effects.
     if (!inCanvas && inPool && g.parent() && g.parent()->parent())
         world_.push_back({&g, nullptr, Kind::Other, poolRoot});
-    for (int i = 0; i < g.childCount(); ++i) visit(*g.child(i), inCanvas, order, alpha, inPool, poolRoot);
+    for (int i = 0; i < g.childCount(); ++i) visit(*g.child(i), inCanvas, order, alpha, inPool, poolRoot, childClip);
 }
 
 void Renderer::draw(double time) {
     ++frame_;
     items_.clear();
+    clips_.clear();
     world_.clear();
     seq_ = 0;
     SDL_SetRenderDrawColor(sdl_, 12, 14, 24, 255);
@@ -135,11 +150,19 @@ void Renderer::draw(double time) {
     if (World* w = World::currentOrNull())
         for (GameObject* root : w->roots()) {
             const bool pool = root->name().find("Pooler") != std::string::npos;
-            visit(*root, false, 0, 1.f, pool, pool ? root : nullptr);
+            visit(*root, false, 0, 1.f, pool, pool ? root : nullptr, -1);
         }
     drawWorld(time);
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
-    for (const Item& item : items_) drawItem(item, time);
+    int clip = -1;
+    for (const Item& item : items_) {
+        if (item.clip != clip) {
+            clip = item.clip;
+            painter_.setBaseClip(clip >= 0 ? &clips_[static_cast<size_t>(clip)] : nullptr);
+        }
+        drawItem(item, time);
+    }
+    if (clip >= 0) painter_.setBaseClip(nullptr);
     painter_.setOpacity(1);
     painter_.setGrey(false);
     text_.endFrame();

@@ -59,6 +59,7 @@ public:
         Text,
         Button,
         Joystick,
+        Mask,
         WorldFigure,
         UiFigure,
         Ghost,
@@ -77,6 +78,7 @@ private:
         Component* component;
         Kind kind;
         float alpha;
+        int clip;  // index into clips_, or -1 for none
     };
     struct WorldEntry {
         std::string name;  // what the rest was resolved from (objects are renamed after creation)
@@ -99,7 +101,7 @@ private:
         uint64_t lastFrame = 0;
     };
 
-    void visit(GameObject& g, bool inCanvas, int order, float alpha, bool inPool, GameObject* poolRoot);
+    void visit(GameObject& g, bool inCanvas, int order, float alpha, bool inPool, GameObject* poolRoot, int clip);
     void drawWorld(double time);
     void drawItem(const Item& item, double time);
     void drawImage(const Item& item);
@@ -122,6 +124,7 @@ private:
 
     std::vector<std::pair<const std::type_info*, Kind>> kinds_;
     std::vector<Item> items_;
+    std::vector<SDL_Rect> clips_;  // the RectMask areas of this frame
     struct WorldItem {
         GameObject* object;
         Component* component;

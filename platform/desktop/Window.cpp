@@ -101,6 +101,17 @@ Vector2 Window::toCanvas(float windowX, float windowY) const {
     return {cx - kCanvasWidth / 2.f, kCanvasHeight / 2.f - cy};
 }
 
+Vector2 Window::toWindow(Vector2 canvas) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    const Box b = letterbox();
+    const float px = b.x + (canvas.x + kCanvasWidth / 2.f) / kCanvasWidth * b.w;
+    const float py = b.y + (kCanvasHeight / 2.f - canvas.y) / kCanvasHeight * b.h;
+    return {px * static_cast<float>(ww) / static_cast<float>(std::max(ow, 1)),
+            py * static_cast<float>(wh) / static_cast<float>(std::max(oh, 1))};
+}
+
 void Window::toggleFullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -48,6 +48,8 @@ public:
     // A window point (as SDL reports mouse positions) on the reference canvas: centred
     // coordinates, y up, as rects use.
     Vector2 toCanvas(float windowX, float windowY) const;
+    // The other way: a reference-canvas point in window points.
+    Vector2 toWindow(Vector2 canvas) const;
     void toggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
 

@@ -16,11 +16,16 @@ public:
     void setInteractable(bool on) { interactable_ = on; }
     // What a click needs, besides not being covered.
     bool isInteractable() const;
+    // The button Enter / Space press on the desktop when no button was picked with Tab (the
+    // "go on" of a text box or a dialogue line).
+    bool submit() const { return submit_; }
+    void setSubmit(bool on) { submit_ = on; }
 
     void onPointerClick(const PointerEvent& e) override;
 
 private:
     bool interactable_ = true;
+    bool submit_ = false;
 };
 
 }  // namespace plat::ui

@@ -8,6 +8,10 @@
 // - move while down: enter / exit as the pointer crosses objects, and onDrag to the drag
 //   handlers on the pressed object;
 // - up: up to the pressed object, click when the pointer is still over it, then exit.
+// A press inside a scroll view (ScrollHandler) that moves far enough drags the view instead:
+// the view gets the moves and the press clicks nothing. A wheel turn goes to the scroll view
+// under the pointer; an arrow-key step to the one under the pointer, else to the topmost
+// uncovered one. A RectMask clips touches to its rect for everything under it.
 #include <vector>
 
 #include "platform/core/PointerEvent.h"
@@ -33,6 +37,17 @@ public:
     void pointerDown(Vector2 position, int pointerId = 0);
     void pointerMove(Vector2 position, int pointerId = 0);
     void pointerUp(Vector2 position, int pointerId = 0);
+    // A mouse wheel turned at position (notches, positive away from the player).
+    void wheel(Vector2 position, float notches);
+    // An arrow key (dx, dy in -1..1), with the mouse pointer's position.
+    void step(Vector2 position, int dx, int dy);
+
+    // The scroll view that takes a wheel or a drag started on hit (its nearest ancestor that
+    // scrolls, hit included), or null.
+    static GameObject* scrollerOf(GameObject* hit);
+    // The scroll view arrow keys move with the pointer at position: the one under it, else
+    // the topmost one whose centre is not covered.
+    GameObject* scrollerForKeys(Vector2 position) const;
 
     // The graphic a touch at the point would hit: of the enabled raycast-target graphics that
     // are active, under a canvas, not under a group that lets input through and whose rect
@@ -47,17 +62,22 @@ public:
     void input() override;
 
 private:
-    enum class Kind { Down, Move, Up };
+    enum class Kind { Down, Move, Up, Wheel, Step };
     struct Action {
         Kind kind;
         Vector2 position;
         int pointerId;
+        float amount = 0;  // wheel notches, or the step's dx
+        int dy = 0;        // the step's dy
     };
     struct Pointer {
         int id = 0;
         bool down = false;
+        bool dragging = false;  // the press became a drag of `scroller`
+        Vector2 start{};
         Ref<GameObject> pressed;
         Ref<GameObject> hovered;
+        Ref<GameObject> scroller;
     };
 
     void handle(const Action& a);

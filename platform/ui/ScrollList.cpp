@@ -7,12 +7,46 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Template.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollCell.h"
 #include "platform/ui/ScrollListDelegate.h"
 
 namespace plat::ui {
 
-void ScrollList::onCreate() { ensureContent(); }
+void ScrollList::onCreate() {
+    ensureContent();
+    if (!gameObject().getComponent<RectMask>()) gameObject().addComponent<RectMask>();
+    // An invisible backing, so a drag or a wheel turn in the gaps between rows moves the list.
+    if (!gameObject().getComponent<Graphic>()) gameObject().addComponent<Image>(kBackingSprite);
+}
+
+void ScrollList::beginScrollDrag(const PointerEvent& e) {
+    jump_.kill();
+    dragFrom_ = position_;
+    dragStartY_ = e.position.y;
+}
+
+// Canvas y grows upwards: moving the pointer up pulls the rows up, towards the bottom rows.
+void ScrollList::scrollDrag(const PointerEvent& e) { setScrollPosition(dragFrom_ + (e.position.y - dragStartY_)); }
+
+void ScrollList::endScrollDrag(const PointerEvent& e) { scrollDrag(e); }
+
+float ScrollList::stepSize() const {
+    float row = sizes_.empty() ? kWheelStep : sizes_.front() + spacing;
+    return std::clamp(row, 1.f, std::max(1.f, viewportSize()));
+}
+
+void ScrollList::wheel(float notches) {
+    jump_.kill();
+    setScrollPosition(position_ - notches * stepSize());
+}
+
+void ScrollList::step(int, int dy) {
+    if (dy == 0) return;
+    jump_.kill();
+    setScrollPosition(position_ - static_cast<float>(dy) * stepSize());
+}
 
 void ScrollList::ensureContent() {
     if (content_) return;

@@ -4,7 +4,10 @@
 // that scrolls out is deactivated and kept, and is reused (same template) for the next row
 // that scrolls in, so a list of a thousand heroes costs a screenful of objects. The data comes
 // from a ScrollListDelegate. Scroll position 0 is the top; positions are in reference-canvas
-// units, clamped to [0, scrollSize()].
+// units, clamped to [0, scrollSize()]. A player scrolls it by dragging (a press that moves,
+// anywhere on it or its rows), the mouse wheel and the Up / Down keys; rows outside the
+// viewport are clipped (a RectMask on the viewport), and the viewport takes touches between
+// rows (an invisible Image, unless it has a graphic of its own).
 #include <functional>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "platform/core/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/ScrollHandler.h"
 
 namespace plat {
 class Template;
@@ -22,8 +26,10 @@ namespace plat::ui {
 class ScrollCell;
 class ScrollListDelegate;
 
-class ScrollList : public Behaviour {
+class ScrollList : public Behaviour, public ScrollHandler {
 public:
+    static constexpr float kWheelStep = 120;  // units a wheel notch moves while the list has no rows
+    static constexpr const char* kBackingSprite = "scroll_viewport";  // drawn as nothing
     float spacing = 0;
     float paddingTop = 0;
     float paddingBottom = 0;
@@ -60,6 +66,13 @@ public:
     int activeCellCount() const { return static_cast<int>(active_.size()); }
     GameObject* content() const { return content_.get(); }
 
+    void beginScrollDrag(const PointerEvent& e) override;
+    void scrollDrag(const PointerEvent& e) override;
+    void endScrollDrag(const PointerEvent& e) override;
+    // One wheel notch or one Up / Down key moves one row.
+    void wheel(float notches) override;
+    void step(int dx, int dy) override;
+
 protected:
     void onCreate() override;
 
@@ -80,6 +93,9 @@ private:
     std::vector<Ref<ScrollCell>> active_;
     std::vector<Ref<ScrollCell>> recycled_;
     Tween jump_;
+    float dragFrom_ = 0;    // scroll position when the drag began
+    float dragStartY_ = 0;  // the pointer's y then
+    float stepSize() const;
 };
 
 }  // namespace plat::ui

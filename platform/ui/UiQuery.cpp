@@ -66,6 +66,14 @@ GameObject* find(std::string_view path) {
 }
 
 PressResult press(std::string_view path) {
+    PressResult can = canPress(path);
+    if (!can) return can;
+    auto r = find(path)->rectTransform()->worldRect();
+    EventSystem::current().tapNow({r.x + r.width / 2, r.y + r.height / 2});
+    return can;
+}
+
+PressResult canPress(std::string_view path) {
     GameObject* g = find(path);
     if (!g) return refuse(path, "no such node");
     auto* button = g->getComponent<Button>();
@@ -84,7 +92,6 @@ PressResult press(std::string_view path) {
     if (!hit) return refuse(path, "nothing touchable at its centre (no raycast-target graphic under a canvas)");
     GameObject* taker = EventSystem::handlerOf(&hit->gameObject());
     if (taker != g) return refuse(path, "it is covered by '" + hit->gameObject().name() + "'");
-    events.tapNow(centre);
     return {true, {}};
 }
 

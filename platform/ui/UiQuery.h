@@ -29,6 +29,8 @@ GameObject* find(std::string_view path);
 // group above it interactable and blocking input, and its centre is not covered by another
 // touchable graphic (a full-screen blocker, a dialog). Otherwise nothing happens.
 PressResult press(std::string_view path);
+// Whether press(path) would tap it now (and why not), without tapping.
+PressResult canPress(std::string_view path);
 
 // Active in the hierarchy and not faded out by a canvas group.
 bool isShown(std::string_view path);

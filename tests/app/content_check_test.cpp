@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 
 #include "app/ContentCheck.h"
 #include "platform/app/Application.h"
@@ -58,6 +60,116 @@ TEST_F(ContentCheckTest, EachContentFileBrokenInTurnIsNamed) {
     EXPECT_GT(files, 0);
     restart();
     EXPECT_FALSE(ContentCheck::run());
+}
+
+// Each mutation breaks what a scene would read only when it is built (a typed member, an empty
+// list, a pool or unit id that is not there): the check names the file, the entry and the
+// member before the first scene.
+TEST_F(ContentCheckTest, EachTypedReadTheScenesMakeIsCheckedBeforeTheFirstScene) {
+    using nlohmann::ordered_json;
+    struct Mutation {
+        const char* file;
+        std::function<void(ordered_json&)> apply;
+        std::vector<std::string> named;  // fragments the message holds besides the file
+    };
+    const Mutation mutations[] = {
+        {"audio.json", [](ordered_json& d) { d["clips"]["energyField"]["length"] = "7"; }, {"energyField", "length"}},
+        {"audio.json", [](ordered_json& d) { d["voices"][0]["characterState"][1] = "Nobody"; }, {"characterState"}},
+        {"audio.json", [](ordered_json& d) { d["audioBgGame"][0].erase("address"); }, {"address"}},
+        {"ads.json", [](ordered_json& d) { d.erase("reward_Android"); }, {"reward_Android"}},
+        {"ads.json", [](ordered_json& d) { d["instertitial_IOS"] = " "; }, {"instertitial_IOS"}},
+        {"daily.json", [](ordered_json& d) { d["dailyObjects"] = ordered_json::array(); }, {"dailyObjects", "found 0"}},
+        {"daily.json", [](ordered_json& d) { d["dailyObjects"].erase(13); }, {"dailyObjects", "found 13"}},
+        {"skills.json",
+         [](ordered_json& d) { d["scripts"]["ThorForm1Event"]["rows"][0]["pool"] = "noSuchPooler"; },
+         {"ThorForm1Event", "rows[0].pool", "noSuchPooler"}},
+        {"skills.json",
+         [](ordered_json& d) { d["scripts"]["ThorForm1Event"]["rows"][1]["effect"] = "shared:noSuchPooler"; },
+         {"ThorForm1Event", "rows[1].effect"}},
+        {"skills.json",
+         [](ordered_json& d) { d["scripts"]["ThorForm1Event"]["rows"][0].erase("pool"); },
+         {"ThorForm1Event", "rows[0].pool"}},
+        {"skills.json",
+         [](ordered_json& d) { d["scripts"]["NoSuchFormEvent"] = d["scripts"]["ThorForm1Event"]; },
+         {"NoSuchFormEvent"}},
+        {"skills.json",
+         [](ordered_json& d) { d["scripts"]["ThorForm1Event"]["base"] = "BaseCreepSkill"; },
+         {"ThorForm1Event", "base"}},
+        {"clips/combatants.json",
+         [](ordered_json& d) { d["combatants"][0]["script"] = "NoSuchFormEvent"; },
+         {"DeadpoolForm1", "NoSuchFormEvent"}},
+        {"clips/ThorForm1Event.json",
+         [](ordered_json& d) { d["clips"]["skill1"]["length"] = "x"; },
+         {"skill1", "length"}},
+        {"clips/LokiCreepEvent.json",
+         [](ordered_json& d) { d["clips"]["skill2"]["events"][0].erase("time"); },
+         {"skill2", "time"}},
+        {"clips/shared.json", [](ordered_json& d) { d["clips"]["idle"]["loop"] = 1; }, {"idle", "loop"}},
+    };
+    const fs::path copy = fs::path(folder) / "content";
+    fs::copy(plat::Application::contentPath(), copy, fs::copy_options::recursive);
+    plat::Application::setContentPath(copy.string());
+    for (const Mutation& m : mutations) {
+        const fs::path file = copy / m.file;
+        SCOPED_TRACE(file.string() + " " + m.named.front());
+        const std::string original = [&] {
+            std::ifstream in(file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        ordered_json doc = ordered_json::parse(original);
+        m.apply(doc);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << doc.dump(1);
+        restart();
+        const auto broken = ContentCheck::run();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
+        if (!broken) {
+            ADD_FAILURE() << "went unnoticed";
+            continue;
+        }
+        EXPECT_NE(broken->find(file.string()), std::string::npos) << *broken;
+        for (const std::string& fragment : m.named) EXPECT_NE(broken->find(fragment), std::string::npos) << *broken;
+    }
+    restart();
+    const auto whole = ContentCheck::run();
+    EXPECT_FALSE(whole) << *whole;
+}
+
+// A pass is stamped in the data folder: a start on the same content and program skips the
+// check, and any change to a content file checks it again.
+TEST_F(ContentCheckTest, APassIsStampedAndAChangedFileIsCheckedAgain) {
+    const fs::path copy = fs::path(folder) / "content";
+    fs::copy(plat::Application::contentPath(), copy, fs::copy_options::recursive);
+    plat::Application::setContentPath(copy.string());
+    const fs::path stamp = fs::path(folder) / ContentCheck::kStampFile;
+    const fs::path audio = copy / "audio.json";
+    const auto read = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string original = read(audio);
+
+    EXPECT_FALSE(ContentCheck::runOnce());
+    ASSERT_TRUE(fs::exists(stamp));
+    EXPECT_EQ(read(stamp), ContentCheck::fingerprint());
+    EXPECT_EQ(fs::status(stamp).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    std::string broken = original;
+    broken.replace(broken.find("\"length\""), 8, "\"length\" : \"7\", \"x\"");
+    std::ofstream(audio, std::ios::binary | std::ios::trunc) << broken;
+    restart();
+    const auto refused = ContentCheck::runOnce();
+    ASSERT_TRUE(refused) << "a changed file is checked again";
+    EXPECT_NE(refused->find(audio.string()), std::string::npos) << *refused;
+
+    // The stamp is what is trusted: one that matches skips the check.
+    std::ofstream(stamp, std::ios::binary | std::ios::trunc) << ContentCheck::fingerprint();
+    restart();
+    EXPECT_FALSE(ContentCheck::runOnce());
+
+    std::ofstream(audio, std::ios::binary | std::ios::trunc) << original;
+    restart();
+    EXPECT_FALSE(ContentCheck::runOnce());
+    EXPECT_EQ(read(stamp), ContentCheck::fingerprint());
 }
 
 }  // namespace

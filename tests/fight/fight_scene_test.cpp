@@ -28,6 +28,7 @@
 #include "platform/core/Template.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/time/Time.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "rewards/QuestData.h"
@@ -279,6 +280,70 @@ TEST_F(InGameScene, AStoryIntroPlaysOnceAndIsMarkedSeenEvenAfterALoss) {
     EXPECT_FALSE(second.intro);
     EXPECT_EQ(second.introTaps, 0);
     EXPECT_TRUE(second.lost);
+}
+
+// A chapter boss's closing dialogue follows every win, also on a visit whose intro was seen
+// before (a player who lost to the boss once and comes back).
+TEST_F(InGameScene, ABossOutroIsArmedOnALaterVisitWhoseIntroWasSeen) {
+    const StoryEmpty boss = GameTables::current().storyData->storyEmpties[17];
+    ASSERT_FALSE(boss.outroContents.empty());
+    for (const bool introSeen : {false, true}) {
+        SCOPED_TRACE(introSeen ? "a later visit" : "the first visit");
+        restart();
+        Utils::SetDataBool("Tutorial", true);
+        Utils::SetDataBool("IntroStory" + boss.strName, introSeen);
+        GameTables& tables = GameTables::current();
+        plat::GameObject* holder = plat::GameObject::create("RootManager");
+        holder->setActive(false);
+        auto& root = holder->addComponent<RootManager>();
+        root.charactor = tables.charactor.get();
+        root.storyData = tables.storyData.get();
+        root.modeData = tables.modeData.get();
+        root.nameStory = tables.nameStory;
+        root.questData = QuestData::current().get();
+        holder->setActive(true);
+        DataUtils::type_mode = DataUtils::TYPE_MODE::STORY;
+        DataUtils::indexLevelStory = 18;
+        DataUtils::characterStates = {CharacterState::IronManForm1};
+        DataUtils::enemyStates = {boss.nameCharacter};
+        engine().scenes().load(GameScenes::kInGameName);
+        driver().step();
+        IngameCanvasController* hub = IngameCanvasController::Instance();
+        ASSERT_NE(hub, nullptr);
+        EXPECT_EQ(hub->isIntro, !introSeen) << "the intro plays once";
+        EXPECT_TRUE(hub->isOutro) << "the outro waits for the win";
+        ASSERT_NE(hub->_storyIntroController.get(), nullptr);
+        EXPECT_EQ(hub->_storyIntroController->gameObject().activeSelf(), !introSeen);
+    }
+}
+
+// Escape, the device back key, pauses a running fight and resumes it; before the fight starts
+// it does nothing.
+TEST_F(InGameScene, TheBackKeyPausesARunningFightAndResumesIt) {
+    restart();
+    DataUtils::characterStates = {CharacterState::IronManForm1};
+    DataUtils::enemyStates = {CharacterState::DeadpoolForm1};
+    DataUtils::type_mode = DataUtils::TYPE_MODE::VERSUS;
+    engine().scenes().load(GameScenes::kInGameName);
+    driver().step();
+    IngameCanvasController* hub = IngameCanvasController::Instance();
+    ASSERT_NE(hub, nullptr);
+    auto backKey = [this] {
+        plat::ui::BackKey::press();
+        driver().step();
+        driver().step();
+    };
+    ASSERT_EQ(hub->GameState(), GameState::Before);
+    backKey();
+    EXPECT_FALSE(hub->panelPauseGame->activeSelf()) << "the ready banner is not paused";
+    for (int i = 0; i < 60 * 10 && hub->GameState() != GameState::Playing; ++i) driver().step();
+    ASSERT_EQ(hub->GameState(), GameState::Playing);
+    backKey();
+    EXPECT_TRUE(hub->panelPauseGame->activeSelf());
+    EXPECT_EQ(plat::Time::timeScale(), 0.f);
+    backKey();
+    EXPECT_FALSE(hub->panelPauseGame->activeSelf());
+    EXPECT_EQ(plat::Time::timeScale(), 1.f);
 }
 
 }  // namespace

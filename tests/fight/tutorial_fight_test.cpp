@@ -12,8 +12,13 @@
 #include "fight/PlayerIngameController.h"
 #include "fight/TutorialController.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/data/DataError.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiQuery.h"
 
 namespace {
 
@@ -52,7 +57,11 @@ protected:
 };
 
 TEST_F(Tutorial, AScriptedRunTeachesEveryControlAndEndsInTheRealFight) {
+    ASSERT_TRUE(c->isDotween);
+    driver().runFor(0.1f);
+    EXPECT_TRUE(c->_audioSource->isPlaying()) << "the typing sound plays while a line types";
     settle();
+    EXPECT_FALSE(c->_audioSource->isPlaying()) << "and pauses at its end";
     EXPECT_EQ(text(), line(0));
     EXPECT_FALSE(shown(c->buttonAttack));
     tap();
@@ -92,6 +101,16 @@ TEST_F(Tutorial, AScriptedRunTeachesEveryControlAndEndsInTheRealFight) {
         EXPECT_FALSE(shown(c->*l.fog));
         EXPECT_TRUE(shown(c->*l.control));
         EXPECT_EQ(c->handText->text(), c->_note[l.caption]);
+        // The caption is whole on screen, and the text box (when it is up) keeps off the control.
+        const auto caption = c->handTitle->worldRect();
+        EXPECT_TRUE(caption.x >= -960 && caption.x + caption.width <= 960 && caption.y >= -540 &&
+                    caption.y + caption.height <= 540)
+            << "the caption at " << caption.x << ", " << caption.y;
+        const auto box = c->root->rectTransform()->worldRect();
+        const auto control = (c->*l.control)->rectTransform()->worldRect();
+        EXPECT_TRUE(box.x >= control.x + control.width || control.x >= box.x + box.width ||
+                    box.y >= control.y + control.height || control.y >= box.y + box.height)
+            << "the text box covers the control";
         c->NextState();  // the combatants report the action done
         EXPECT_TRUE(shown(c->*l.fog));
         EXPECT_FALSE(shown(c->hand));
@@ -193,6 +212,57 @@ TEST_F(Tutorial, ASkipEndsTheLessonsFromAnyStep) {
         EXPECT_FALSE(shown(c->hand));
         EXPECT_EQ(hub->typeMode, DataUtils::TYPE_MODE::VERSUS);
     }
+}
+
+// From the charge lesson on, played through the on-screen controls as a person does: the charge
+// control held until the lesson moves on (the bar stops just past 350), then each skill control
+// tapped once. Every skill lesson must be passable that way, whatever the bar held before it.
+TEST_F(Tutorial, EverySkillLessonCanBePassedWithTheControlsItUnlocks) {
+    settle();
+    for (int i = 0; i < 3; ++i) tap();
+    while (c->tutorialState != TutorialState::Charge) {
+        ASSERT_LT(static_cast<int>(c->tutorialState), static_cast<int>(TutorialState::Charge));
+        if (c->root->activeSelf())
+            tap();
+        else {
+            c->NextState();  // the earlier lessons reported done by hand
+            settle();
+        }
+    }
+    plat::ui::EventSystem& events = plat::ui::EventSystem::current();
+    auto centre = [](const char* path) {
+        const auto r = plat::ui::find(path)->rectTransform()->worldRect();
+        return plat::Vector2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    Base::PlayerIngameController* player = hub->playerController.get();
+    events.pointerDown(centre("Canvas/charge"), 3);
+    ASSERT_TRUE(driver().runUntil([&] { return c->tutorialState == TutorialState::ChargeDone; }, 600));
+    events.pointerUp(centre("Canvas/charge"), 3);
+    EXPECT_GE(player->Mp(), 350.f);
+    EXPECT_LT(player->Mp(), 360.f);
+    settle();
+    tap();
+    const struct {
+        const char* control;
+        TutorialState lesson;
+    } skills[] = {{"Canvas/skill1", TutorialState::Skill1},
+                  {"Canvas/skill2", TutorialState::Skill2},
+                  {"Canvas/skill3", TutorialState::Skill3}};
+    for (const auto& skill : skills) {
+        SCOPED_TRACE(skill.control);
+        ASSERT_EQ(c->tutorialState, skill.lesson);
+        ASSERT_TRUE(plat::ui::press(skill.control)) << plat::ui::press(skill.control);
+        ASSERT_TRUE(driver().runUntil([&] { return c->tutorialState != skill.lesson; }, 900))
+            << "the lesson did not move on; mana " << player->Mp();
+        settle();
+        tap();
+    }
+    EXPECT_EQ(c->tutorialState, TutorialState::Charge2);
+    events.pointerDown(centre("Canvas/charge"), 3);
+    ASSERT_TRUE(driver().runUntil([&] { return c->tutorialState == TutorialState::Active; }, 900));
+    events.pointerUp(centre("Canvas/charge"), 3);
+    driver().runFrames(2);
+    EXPECT_TRUE(plat::ui::press("Canvas/ActiveButton/active"));
 }
 
 TEST_F(Tutorial, LinesAreChosenByLanguageAndShortListsFailWithTheFileNamed) {

@@ -4,6 +4,8 @@
 #include "core/InformationDictionary.h"
 #include "menus/ListMiniManager.h"
 #include "menus/PagerManager.h"
+#include "platform/core/RectTransform.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/UiQuery.h"
 #include "story_fixture.h"
@@ -125,6 +127,55 @@ TEST_F(StoryMap, TheMapListScrollsToTheHighestOpenMap) {
         EXPECT_EQ(map.GetIndexMapUnlocked(), c.highestOpen);
         EXPECT_EQ(map.pagerController->txt_name->text(), root().nameStory[static_cast<size_t>(c.highestOpen)]);
         EXPECT_EQ(map.scrollRect->currentPage(), c.page);
+    }
+}
+
+// The chapter list shows seven entries of the thirteen, clipped to its frame, with the current
+// chapter in view; a player brings the others in by dragging it, the wheel or Left / Right,
+// and can choose every open chapter.
+TEST_F(StoryMap, EveryOpenChapterCanBeChosenFromTheScrollingList) {
+    auto entry = [](int chapter) { return "MapList/Content/map_" + std::to_string(chapter + 1); };
+    for (const int highestOpen : {4, 12}) {
+        SCOPED_TRACE(highestOpen);
+        restartGame();
+        progress(18 * highestOpen + 1, highestOpen + 1);
+        bootHome();
+        StoryManager& map = openMap();
+        settle(2);
+        plat::ui::PageView& list = *map.scrollRect;
+        EXPECT_TRUE(plat::ui::canPress(entry(highestOpen))) << plat::ui::canPress(entry(highestOpen));
+        if (highestOpen == 12) {
+            EXPECT_FALSE(plat::ui::canPress(entry(0))) << "chapter 1 is scrolled out of the frame";
+        }
+        const auto frame = list.gameObject().rectTransform()->worldRect();
+        const plat::Vector2 centre{frame.x + frame.width / 2, frame.y + frame.height / 2};
+        plat::ui::EventSystem& events = plat::ui::EventSystem::current();
+
+        // A drag of about three entries to the right shows three earlier chapters.
+        const int before = list.currentPage();
+        events.pointerDown(centre);
+        events.pointerMove({centre.x + 200, centre.y});
+        events.pointerMove({centre.x + 440, centre.y});
+        events.pointerUp({centre.x + 440, centre.y});
+        settle(1);
+        EXPECT_EQ(list.currentPage(), std::max(0, before - 3));
+        EXPECT_EQ(map.pagerController->txt_name->text(), root().nameStory[static_cast<size_t>(highestOpen)])
+            << "a drag chooses no chapter";
+        // The wheel over the list takes it back to its end.
+        for (int i = 0; i < 8; ++i) events.wheel(centre, -1);
+        settle(1);
+        EXPECT_EQ(list.currentPage(), list.pageCount() - 1);
+
+        // Every open chapter, last to first, brought into view with Left and chosen.
+        for (int chapter = highestOpen; chapter >= 0; --chapter) {
+            for (int i = 0; i < 13 && !plat::ui::canPress(entry(chapter)); ++i) {
+                events.step({-10000, -10000}, -1, 0);  // the mouse elsewhere: the list on screen takes it
+                settle(1);
+            }
+            ASSERT_TRUE(plat::ui::press(entry(chapter))) << plat::ui::press(entry(chapter));
+            settle(1);
+            EXPECT_EQ(map.pagerController->txt_name->text(), root().nameStory[static_cast<size_t>(chapter)]);
+        }
     }
 }
 

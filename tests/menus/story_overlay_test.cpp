@@ -5,6 +5,7 @@
 #include "fight/IngameCanvasController.h"
 #include "fight/StoryIntroController.h"
 #include "platform/app/Log.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/ui/UiQuery.h"
 #include "story_fixture.h"
@@ -55,16 +56,28 @@ TEST_F(StoryOverlay, TheIntroIsTypedLineByLineThenTheFightStarts) {
     EXPECT_EQ(hub->GameState(), Phase::Before);
     driver().runFor(1.05f);
     ASSERT_TRUE(overlay->isTyping()) << "the first line comes a second after the scene starts";
+    ASSERT_NE(overlay->audioSource.get(), nullptr);
+    driver().runFor(0.3f);
+    EXPECT_TRUE(overlay->audioSource->isPlaying()) << "the typing sound plays while a line types";
     overlay->NextContentString();  // a tap while typing changes nothing
     EXPECT_EQ(overlay->lineIndex(), 0u);
+    // While a line is told the fight controls are hidden under the overlay.
+    EXPECT_FALSE(plat::ui::isShown("Canvas/attack"));
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(i);
-        driver().runFor(0.6f);
+        driver().runFor(i == 0 ? 0.3f : 0.6f);
         EXPECT_FALSE(overlay->isTyping());
+        EXPECT_FALSE(overlay->audioSource->isPlaying()) << "the typing sound pauses at the line's end";
         EXPECT_EQ(overlay->content->text(), lines[i].content);
         EXPECT_EQ(who(*overlay), who(lines[i].teller));
         EXPECT_EQ(hub->GameState(), Phase::Before);
-        overlay->NextContentString();
+        // The Next button goes on (a tap on the line's box does too).
+        const auto next = plat::ui::press(i == 0 ? "box/btn_next" : "StoryIntro/box");
+        EXPECT_TRUE(next) << next;
+        driver().runFor(0.25f);
+        if (i + 1 < lines.size()) {
+            EXPECT_TRUE(overlay->audioSource->isPlaying());
+        }
     }
     EXPECT_FALSE(overlay->gameObject().activeSelf()) << "the tap after the last line ends it";
     driver().runFor(5.f);

@@ -302,6 +302,60 @@ TEST_F(Window, AMouseClickPressesTheButtonUnderItAndNotACoveredOne) {
     EXPECT_TRUE(plat::ui::BackKey::wentDown());
 }
 
+// Space and Enter go on with a text box (a submit button) whatever the mouse last rested on, a
+// covered or locked control included; a button picked with Tab keeps them.
+TEST_F(Window, SpaceAndEnterPressTheSubmitButtonUnlessTabPickedAnother) {
+    plat::GameObject* canvas = plat::GameObject::createUI("Canvas");
+    canvas->addComponent<plat::ui::Canvas>();
+    canvas->rectTransform()->setSizeDelta({1920, 1080});
+    auto button = [&](const char* name, plat::Vector2 at) {
+        plat::GameObject* g = plat::GameObject::createUI(name, canvas);
+        g->rectTransform()->setAnchoredPosition(at);
+        g->rectTransform()->setSizeDelta({300, 120});
+        g->addComponent<plat::ui::Image>("btn_play");
+        return &g->addComponent<plat::ui::Button>();
+    };
+    int box = 0, locked = 0, other = 0;
+    plat::ui::Button* text = button("TextBox", {0, 200});
+    text->onClick.connect([&] { ++box; });
+    button("attack", {400, -300})->onClick.connect([&] { ++locked; });
+    button("btn_other", {-400, -300})->onClick.connect([&] { ++other; });
+    plat::GameObject* fog = plat::GameObject::createUI("fog", canvas);  // locks the attack control
+    fog->rectTransform()->setAnchoredPosition({400, -300});
+    fog->rectTransform()->setSizeDelta({300, 120});
+    fog->addComponent<plat::ui::Image>("fog_control");
+    driver().runFrames(2);
+
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = (400 + 960) * 1280 / 1920;
+    move.motion.y = (540 + 300) * 720 / 1080;
+    SDL_PushEvent(&move);  // the mouse rests on the locked control
+    driver().runFrames(1);
+    pushKey(SDL_KEYDOWN, SDLK_SPACE);
+    driver().runFrames(2);
+    EXPECT_EQ(box, 0) << "a box without the submit mark";
+    text->setSubmit(true);
+    for (SDL_Keycode key : {SDLK_SPACE, SDLK_RETURN}) {
+        pushKey(SDL_KEYDOWN, key);
+        pushKey(SDL_KEYUP, key);
+        driver().runFrames(2);
+    }
+    EXPECT_EQ(box, 2);
+    EXPECT_EQ(locked, 0);
+
+    plat::GameObject* otherButton = plat::ui::find("Canvas/btn_other");
+    for (int i = 0; i < 4 && desktop->input().focused() != otherButton; ++i) {
+        pushKey(SDL_KEYDOWN, SDLK_TAB);
+        driver().runFrames(1);
+    }
+    ASSERT_EQ(desktop->input().focused(), otherButton);
+    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    driver().runFrames(2);
+    EXPECT_EQ(other, 1) << "the button picked with Tab";
+    EXPECT_EQ(box, 2);
+}
+
 TEST_F(Window, KeysMoveThePlayerAndStartACombo) {
     desktop->setDrawing(false);  // the window still takes its events in every frame
     GameScenes::registerScenes(engine().scenes());

@@ -68,6 +68,30 @@ TEST_F(Lifecycle, InactiveCopyDefersCreateToFirstActivation) {
     EXPECT_EQ(gTrace, (std::vector<std::string>{"p:create", "p:enable", "p:disable", "p:enable"}));
 }
 
+TEST_F(Lifecycle, CreatingAnInactiveCopysComponentsRunsOnlyTheirCreateHooks) {
+    plat::Template tpl(
+        "Form",
+        [](plat::GameObject& root) {
+            root.addComponent<Probe>("p");
+            plat::GameObject::create("Child", &root)->addComponent<Probe>("c");
+        },
+        false);
+    plat::GameObject* g = plat::instantiate(tpl);
+    g->createComponents();
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"p:create", "c:create"}));
+    g->createComponents();  // once only
+    driver.runFrames(2);
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"p:create", "c:create"}));
+    gTrace.clear();
+    g->setActive(true);  // the activation only enables them
+    driver.step();
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"p:enable", "c:enable", "p:start", "c:start", "p:update", "c:update"}));
+    gTrace.clear();
+    plat::GameObject::create("Late", g)->addComponent<Probe>("late");
+    g->createComponents();  // an active object's components were created already
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"late:create", "late:enable"}));
+}
+
 TEST_F(Lifecycle, AncestorDeactivationDisablesDescendantsAndStopsUpdates) {
     plat::GameObject* root = plat::GameObject::create("Root");
     plat::GameObject* mid = plat::GameObject::create("Mid", root);

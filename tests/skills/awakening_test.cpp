@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/ObjectPoolerManager.h"
+#include "platform/anim/EventTable.h"
 #include "platform/particles/ParticleSystem.h"
 #include "skills/BaseForm2Skill.h"
 #include "skills/ThorForm1Event.h"
@@ -81,6 +82,18 @@ TEST_F(AwakeningTest, LevelUpSwapsToTheAwakenedFormWhichRegistersAsTheNewMode) {
     EXPECT_FALSE(knock.hit.critical);
     EXPECT_EQ(knock.hit.species, SpeciesDamage::Normal);
     EXPECT_TRUE(knock.hit.mustFall);
+}
+
+TEST_F(AwakeningTest, TheAwakenedFormIsSetUpWithTheFirstSoTheSwapOnlySwitchesItOn) {
+    opponent(ClanSkill::Enemy, {4, 0});
+    ThorForm1Event& first = thor(ClanSkill::Player, {1, 0}, 1);
+    // Its clip events are registered while it waits, switched off.
+    auto* events = awakened->gameObject().getComponent<plat::EventTable>();
+    ASSERT_NE(events, nullptr) << "the awakened form's script was not created with the first form";
+    EXPECT_FALSE(events->handles("EndAttack"));
+    first.LevelUp();
+    EXPECT_EQ(awakened->gameObject().getComponent<plat::EventTable>(), events);
+    EXPECT_TRUE(events->handles("EndAttack"));
 }
 
 TEST_F(AwakeningTest, AnOpponentOutOfTheCircleIsNotKnockedBack) {
