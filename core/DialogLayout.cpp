@@ -25,13 +25,13 @@ plat::GameObject* DialogLayout::rect(plat::GameObject* parent, const std::string
 }
 
 plat::ui::Text& DialogLayout::text(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
-                                   const std::string& shown) {
-    return rect(parent, name, position, {1000, 200})->addComponent<plat::ui::Text>(shown);
+                                   const std::string& shown, plat::Vector2 size) {
+    return rect(parent, name, position, size)->addComponent<plat::ui::Text>(shown);
 }
 
 plat::LocalizedLabel& DialogLayout::label(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
-                                          const std::string& term) {
-    plat::ui::Text& shown = text(parent, name, position);
+                                          const std::string& term, plat::Vector2 size) {
+    plat::ui::Text& shown = text(parent, name, position, {}, size);
     plat::Ref<plat::ui::Text> ref(&shown);
     auto& label = shown.gameObject().addComponent<plat::LocalizedLabel>();
     label.onResolved.connect([ref](const std::string& s) {

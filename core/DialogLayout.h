@@ -16,17 +16,21 @@ class Text;
 
 class DialogLayout {
 public:
+    // The box of a text or label built without a size of its own.
+    static constexpr plat::Vector2 kTextBox{1000, 200};
+
     // A full-size panel with a picture that catches touches (so what is below stays untouched).
     static plat::GameObject* panel(plat::GameObject* parent, const std::string& name, const std::string& sprite,
                                    plat::Vector2 size = {1920, 1080});
     // An object that draws nothing (a group or a frame) at position, of the given size.
     static plat::GameObject* rect(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
                                   plat::Vector2 size);
+    // A text in a box of the given size (the words fit inside it).
     static plat::ui::Text& text(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
-                                const std::string& shown = {});
+                                const std::string& shown = {}, plat::Vector2 size = kTextBox);
     // A text bound to a localisation term (its Text shows the resolved words).
     static plat::LocalizedLabel& label(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
-                                       const std::string& term);
+                                       const std::string& term, plat::Vector2 size = kTextBox);
     // A button with a picture and a term-bound label as its first child ("txt").
     static plat::ui::Button& button(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
                                     const std::string& term, plat::Vector2 size = {320, 110});

@@ -78,8 +78,7 @@ InforCharacter& InforCharacter::Build(plat::GameObject* parent, const std::strin
     cardObject->rectTransform()->setAnchoredPosition(position);
     auto& card = cardObject->addComponent<InforCharacter>();
     card.skeletonGraphic = figure;
-    card.txt_name = &DialogLayout::label(cardObject, "txt_name", {0, 90}, "");
-    card.txt_name->gameObject().rectTransform()->setSizeDelta({460, 70});
+    card.txt_name = &DialogLayout::label(cardObject, "txt_name", {0, 90}, "", {460, 70});
     const char* stats[] = {"hp", "atk", "mp", "crit"};
     plat::Ref<plat::ui::Image>* bars[] = {&card.hp_slider, &card.atk_slider, &card.mp_slider, &card.crit_slider};
     plat::Ref<plat::ui::Text>* values[] = {&card.txt_hp, &card.txt_atk, &card.txt_mp, &card.txt_crit};
@@ -90,8 +89,7 @@ InforCharacter& InforCharacter::Build(plat::GameObject* parent, const std::strin
         bar->rectTransform()->setSizeDelta({300, 26});
         auto& fill = bar->addComponent<plat::ui::Image>(std::string("bar_") + stats[i]);
         fill.setRaycastTarget(false);
-        plat::ui::Text& value = DialogLayout::text(cardObject, std::string("txt_") + stats[i], {200, y});
-        value.gameObject().rectTransform()->setSizeDelta({140, 40});
+        plat::ui::Text& value = DialogLayout::text(cardObject, std::string("txt_") + stats[i], {200, y}, {}, {140, 40});
         *bars[i] = &fill;
         *values[i] = &value;
     }

@@ -214,7 +214,7 @@ void buildHud(plat::GameObject* canvas, IngameCanvasController& hub) {
     plat::GameObject* pause = node("PanelPause", canvas, {0, 0}, {1920, 1080});
     plat::GameObject* pauseFrame = node("frame", pause, {0, 0}, {1000, 640});
     pauseFrame->addComponent<plat::ui::Image>("result_frame");
-    DialogLayout::label(pause, "txt_title", {0, 220}, "PAUSED").gameObject().rectTransform()->setSizeDelta({800, 120});
+    DialogLayout::label(pause, "txt_title", {0, 220}, "PAUSED", {800, 120});
     labelled("btn_resume", pause, {0, 40}, "RESUME", [ref] {
         if (ref) ref->Resume();
     });
@@ -247,10 +247,7 @@ void buildHud(plat::GameObject* canvas, IngameCanvasController& hub) {
     plat::GameObject* endTutorial = node("PanelEndTutorial", canvas, {0, 0}, {1920, 1080});
     plat::GameObject* endFrame = node("frame", endTutorial, {0, 0}, {1000, 700});
     endFrame->addComponent<plat::ui::Image>("result_frame");
-    DialogLayout::label(endTutorial, "txt_reward", {0, -20}, "REWARD")
-        .gameObject()
-        .rectTransform()
-        ->setSizeDelta({600, 70});
+    DialogLayout::label(endTutorial, "txt_reward", {0, -20}, "REWARD", {600, 70});
     node("img_coin", endTutorial, {-90, -110}, {80, 80})->addComponent<plat::ui::Image>("icon_coin");
     hub.gitfTutorialText = label("txt_gift", endTutorial, {40, -110}, "0");
     hub.gitfTutorialText->gameObject().rectTransform()->setSizeDelta({160, 80});

@@ -61,13 +61,13 @@ PanelEndTutorial& PanelEndTutorial::Build(plat::GameObject& panel) {
     plat::GameObject* win = child("rectWin", &panel, {0, 220}, {800, 200});
     c.rectWin = win->rectTransform();
     c.logoWin = &child("logoWin", win, {0, 0}, {800, 200})->addComponent<SpineUiLanguage>();
-    DialogLayout::label(win, "txt_title", {0, 0}, "VICTORY").gameObject().rectTransform()->setSizeDelta({760, 150});
+    DialogLayout::label(win, "txt_title", {0, 0}, "VICTORY", {760, 150});
     c.star = child("star", win, {0, -130}, {300, 90});
     c.star->addComponent<plat::ui::Image>("star_flourish");
     plat::GameObject* lose = child("rectLose", &panel, {0, 220}, {800, 200});
     c.rectLose = lose->rectTransform();
     c.logoLose = &child("logoLose", lose, {0, 0}, {800, 200})->addComponent<SpineUiLanguage>();
-    DialogLayout::label(lose, "txt_title", {0, 0}, "DEFEAT").gameObject().rectTransform()->setSizeDelta({760, 150});
+    DialogLayout::label(lose, "txt_title", {0, 0}, "DEFEAT", {760, 150});
     win->setActive(false);
     lose->setActive(false);
     return c;

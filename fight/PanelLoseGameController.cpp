@@ -176,10 +176,7 @@ PanelLoseGameController& PanelLoseGameController::Build(plat::GameObject& panel)
     c.before = offer;
     c.rectFail = child("rectFail", offer, {0, 270}, {800, 200})->rectTransform();
     c.logoFail = &child("logoFail", &c.rectFail->gameObject(), {0, 0}, {800, 200})->addComponent<SpineUiLanguage>();
-    DialogLayout::label(&c.rectFail->gameObject(), "txt_title", {0, 0}, "REVIVEOFFER")
-        .gameObject()
-        .rectTransform()
-        ->setSizeDelta({760, 150});
+    DialogLayout::label(&c.rectFail->gameObject(), "txt_title", {0, 0}, "REVIVEOFFER", {760, 150});
     c.fill = &child("fill", offer, {0, 20}, {220, 220})->addComponent<plat::ui::Image>("ring");
     c.text = &child("txt_seconds", offer, {0, 20}, {140, 120})->addComponent<plat::ui::Text>("3");
     labelled("btn_watch", offer, {-220, -290}, "REVIVE", [self] {
@@ -192,10 +189,7 @@ PanelLoseGameController& PanelLoseGameController::Build(plat::GameObject& panel)
     c.after = defeat;
     c.rectLose = child("rectLose", defeat, {0, 270}, {800, 200})->rectTransform();
     c.logoLose = &child("logoLose", &c.rectLose->gameObject(), {0, 0}, {800, 200})->addComponent<SpineUiLanguage>();
-    DialogLayout::label(&c.rectLose->gameObject(), "txt_title", {0, 0}, "DEFEAT")
-        .gameObject()
-        .rectTransform()
-        ->setSizeDelta({760, 150});
+    DialogLayout::label(&c.rectLose->gameObject(), "txt_title", {0, 0}, "DEFEAT", {760, 150});
     auto hub = [] { return IngameCanvasController::Instance(); };
     labelled("btn_map", defeat, {-220, -290}, "BTNMAP", [hub] {
         if (auto* h = hub()) h->Menu(false);

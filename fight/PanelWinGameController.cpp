@@ -257,7 +257,7 @@ PanelWinGameController& PanelWinGameController::Build(plat::GameObject& panel) {
     spine.eng = "en";
     spine.vi = "vi";
     c.logoWin = &spine;
-    DialogLayout::label(frame, "txt_title", {0, 0}, "VICTORY").gameObject().rectTransform()->setSizeDelta({760, 150});
+    DialogLayout::label(frame, "txt_title", {0, 0}, "VICTORY", {760, 150});
     plat::GameObject* starRow = child("stars", &panel, {0, 100}, {600, 120});
     c.listStory.emplace_back(starRow);
     for (int i = 0; i < 3; ++i) {

@@ -128,8 +128,7 @@ void TutorialScene::Build() {
     auto& content = node("txt_content", box, {0, 22}, {1180, 116})->addComponent<plat::ui::Text>("");
     content.setRaycastTarget(false);
     c.content = &content;
-    plat::LocalizedLabel& more = DialogLayout::label(box, "txt_continue", {0, -62}, "TAPTOCONTINUE");
-    more.gameObject().rectTransform()->setSizeDelta({600, 40});
+    plat::LocalizedLabel& more = DialogLayout::label(box, "txt_continue", {0, -62}, "TAPTOCONTINUE", {600, 40});
     more.gameObject().getComponent<plat::ui::Text>()->setRaycastTarget(false);
 
     plat::GameObject* hand = node("Hand", ui, {100, 100}, {160, 160});
@@ -156,10 +155,7 @@ void TutorialScene::Build() {
     sure->addComponent<plat::ui::Canvas>(Base::ModalPanel::kPanelOrder - 5);
     sure->addComponent<plat::ui::Image>("panel_dim");
     node("frame", sure, {0, 0}, {900, 460})->addComponent<plat::ui::Image>("panel_sure");
-    DialogLayout::label(sure, "txt_question", {0, 80}, "SKIPTUTORIAL")
-        .gameObject()
-        .rectTransform()
-        ->setSizeDelta({800, 160});
+    DialogLayout::label(sure, "txt_question", {0, 80}, "SKIPTUTORIAL", {800, 160});
     DialogLayout::button(sure, "btn_yes", {-180, -120}, "YES", {260, 110}).onClick.connect([self] {
         if (self) self->Yes();
     });

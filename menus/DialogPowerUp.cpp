@@ -93,11 +93,8 @@ DialogPowerUp& DialogPowerUp::Build(plat::GameObject& parent) {
     effect.canvasGroup = &group;
     self.animationDialog = &effect;
     plat::GameObject* box = DialogLayout::panel(dialog, "Panel", "panel_boost", {1300, 640});
-    DialogLayout::label(box, "txt_title", {0, 230}, "BOOSTTITLE").gameObject().rectTransform()->setSizeDelta({900, 90});
-    DialogLayout::label(box, "txt_infor", {0, 130}, "BOOSTINFOR")
-        .gameObject()
-        .rectTransform()
-        ->setSizeDelta({1100, 60});
+    DialogLayout::label(box, "txt_title", {0, 230}, "BOOSTTITLE", {900, 90});
+    DialogLayout::label(box, "txt_infor", {0, 130}, "BOOSTINFOR", {1100, 60});
     FightBoosts row;
     row.build(box, -20);
     self.btn_30ATK = row.buttons[0];

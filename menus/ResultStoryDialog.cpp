@@ -135,10 +135,7 @@ ResultStoryDialog& ResultStoryDialog::Build(plat::GameObject& parent) {
         {"HP", &self.txt_HP}, {"ATK", &self.txt_ATK}, {"MP", &self.txt_MP}, {"CRIT", &self.txt_CRIT}};
     float y = 270;
     for (const auto& [term, field] : stats) {
-        DialogLayout::label(box, std::string("lbl_") + term, {90, y}, std::string("STAT") + term)
-            .gameObject()
-            .rectTransform()
-            ->setSizeDelta({260, 60});
+        DialogLayout::label(box, std::string("lbl_") + term, {90, y}, std::string("STAT") + term, {260, 60});
         *field = &sized(DialogLayout::text(box, std::string("txt_") + term, {340, y}), {220, 60});
         y -= 70;
     }

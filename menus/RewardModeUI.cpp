@@ -293,8 +293,7 @@ RewardModeUI& RewardModeUI::Build(plat::GameObject* parent) {
             plat::GameObject* cell = DialogLayout::panel(&group->gameObject(), "cell" + std::to_string(i),
                                                          "reward_cell_" + std::to_string(i), {220, 220});
             cell->rectTransform()->setAnchoredPosition({static_cast<float>(-260 + 260 * i), -40});
-            plat::ui::Text& value = DialogLayout::text(cell, "txt_value", {0, -70});
-            value.gameObject().rectTransform()->setSizeDelta({200, 60});
+            plat::ui::Text& value = DialogLayout::text(cell, "txt_value", {0, -70}, {}, {200, 60});
             into.push_back({cell, &value});
         }
     };

@@ -231,10 +231,8 @@ void SelectModeUI::Build(HomeScene& scene) {
     auto& arrowImage = arrow->addComponent<plat::ui::Image>(screen.spArrow.front());
     arrowImage.setRaycastTarget(false);
     screen.img_Arrow = &arrowImage;
-    screen.txt_name = &DialogLayout::label(canvas, "txt_name", {0, 185}, "MODE0");
-    screen.txt_name->gameObject().rectTransform()->setSizeDelta({800, 70});
-    screen.txt_content = &DialogLayout::label(canvas, "txt_content", {0, 110}, "INFORMODESTORY");
-    screen.txt_content->gameObject().rectTransform()->setSizeDelta({1500, 60});
+    screen.txt_name = &DialogLayout::label(canvas, "txt_name", {0, 185}, "MODE0", {800, 70});
+    screen.txt_content = &DialogLayout::label(canvas, "txt_content", {0, 110}, "INFORMODESTORY", {1500, 60});
     screen.rewardModeUI = &RewardModeUI::Build(canvas);
     screen.btn_Next = &DialogLayout::button(canvas, "btn_Next", {0, -410}, "NEXT", {420, 140});
 }

@@ -161,8 +161,7 @@ Level& levelButton(plat::GameObject* parent, int k) {
     level.Root = &root;
     level.button = &button;
     level.dataLevel.type_level = boss ? Level::TYPE_LEVEL::BOSS : Level::TYPE_LEVEL::LEVEL;
-    level.txt_number = &DialogLayout::text(g, "txt_number", {0, 0});
-    level.txt_number->gameObject().rectTransform()->setSizeDelta({150, 80});
+    level.txt_number = &DialogLayout::text(g, "txt_number", {0, 0}, {}, {150, 80});
     plat::GameObject* stars = node("Stars", g, {0, -95}, {150, 40});
     auto& starManager = stars->addComponent<StarManager>();
     for (int i = 0; i < 3; ++i)
@@ -243,8 +242,7 @@ StoryManager& StoryManager::Build(plat::GameObject& parent) {
         mark->addComponent<plat::ui::Image>("button_selected").setRaycastTarget(false);
         mark->setActive(false);
         mini.selected.emplace_back(mark);
-        mini.txt_Name.emplace_back(&DialogLayout::text(entry, "txt_Name", {0, 0}));
-        mini.txt_Name.back()->gameObject().rectTransform()->setSizeDelta({kEntry - 16, 60});
+        mini.txt_Name.emplace_back(&DialogLayout::text(entry, "txt_Name", {0, 0}, {}, {kEntry - 16, 60}));
         plat::GameObject* lock = node("locked", entry, {50, 28}, {36, 36});
         lock->addComponent<plat::ui::Image>("lock").setRaycastTarget(false);
         mini.locked.emplace_back(lock);

@@ -437,8 +437,7 @@ void TopMenu::Build(plat::GameObject& root) {
     titleRoot->rectTransform()->setAnchoredPosition({-480, 0});
     titleRoot->rectTransform()->setSizeDelta({520, 100});
     menu.RootTitle = titleRoot;
-    plat::LocalizedLabel& titleLabel = DialogLayout::label(titleRoot, "txt_title", {0, 0}, "");
-    titleLabel.gameObject().rectTransform()->setSizeDelta({520, 100});
+    plat::LocalizedLabel& titleLabel = DialogLayout::label(titleRoot, "txt_title", {0, 0}, "", {520, 100});
     menu.txt_titleTerm = &titleLabel;
     menu.txt_title = titleLabel.gameObject().getComponent<plat::ui::Text>();
 
@@ -450,8 +449,7 @@ void TopMenu::Build(plat::GameObject& root) {
         picture->rectTransform()->setSizeDelta({80, 80});
         picture->addComponent<plat::ui::Image>(icon).setRaycastTarget(false);
         plat::ui::Text& shown =
-            DialogLayout::text(&button.gameObject(), std::string("txt_") + (name + 4), {30, 0}, "0");
-        shown.gameObject().rectTransform()->setSizeDelta({200, 80});
+            DialogLayout::text(&button.gameObject(), std::string("txt_") + (name + 4), {30, 0}, "0", {200, 80});
         text = &shown;
         return &button;
     };

@@ -244,8 +244,7 @@ UnlockCharacterVersus& UnlockCharacterVersus::Build(plat::GameObject& parent) {
     figure->rectTransform()->setSizeDelta({380, 400});
     auto& graphic = figure->addComponent<plat::SkeletonGraphic>();
     self.inforCharacter = &InforCharacter::Build(box, "inforCharacter", {-380, -200}, &graphic);
-    plat::LocalizedLabel& mess = DialogLayout::label(box, "txt_mess", {250, 170}, "");
-    mess.gameObject().rectTransform()->setSizeDelta({660, 150});
+    plat::LocalizedLabel& mess = DialogLayout::label(box, "txt_mess", {250, 170}, "", {660, 150});
     self.txt_mess = &mess;
     const plat::Vector2 at{250, -20};
     const plat::Vector2 size{380, 110};

@@ -545,10 +545,7 @@ VersusManagerUI& VersusManagerUI::Build(plat::GameObject& parent) {
     self.rowTemplate = plat::Resources::load(kRowPath);
 
     // The grid in the middle, under its heading.
-    DialogLayout::label(panel, "txt_title", {0, 390}, "TITLECHOOSEVERSUS")
-        .gameObject()
-        .rectTransform()
-        ->setSizeDelta({760, 70});
+    DialogLayout::label(panel, "txt_title", {0, 390}, "TITLECHOOSEVERSUS", {760, 70});
     plat::GameObject* viewport = plat::GameObject::createUI("vScroller", panel);
     viewport->rectTransform()->setAnchoredPosition({0, 40});
     viewport->rectTransform()->setSizeDelta({720, 4 * kRowHeight});
@@ -563,18 +560,12 @@ VersusManagerUI& VersusManagerUI::Build(plat::GameObject& parent) {
     for (const Side side : {Side{"player", "VERSUSPLAYER", -660}, Side{"cpu", "VERSUSCPU", 660}}) {
         const bool cpu = side.x > 0;
         const std::string p = side.prefix;
-        DialogLayout::label(panel, "txt_" + p, {side.x, 390}, side.title)
-            .gameObject()
-            .rectTransform()
-            ->setSizeDelta({480, 60});
+        DialogLayout::label(panel, "txt_" + p, {side.x, 390}, side.title, {480, 60});
         plat::GameObject* marker = plat::GameObject::createUI(cpu ? "selectedEmemy" : "selectPlayer", panel);
         marker->rectTransform()->setAnchoredPosition({side.x, 335});
         marker->rectTransform()->setSizeDelta({300, 44});
         marker->addComponent<plat::ui::Image>("marker_picking").setRaycastTarget(false);
-        DialogLayout::label(marker, "txt", {0, 0}, "VERSUSPICKING")
-            .gameObject()
-            .rectTransform()
-            ->setSizeDelta({280, 40});
+        DialogLayout::label(marker, "txt", {0, 0}, "VERSUSPICKING", {280, 40});
         (cpu ? self.selectedEmemy : self.selectPlayer) = marker;
 
         plat::GameObject* glow = plat::GameObject::createUI(p + "Highlight", panel);
@@ -600,12 +591,8 @@ VersusManagerUI& VersusManagerUI::Build(plat::GameObject& parent) {
     trial->rectTransform()->setAnchoredPosition({0, -290});
     trial->rectTransform()->setSizeDelta({620, 56});
     trial->addComponent<plat::ui::Image>("panel_trial").setRaycastTarget(false);
-    DialogLayout::label(trial, "txt_label", {-90, 0}, "NEXTTRIAL")
-        .gameObject()
-        .rectTransform()
-        ->setSizeDelta({400, 44});
-    self.txt_nextTrail = &DialogLayout::text(trial, "txt_nextTrail", {210, 0});
-    self.txt_nextTrail->gameObject().rectTransform()->setSizeDelta({160, 44});
+    DialogLayout::label(trial, "txt_label", {-90, 0}, "NEXTTRIAL", {400, 44});
+    self.txt_nextTrail = &DialogLayout::text(trial, "txt_nextTrail", {210, 0}, {}, {160, 44});
     trial->setActive(false);
     self.trailNextObject = trial;
 

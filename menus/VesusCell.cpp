@@ -63,7 +63,7 @@ void VesusCell::Build(VesusCell& cell) {
     badge->rectTransform()->setAnchoredPosition({0, -46});
     badge->rectTransform()->setSizeDelta({100, 30});
     badge->addComponent<plat::ui::Image>("badge_trial").setRaycastTarget(false);
-    DialogLayout::label(badge, "txt", {0, 0}, "BTNTRIAL").gameObject().rectTransform()->setSizeDelta({96, 28});
+    DialogLayout::label(badge, "txt", {0, 0}, "BTNTRIAL", {96, 28});
     badge->setActive(false);
     cell.typeTrails = badge;
 }

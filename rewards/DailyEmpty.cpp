@@ -77,16 +77,14 @@ DailyEmpty& DailyEmpty::Build(plat::GameObject& root) {
     plat::GameObject* frame = DialogLayout::panel(&root, "selected", "daily_selected_frame", {210, 260});
     frame->getComponent<plat::ui::Image>()->setRaycastTarget(false);
     slot.selected = frame;
-    plat::LocalizedLabel& day = DialogLayout::label(&root, "txt_day", {0, 95}, "DAILYDAY");
-    day.gameObject().rectTransform()->setSizeDelta({190, 44});
+    plat::LocalizedLabel& day = DialogLayout::label(&root, "txt_day", {0, 95}, "DAILYDAY", {190, 44});
     slot.txt_day = &day;
     plat::GameObject* item = plat::GameObject::createUI("itemObject", &root);
     item->rectTransform()->setSizeDelta({110, 110});
     item->rectTransform()->setAnchoredPosition({0, 10});
     item->addComponent<plat::ui::Image>("daily_coin").setRaycastTarget(false);
     slot.itemObject = item;
-    plat::ui::Text& value = DialogLayout::text(&root, "txt_value", {0, -85});
-    value.gameObject().rectTransform()->setSizeDelta({190, 44});
+    plat::ui::Text& value = DialogLayout::text(&root, "txt_value", {0, -85}, {}, {190, 44});
     slot.txt_value = &value;
     plat::GameObject* mark = plat::GameObject::createUI("imgClaimed", &root);
     mark->rectTransform()->setSizeDelta({120, 120});

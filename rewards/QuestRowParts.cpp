@@ -89,8 +89,7 @@ void QuestRowParts::buildParts(plat::GameObject& root, float width) {
     marker->rectTransform()->setAnchoredPosition({left + 30, 55});
     marker->rectTransform()->setSizeDelta({40, 40});
     marker->addComponent<plat::ui::Image>("notif_quest").setRaycastTarget(false);
-    plat::LocalizedLabel& name = DialogLayout::label(&root, "txt_name", {left + 400, 40}, "QUESTINFOR0");
-    name.gameObject().rectTransform()->setSizeDelta({700, 60});
+    DialogLayout::label(&root, "txt_name", {left + 400, 40}, "QUESTINFOR0", {700, 60});
     plat::GameObject* bar = plat::GameObject::createUI("progress", &root);
     bar->rectTransform()->setAnchoredPosition({left + 330, -35});
     bar->rectTransform()->setSizeDelta({560, 34});
@@ -98,15 +97,13 @@ void QuestRowParts::buildParts(plat::GameObject& root, float width) {
     plat::GameObject* fill = plat::GameObject::createUI("fill", bar);
     fill->rectTransform()->setSizeDelta({560, 34});
     fill->addComponent<plat::ui::Image>("quest_bar_fill").setRaycastTarget(false);
-    plat::ui::Text& value = DialogLayout::text(&root, "txt_valueProgress", {left + 720, -35});
-    value.gameObject().rectTransform()->setSizeDelta({200, 50});
+    DialogLayout::text(&root, "txt_valueProgress", {left + 720, -35}, {}, {200, 50});
     auto icon = [&](const char* node, const char* sprite, const char* text, float x) {
         plat::GameObject* o = plat::GameObject::createUI(node, &root);
         o->rectTransform()->setAnchoredPosition({x, 0});
         o->rectTransform()->setSizeDelta({70, 70});
         o->addComponent<plat::ui::Image>(sprite).setRaycastTarget(false);
-        plat::ui::Text& amount = DialogLayout::text(o, text, {0, -55});
-        amount.gameObject().rectTransform()->setSizeDelta({160, 40});
+        DialogLayout::text(o, text, {0, -55}, {}, {160, 40});
     };
     icon("icon_Coin", "icon_coin", "txt_coin", width / 2 - 520);
     icon("icon_Gems", "icon_gem", "txt_gems", width / 2 - 370);

@@ -494,14 +494,9 @@ void ShopManager::Build(plat::GameObject& root) {
             {-750.f + 300.f * static_cast<float>(index % 6), 240.f - 240.f * static_cast<float>(index / 6)});
         cell->addComponent<plat::ui::Image>("pack_cell_frame");
         DialogLayout::panel(cell, "avatar", r.avatar, {110, 110})->rectTransform()->setAnchoredPosition({0, 18});
-        DialogLayout::label(cell, "txt_name", {0, 92}, LocalPriceInapp::name(pack))
-            .gameObject()
-            .rectTransform()
-            ->setSizeDelta({260, 40});
-        DialogLayout::text(cell, "txt_price", {0, -52}, "<color=#ffd24a>" + LocalPriceInapp::price(pack) + "</color>")
-            .gameObject()
-            .rectTransform()
-            ->setSizeDelta({260, 34});
+        DialogLayout::label(cell, "txt_name", {0, 92}, LocalPriceInapp::name(pack), {260, 40});
+        DialogLayout::text(cell, "txt_price", {0, -52}, "<color=#ffd24a>" + LocalPriceInapp::price(pack) + "</color>",
+                           {260, 34});
         plat::ui::Button& take = DialogLayout::button(cell, "btn_take", {-52, -90}, "TAKEPACK", {160, 44});
         on(take, [pack](ShopManager& s) {
             click();
@@ -533,32 +528,21 @@ void ShopManager::Build(plat::GameObject& root) {
             PackGrants::Amounts a;
             PackGrants::bundleAmounts(pack, false, a);
             const plat::Vector2 line{360, 46};
-            DialogLayout::label(cell, "txt_name", {0, 176}, LocalPriceInapp::name(pack))
-                .gameObject()
-                .rectTransform()
-                ->setSizeDelta(line);
-            DialogLayout::text(cell, "txt_amount", {0, -124}, std::to_string(gems ? a.gem : a.coin))
-                .gameObject()
-                .rectTransform()
-                ->setSizeDelta({360, 48});
+            DialogLayout::label(cell, "txt_name", {0, 176}, LocalPriceInapp::name(pack), line);
+            DialogLayout::text(cell, "txt_amount", {0, -124}, std::to_string(gems ? a.gem : a.coin), {360, 48});
             const int bonus = gems ? a.gemBonus : a.coinBonus;
             if (bonus > 0) {
-                plat::LocalizedLabel& b = DialogLayout::label(cell, "txt_bonus", {0, -166}, "SHOPBONUS");
+                plat::LocalizedLabel& b = DialogLayout::label(cell, "txt_bonus", {0, -166}, "SHOPBONUS", {360, 36});
                 b.setParameter("BONUS", std::to_string(bonus));
-                b.gameObject().rectTransform()->setSizeDelta({360, 36});
             }
             DialogLayout::text(cell, "txt_price", {0, -204},
-                               "<color=#ffd24a>" + LocalPriceInapp::price(pack) + "</color>")
-                .gameObject()
-                .rectTransform()
-                ->setSizeDelta({360, 38});
-            plat::GameObject* firstBadge = &DialogLayout::label(cell, "txt_frist", {0, 126}, "FIRSTX2").gameObject();
-            firstBadge->rectTransform()->setSizeDelta(line);
+                               "<color=#ffd24a>" + LocalPriceInapp::price(pack) + "</color>", {360, 38});
+            plat::GameObject* firstBadge =
+                &DialogLayout::label(cell, "txt_frist", {0, 126}, "FIRSTX2", line).gameObject();
             firstBadge->setActive(!isFirtsGemCoin());
             plat::GameObject* best = nullptr;
             if (i == 3) {
-                best = &DialogLayout::label(cell, "txt_mostbest", {0, -240}, "MOSTBEST").gameObject();
-                best->rectTransform()->setSizeDelta({360, 32});
+                best = &DialogLayout::label(cell, "txt_mostbest", {0, -240}, "MOSTBEST", {360, 32}).gameObject();
             }
             plat::ui::Button& take = DialogLayout::button(cell, "btn_take", {0, -295}, "TAKEPACK", {200, 70});
             on(take, [pack](ShopManager& s) {
@@ -571,8 +555,7 @@ void ShopManager::Build(plat::GameObject& root) {
                                                        gems ? "FREEGEMS" : "FREECOINS", {440, 100});
         on(claim, [gems](ShopManager& s) { gems ? s.ClaimGems() : s.ClaimCoin(); });
         plat::ui::Text& countdown =
-            DialogLayout::text(page, gems ? "txt_countDownGems" : "txt_countDownCoin", {-300, -300});
-        countdown.gameObject().rectTransform()->setSizeDelta({320, 90});
+            DialogLayout::text(page, gems ? "txt_countDownGems" : "txt_countDownCoin", {-300, -300}, {}, {320, 90});
         plat::ui::Button& video = DialogLayout::button(page, "btn_watchVideo", {300, -300}, "WATCHVIDEO", {440, 100});
         on(video, [gems](ShopManager& s) { s.WatchVideo(gems); });
         (gems ? shop.btn_claimGems : shop.btn_clamCoin) = &claim;
@@ -583,8 +566,7 @@ void ShopManager::Build(plat::GameObject& root) {
     plat::GameObject* free = shop.cont_Tab[3].get();
     FreeShopEmty& head = FreeShopEmty::Build(*free, "countdownCell", 0, 300);
     shop.freeShopEmties.emplace_back(&head);
-    shop.txt_countDownTabFree = &DialogLayout::text(&head.gameObject(), "txt_countDownTabFree", {0, 0});
-    shop.txt_countDownTabFree->gameObject().rectTransform()->setSizeDelta({600, 90});
+    shop.txt_countDownTabFree = &DialogLayout::text(&head.gameObject(), "txt_countDownTabFree", {0, 0}, {}, {600, 90});
     // Each column's texts keep to a box of their own, narrower than the column, so the three
     // columns never run into each other.
     const plat::Vector2 columnText{460, 90};
@@ -592,10 +574,8 @@ void ShopManager::Build(plat::GameObject& root) {
     const char* dealTerms[] = {"DEAL1", "DEAL2", "DEAL3"};
     for (int i = 0; i < 3; ++i) {
         const float x = -500.f + 500.f * static_cast<float>(i);
-        DialogLayout::label(free, std::string("txt_claim") + std::to_string(i + 1), {x, 200}, claimTerms[i])
-            .gameObject()
-            .rectTransform()
-            ->setSizeDelta(columnText);
+        DialogLayout::label(free, std::string("txt_claim") + std::to_string(i + 1), {x, 200}, claimTerms[i],
+                            columnText);
         CustomItem& claim = CustomItem::Build(*free, "btn_free" + std::to_string(i + 1), x, 100);
         on(*claim.button(), [](ShopManager& s) {
             click();
@@ -605,10 +585,7 @@ void ShopManager::Build(plat::GameObject& root) {
         // A deal's cell: its name, its value or status line, its claim button.
         FreeShopEmty& cell = FreeShopEmty::Build(*free, "deal" + std::to_string(i + 1), x, -140);
         plat::GameObject& at = cell.gameObject();
-        DialogLayout::label(&at, std::string("txt_deal") + std::to_string(i + 1), {0, 100}, dealTerms[i])
-            .gameObject()
-            .rectTransform()
-            ->setSizeDelta({460, 100});
+        DialogLayout::label(&at, std::string("txt_deal") + std::to_string(i + 1), {0, 100}, dealTerms[i], {460, 100});
         CustomItem& deal = CustomItem::Build(at, "btn_deal" + std::to_string(i + 1), 0, -100);
         cell.btn_claim = deal.button();
         on(*deal.button(), [i](ShopManager& s) {
@@ -621,8 +598,7 @@ void ShopManager::Build(plat::GameObject& root) {
             cell._listBuy0_99 = {CharacterState::DeadpoolForm1, CharacterState::SpidermanForm1,
                                  CharacterState::ThorForm1,     CharacterState::IronManForm1,
                                  CharacterState::HulkForm1,     CharacterState::LokiForm1};
-            cell.txt_money = &DialogLayout::text(&at, "txt_money", {0, 15});
-            cell.txt_money->gameObject().rectTransform()->setSizeDelta({460, 50});
+            cell.txt_money = &DialogLayout::text(&at, "txt_money", {0, 15}, {}, {460, 50});
         } else if (i == 2) {
             cell.freeDBEmpty = &FreeBDEmpty::Build(at, "freeDBEmpty", 0, 15);
         }
