@@ -56,10 +56,6 @@ plat::mobile::PurchaseStore& LocalPriceInapp::store() {
     return *held;
 }
 
-void LocalPriceInapp::installStore(std::shared_ptr<plat::mobile::PurchaseStore> store) {
-    gStore.get() = std::move(store);
-}
-
 std::string LocalPriceInapp::name(KEY_INAPP pack) {
     const int v = static_cast<int>(pack);
     if (v < 0 || v >= static_cast<int>(kNames.size())) return std::to_string(v);

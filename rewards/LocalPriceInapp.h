@@ -71,8 +71,6 @@ public:
     static std::string price(KEY_INAPP pack);
     // The purchase store the packs are bought through.
     static plat::mobile::PurchaseStore& store();
-    // Replaces it (tests install a scripted one); null goes back to the local stand-in.
-    static void installStore(std::shared_ptr<plat::mobile::PurchaseStore> store);
 
     static constexpr std::string_view kPricesFile = "prices.json";
 };

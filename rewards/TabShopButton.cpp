@@ -46,11 +46,6 @@ void TabShopButton::SetNotfiletion(bool on) {
     if (plat::GameObject* dot = notifition.get()) dot->setActive(on);
 }
 
-bool TabShopButton::isNotified() const {
-    const plat::GameObject* dot = notifition.get();
-    return dot && dot->activeSelf();
-}
-
 TabShopButton& TabShopButton::Build(plat::GameObject& parent, const std::string& name, float x, float y,
                                     const std::string& term, bool withDot, float width, float height) {
     plat::ui::Button& b = DialogLayout::button(&parent, name, {x, y}, term, {width, height});

@@ -30,7 +30,6 @@ public:
     void TabUnSelected();
     // Shows or hides the tab's red dot, when it has one.
     void SetNotfiletion(bool on);
-    bool isNotified() const;
     plat::ui::Button* GetButton() const { return button.get(); }
 
     // A tab button with its title (a localisation term) and, when withDot, a hidden red dot.

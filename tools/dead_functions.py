@@ -94,7 +94,10 @@ def main():
     used = {demangled[r] for r in refs}
     used_by_game = {demangled[r] for r in game_refs}
     skip = ("std::", "__", "void std::", "operator", "main", "LLVMFuzzer")
+    # C library functions our sanitizer support replaces: the loader calls them by name.
+    interposed = {"dlclose"}
     ours = {demangled[d] for d in defs if not demangled[d].startswith(skip) and not d.startswith(("_ZTh", "_ZTv"))}
+    ours -= interposed
     dead = sorted(ours - used)
     print(f"# called by nothing: {len(dead)}")
     print("\n".join(dead))

@@ -157,14 +157,8 @@ std::shared_ptr<const nlohmann::json> Json::documentPlain(const std::string& pat
 
 ordered_json Json::readFile(const std::string& path) { return *document(path); }
 
-nlohmann::json Json::readFilePlain(const std::string& path) { return *documentPlain(path); }
-
 ordered_json Json::parse(std::string_view text, const std::string& origin) {
     return parseOrThrow<ordered_json>(text, origin);
-}
-
-nlohmann::json Json::parsePlain(std::string_view text, const std::string& origin) {
-    return parseOrThrow<nlohmann::json>(text, origin);
 }
 
 std::optional<ordered_json> Json::tryParse(std::string_view text, std::string* error) {

@@ -29,9 +29,6 @@ public:
     static std::shared_ptr<const nlohmann::json> documentPlain(const std::string& path);
     // Throws DataError naming origin.
     static ordered_json parse(std::string_view text, const std::string& origin);
-    // The same, for readers that keep nlohmann::json (members in name order).
-    static nlohmann::json readFilePlain(const std::string& path);
-    static nlohmann::json parsePlain(std::string_view text, const std::string& origin);
     // Nothing for malformed text; the parser's reason goes to *error when given.
     static std::optional<ordered_json> tryParse(std::string_view text, std::string* error = nullptr);
     // Replaces the file as a whole (see AtomicFile) with the given mode; false, with the reason
