@@ -154,7 +154,10 @@ void Renderer::draw(double time) {
             visit(*root, false, 0, 1.f, pool, pool ? root : nullptr, -1);
         }
     drawWorld(time);
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    // Canvas order, then tree order (seq is unique): the order of a stable sort by canvas order,
+    // without the buffer std::stable_sort allocates at every call.
+    std::sort(items_.begin(), items_.end(),
+              [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; });
     int clip = -1;
     for (const Item& item : items_) {
         if (item.clip != clip) {
