@@ -2,7 +2,9 @@
 // and a fight (Thor against Wolverine, HARD, seed 7, from its third second on). Each measured
 // frame runs the engine's frame undrawn, then the window's draw as the draw phase does it:
 // the game's draw into the canvas (draw_ms), then the canvas scaled into the window and shown
-// (frame_ms is both). allocs_per_draw counts the heap allocations inside the game's draw once
+// (frame_ms is both); cpu_ms is the process's CPU time for the same (all its threads: with
+// Mesa's llvmpipe the pixels are filled by the process's own threads), less moved by the
+// machine's load than the wall times. allocs_per_draw counts the heap allocations inside the game's draw once
 // its first 60 frames laid its texts out: operator new and SDL's own allocator (SDL, SDL_ttf). Needs a display
 // (DISPLAY; the script bench/window_frame.sh starts a private Xvfb); SDL_RENDER_DRIVER picks the renderer.
 // `--shots=DIR` writes the last measured frame of each to DIR/home.png and DIR/fight.png, to
@@ -16,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -65,8 +68,14 @@ void* countedRealloc(void* p, size_t n) {
 void countedFree(void* p) { gFree(p); }
 uint64_t allocs() { return benchAllocCount() + gSdlAllocs.load(std::memory_order_relaxed); }
 
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 struct Frames {
-    std::vector<double> frameMs, drawMs;
+    std::vector<double> frameMs, drawMs, cpuMs;
     uint64_t drawAllocs = 0;
     int drawn = 0;
 
@@ -75,6 +84,7 @@ struct Frames {
     void draw(plat::desktop::Desktop& desktop, const std::function<void()>& inspect = {}) {
         using Clock = std::chrono::steady_clock;
         auto start = Clock::now();
+        const double cpuStart = processCpuMs();
         desktop.window().beginFrame();
         const uint64_t before = allocs();
         desktop.renderer().draw(plat::Time::unscaledTime());
@@ -88,6 +98,7 @@ struct Frames {
         }
         desktop.window().present();
         const auto end = Clock::now();
+        cpuMs.push_back(processCpuMs() - cpuStart);
         drawMs.push_back(std::chrono::duration<double, std::milli>(afterDraw - start).count());
         frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         ++drawn;
@@ -124,6 +135,7 @@ void shoot(plat::desktop::Desktop& desktop, const char* name) {
 void report(benchmark::State& state, const Frames& f) {
     state.counters["frame_ms"] = median(f.frameMs);
     state.counters["draw_ms"] = median(f.drawMs);
+    state.counters["cpu_ms"] = median(f.cpuMs);
     const int counted = f.drawn - kWarmDraws;
     state.counters["allocs_per_draw"] = counted > 0 ? static_cast<double>(f.drawAllocs) / counted : 0;
 }

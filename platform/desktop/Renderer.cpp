@@ -166,6 +166,7 @@ void Renderer::draw(double time) {
         }
         drawItem(item, time);
     }
+    painter_.flush();
     if (clip >= 0) painter_.setBaseClip(nullptr);
     painter_.setOpacity(1);
     painter_.setGrey(false);
@@ -392,6 +393,7 @@ void Renderer::drawItem(const Item& item, double time) {
         case Kind::Text: {
             auto* t = static_cast<ui::Text*>(item.component);
             const SDL_FRect r = canvasRect(t->gameObject());
+            painter_.flush();
             const TextFit& fit = text_.draw(keyOf(*t), t->text(), t->richText(), r.x, r.y, r.w, r.h, t->color(),
                                             item.alpha, false, t->minSize());
             // A text a mask cuts (a list's cell half scrolled out) is not looked at.
