@@ -23,8 +23,8 @@ bool BasePoolerManager::CheckPoolerObjectActive() const {
     return false;
 }
 
-ObjectPooler* BasePoolerManager::InstancePooler(const plat::Template* tpl, int copies) {
-    ObjectPooler* pool = ObjectPooler::makePool(gameObject(), tpl, copies);
+ObjectPooler* BasePoolerManager::InstancePooler(const plat::Template* tpl, int copies, int spares) {
+    ObjectPooler* pool = ObjectPooler::makePool(gameObject(), tpl, copies, spares);
     if (pool) _objectPoolers.emplace_back(pool);
     return pool;
 }

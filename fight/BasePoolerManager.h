@@ -26,7 +26,7 @@ public:
 
 protected:
     // Makes one pool under this owner; null (no pool) when the template is missing.
-    ObjectPooler* InstancePooler(const plat::Template* tpl, int copies);
+    ObjectPooler* InstancePooler(const plat::Template* tpl, int copies, int spares = 0);
 
 private:
     void DestroyGameObject();

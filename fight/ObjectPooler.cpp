@@ -33,25 +33,46 @@ bool ObjectPooler::CheckPoolerObjectActive() const {
     return false;
 }
 
+void ObjectPooler::MakeSpares(int count) {
+    if (count <= 0) return;
+    spares_.reserve(spares_.size() + static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        if (plat::GameObject* copy = MakeCopy()) spares_.emplace_back(copy);
+    PooledObjects.reserve(PooledObjects.size() + spares_.size() - nextSpare_);
+}
+
 plat::GameObject* ObjectPooler::CreateObjectInPool() {
+    while (nextSpare_ < spares_.size()) {
+        plat::GameObject* spare = spares_[nextSpare_++].get();
+        if (spare && !spare->destroying()) {
+            PooledObjects.emplace_back(spare);
+            return spare;
+        }
+    }
+    plat::GameObject* copy = MakeCopy();
+    if (copy) PooledObjects.emplace_back(copy);
+    return copy;
+}
+
+plat::GameObject* ObjectPooler::MakeCopy() {
     plat::Transform* parent = Parent.get();
     plat::GameObject& under = parent ? parent->gameObject() : gameObject();
     plat::GameObject* copy = PooledObject ? plat::instantiate(*PooledObject, &under)
                                           : plat::GameObject::create(gameObject().name() + " PooledObject", &under);
     if (!copy) return nullptr;
     copy->setActive(false);
-    PooledObjects.emplace_back(copy);
     for (ComponentAdder add : componentsToAdd)
         if (add) add(*copy);
     return copy;
 }
 
-ObjectPooler* ObjectPooler::makePool(plat::GameObject& owner, const plat::Template* tpl, int copies) {
+ObjectPooler* ObjectPooler::makePool(plat::GameObject& owner, const plat::Template* tpl, int copies, int spares) {
     if (!tpl) return nullptr;
     plat::GameObject* holder = plat::GameObject::create(tpl->name(), &owner);
     holder->setActive(true);
     auto& pool = holder->addComponent<ObjectPooler>();
     pool.PooledObject = tpl;
     pool.Initialize(copies);
+    pool.MakeSpares(spares);
     return &pool;
 }

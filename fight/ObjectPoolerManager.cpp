@@ -23,7 +23,7 @@ std::span<const PoolRow<M>> ObjectPoolerManager::pools() {
         {"effectBlink", "effectBlink", 2, &M::effectBlinkPooler, &M::effectBlinkPrefab},
         {"effectLanding", "effectLanding", 3, &M::effectLandingPooler, &M::effectLandingPrefab},
         {"effectFall", "effectFall", 2, &M::effectFallPooler, &M::effectFallPrefab},
-        {"effectCinematic", "effectCinematic", 1, &M::effectCinematicPooler, &M::effectCinematicPrefab},
+        {"effectCinematic", "effectCinematic", 1, &M::effectCinematicPooler, &M::effectCinematicPrefab, 2},
         {"skill1Creep", "skill1Creep", 5, &M::skill1CreepPooler, &M::skill1CreepPrefab},
     };
     return kRows;
@@ -49,12 +49,13 @@ ObjectPoolerManager* ObjectPoolerManager::Instance() {
 void ObjectPoolerManager::onCreate() { Initialized(); }
 
 void ObjectPoolerManager::Initialized() {
-    makePoolsFromTable(*this, pools(), kClassName,
-                       [this](const plat::Template* tpl, int copies) { return InstancePooler(tpl, copies); });
+    makePoolsFromTable(*this, pools(), kClassName, [this](const plat::Template* tpl, int copies, int spares) {
+        return InstancePooler(tpl, copies, spares);
+    });
 }
 
-ObjectPooler* ObjectPoolerManager::InstancePooler(const plat::Template* tpl, int copies) {
-    ObjectPooler* pool = ObjectPooler::makePool(gameObject(), tpl, copies);
+ObjectPooler* ObjectPoolerManager::InstancePooler(const plat::Template* tpl, int copies, int spares) {
+    ObjectPooler* pool = ObjectPooler::makePool(gameObject(), tpl, copies, spares);
     if (pool) _objectPoolers.emplace_back(pool);
     return pool;
 }

@@ -59,7 +59,7 @@ protected:
     void onCreate() override;
 
 private:
-    ObjectPooler* InstancePooler(const plat::Template* tpl, int copies);
+    ObjectPooler* InstancePooler(const plat::Template* tpl, int copies, int spares = 0);
     void Initialized();
 
     static inline plat::ProcessStatic<plat::Ref<ObjectPoolerManager>> _instance{};

@@ -9,7 +9,7 @@ std::span<const PoolRow<BlackWidowPooler>> BlackWidowPooler::pools() {
         {"skill1Enemy", "skill1Enemy", 5, &P::skill1EnemyPooler, &P::skill1EnemyPrefab},
         {"tuLucSkill2F1", "tuLucSkill2F1", 1, &P::tuLucSkill2F1Pooler, &P::tuLucSkill2F1Prefab},
         {"tuLucSkill3F1", "tuLucSkill3F1", 1, &P::tuLucSkill3F1Pooler, &P::tuLucSkill3F1Prefab},
-        {"effectSkill2F1", "effectSkill2F1", 5, &P::effectSkill2F1Pooler, &P::effectSkill2F1Prefab},
+        {"effectSkill2F1", "effectSkill2F1", 5, &P::effectSkill2F1Pooler, &P::effectSkill2F1Prefab, 10},
         {"effectSkill3F1", "effectSkill3F1", 1, &P::effectSkill3F1Pooler, &P::effectSkill3F1Prefab},
         {"skill2F1Player", "skill2F1Player", 10, &P::skill2F1PlayerPooler, &P::skill2F1PlayerPrefab},
         {"skill2F1Enemy", "skill2F1Enemy", 10, &P::skill2F1EnemyPooler, &P::skill2F1EnemyPrefab},

@@ -22,10 +22,10 @@ std::span<const PoolRow<DoctorStrangePooler>> DoctorStrangePooler::pools() {
         {"skill2F2Player", "skill2F2Player", 3, &P::skill2F2PlayerPooler, &P::skill2F2PlayerPrefab},
         {"skill2F2Enemy", "skill2F2Enemy", 3, &P::skill2F2EnemyPooler, &P::skill2F2EnemyPrefab},
         {"skill3F2", "skill3F2", 1, &P::skill3F2Pooler, &P::skill3F2Prefab},
-        {"effectSkill2F3", "effectSkill2F3", 1, &P::effectSkill2F3Pooler, &P::effectSkill2F3Prefab},
+        {"effectSkill2F3", "effectSkill2F3", 1, &P::effectSkill2F3Pooler, &P::effectSkill2F3Prefab, 2},
         {"effectSkill3F3", "effectSkill3F3", 6, &P::effectSkill3F3Pooler, &P::effectSkill3F3Prefab},
-        {"skill2F3", "skill2F3", 1, &P::skill2F3Pooler, &P::skill2F3Prefab},
-        {"skill3F3Player", "skill3F3Player", 6, &P::skill3F3PlayerPooler, &P::skill3F3PlayerPrefab},
+        {"skill2F3", "skill2F3", 1, &P::skill2F3Pooler, &P::skill2F3Prefab, 2},
+        {"skill3F3Player", "skill3F3Player", 6, &P::skill3F3PlayerPooler, &P::skill3F3PlayerPrefab, 12},
         {"skill3F3Enemy", "skill3F3Enemy", 6, &P::skill3F3EnemyPooler, &P::skill3F3EnemyPrefab},
     };
     return kRows;

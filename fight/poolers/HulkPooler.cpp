@@ -21,7 +21,7 @@ std::span<const PoolRow<HulkPooler>> HulkPooler::pools() {
         {"tuLucSkill2F3", "tuLucSkill2F3", 1, &P::tuLucSkill2F3Pooler, &P::tuLucSkill2F3Prefab},
         {"tuLucSkill3F3", "tuLucSkill3F3", 1, &P::tuLucSkill3F3Pooler, &P::tuLucSkill3F3Prefab},
         {"effectSkill2F3", "effectSkill2F3", 1, &P::effectSkill2F3Pooler, &P::effectSkill2F3Prefab},
-        {"effectSkill3F3", "effectSkill3F3", 5, &P::effectSkill3F3Pooler, &P::effectSkill3F3Prefab},
+        {"effectSkill3F3", "effectSkill3F3", 5, &P::effectSkill3F3Pooler, &P::effectSkill3F3Prefab, 6},
         {"effectSkill3FinalF3", "effectSkill3FinalF3", 1, &P::effectSkill3FinalF3Pooler, &P::effectSkill3FinalF3Prefab},
     };
     return kRows;

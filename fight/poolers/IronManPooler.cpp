@@ -21,7 +21,7 @@ std::span<const PoolRow<IronManPooler>> IronManPooler::pools() {
         {"tuLucSkill3F3", "tuLucSkill3F3", 1, &P::tuLucSkill3F3Pooler, &P::tuLucSkill3F3Prefab},
         {"effectSkill2F3", "effectSkill2F3", 2, &P::effectSkill2F3Pooler, &P::effectSkill2F3Prefab},
         {"effectSkill3F3", "effectSkill3F3", 1, &P::effectSkill3F3Pooler, &P::effectSkill3F3Prefab},
-        {"skill2F3", "skill2F3", 1, &P::skill2F3Pooler, &P::skill2F3Prefab},
+        {"skill2F3", "skill2F3", 1, &P::skill2F3Pooler, &P::skill2F3Prefab, 2},
         {"skill3F3", "skill3F3", 1, &P::skill3F3Pooler, &P::skill3F3Prefab},
     };
     return kRows;

@@ -16,7 +16,7 @@ std::span<const PoolRow<JotunCreepPooler>> JotunCreepPooler::pools() {
         {"tuLucSkill2Elite4", "tuLucSkill2Elite4", 1, &P::tuLucSkill2Elite4Pooler, &P::tuLucSkill2Elite4Prefab},
         {"effectSkill2Elite4", "effectSkill2Elite4", 1, &P::effectSkill2Elite4Pooler, &P::effectSkill2Elite4Prefab},
         {"tuLucSkill3Elite1", "tuLucSkill3Elite1", 1, &P::tuLucSkill3Elite1Pooler, &P::tuLucSkill3Elite1Prefab},
-        {"effectSkill3Elite1", "effectSkill3Elite1", 1, &P::effectSkill3Elite1Pooler, &P::effectSkill3Elite1Prefab},
+        {"effectSkill3Elite1", "effectSkill3Elite1", 1, &P::effectSkill3Elite1Pooler, &P::effectSkill3Elite1Prefab, 5},
         {"tuLucSkill3Elite2", "tuLucSkill3Elite2", 1, &P::tuLucSkill3Elite2Pooler, &P::tuLucSkill3Elite2Prefab},
         {"effectSkill3Elite2", "effectSkill3Elite2", 1, &P::effectSkill3Elite2Pooler, &P::effectSkill3Elite2Prefab},
         {"tuLucSkill3Elite3", "tuLucSkill3Elite3", 1, &P::tuLucSkill3Elite3Pooler, &P::tuLucSkill3Elite3Prefab},

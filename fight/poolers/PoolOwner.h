@@ -52,8 +52,9 @@ protected:
 
 private:
     void Initialized() {
-        makePoolsFromTable(static_cast<T&>(*this), T::pools(), T::kClassName,
-                           [this](const plat::Template* tpl, int copies) { return InstancePooler(tpl, copies); });
+        makePoolsFromTable(
+            static_cast<T&>(*this), T::pools(), T::kClassName,
+            [this](const plat::Template* tpl, int copies, int spares) { return InstancePooler(tpl, copies, spares); });
     }
 
     static inline plat::ProcessStatic<plat::Ref<T>> _instance{};

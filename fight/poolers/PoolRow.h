@@ -17,6 +17,9 @@ struct PoolRow {
     int copies;
     PoolerRef Owner::*pool;
     const plat::Template* Owner::*prefab;
+    // The most copies the fights were seen to hold at once when that is more than copies (0
+    // otherwise): the difference is made at set-up as spares, so such a burst allocates nothing.
+    int burst = 0;
 };
 
 // Sets the template field of the given stem; false when the owner has no such field.
@@ -34,7 +37,7 @@ bool setPrefabByStem(Owner& owner, std::span<const PoolRow<Owner>> rows, std::st
 
 // Makes every pool of the table in order under the owner's object. A template field left
 // empty makes no pool: it is logged, and its pool field gives no effects.
-// make(template, copies) is the owner's InstancePooler.
+// make(template, copies, spares) is the owner's InstancePooler.
 template <class Owner, class Make>
 void makePoolsFromTable(Owner& owner, std::span<const PoolRow<Owner>> rows, std::string_view ownerName, Make make) {
     for (const auto& row : rows) {
@@ -43,6 +46,6 @@ void makePoolsFromTable(Owner& owner, std::span<const PoolRow<Owner>> rows, std:
             plat::Log::error(ownerName, ": template field ", row.prefabStem, "Prefab is empty; ", row.stem,
                              "Pooler gives no effects");
         }
-        owner.*row.pool = make(tpl, row.copies);
+        owner.*row.pool = make(tpl, row.copies, row.burst > row.copies ? row.burst - row.copies : 0);
     }
 }

@@ -89,6 +89,39 @@ TEST_F(PoolTest, GrowsByOneCopyPerMissAndKeepsItsNewSize) {
     EXPECT_EQ(pool->pooledObjects().size(), 4u);
 }
 
+TEST_F(PoolTest, SparesServeTheMissesInOrderBeforeAnyNewCopy) {
+    pool->MakeSpares(2);
+    // Made now, out of the pool, after its copies: inactive, their hooks not run.
+    EXPECT_EQ(holder->childCount(), 5);
+    EXPECT_EQ(pool->pooledObjects().size(), 3u);
+    EXPECT_EQ(pool->PoolLength, 3);
+    EXPECT_EQ(gEnables, 0);
+    EXPECT_FALSE(pool->CheckPoolerObjectActive());
+    auto taken = takeAndActivate(5);
+    // The two misses took the spares in making order; nothing new was made.
+    EXPECT_EQ(holder->childCount(), 5);
+    ASSERT_EQ(pool->pooledObjects().size(), 5u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(pool->pooledObjects()[static_cast<size_t>(i)].get(), taken[static_cast<size_t>(i)]);
+    EXPECT_EQ(taken[3], holder->child(3));
+    EXPECT_EQ(taken[4], holder->child(4));
+    // Past the spares a miss makes a copy as before.
+    plat::GameObject* extra = pool->GetPooledObject().get();
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(holder->childCount(), 6);
+    EXPECT_EQ(pool->pooledObjects().back().get(), extra);
+}
+
+TEST_F(PoolTest, DestroyedSpareIsSkipped) {
+    pool->MakeSpares(2);
+    plat::GameObject* firstSpare = holder->child(3);
+    plat::destroy(firstSpare);
+    process.driver().step();
+    takeAndActivate(3);
+    EXPECT_EQ(pool->GetPooledObject().get(), holder->child(3));
+    EXPECT_EQ(pool->pooledObjects().size(), 4u);
+}
+
 TEST_F(PoolTest, DisableAllObjectFreesEveryCopy) {
     takeAndActivate(2);
     EXPECT_TRUE(pool->CheckPoolerObjectActive());
