@@ -26,6 +26,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -148,8 +149,10 @@ void buildStoryOverlay(plat::GameObject& root) {
     overlay.audioSource = &root.addComponent<plat::AudioSource>();
 }
 
-// The arena: the camera rig and the edge markers.
+// The arena: the camera rig and the edge markers; the tweens' system made now if no screen
+// before made it, so that the fight's first tween does not make it mid-fight.
 void buildArena(IngameCanvasController& hub) {
+    plat::TweenSystem::current();
     plat::GameObject* rig = plat::GameObject::create("Main Camera");
     rig->setTag("MainCamera");
     hub.camera = &rig->addComponent<plat::Camera>();

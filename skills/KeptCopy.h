@@ -11,9 +11,9 @@ class KeptCopy {
 public:
     KeptCopy() = default;
 
-    // Marks a copy taken from a pool before it is shown, then shows it and remembers it.
+    // Shows a copy taken from a pool and remembers it.
     static KeptCopy show(plat::GameObject& copy);
-    // Remembers a copy that is already shown (its mark was made before it was shown).
+    // Remembers a copy that is already shown.
     static KeptCopy ofShown(plat::GameObject& copy);
 
     // The copy, while it is still ours and shown; null otherwise.

@@ -11,6 +11,8 @@
 
 namespace plat {
 
+CameraCinematics::CameraCinematics() { targets_.reserve(8); }
+
 Camera* CameraCinematics::camera() const { return gameObject().getComponent<Camera>(); }
 
 CameraSystem* CameraCinematics::recordingLog() const {

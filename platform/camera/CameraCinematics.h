@@ -22,6 +22,7 @@ class Camera;
 
 class CameraCinematics : public Component {
 public:
+    CameraCinematics();
     struct Target {
         Ref<Transform> target;
         float easeInDuration = 1;

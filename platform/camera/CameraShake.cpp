@@ -12,7 +12,7 @@
 
 namespace plat {
 
-CameraShake::CameraShake() { shakes_.reserve(8); }
+CameraShake::CameraShake() { shakes_.reserve(32); }
 
 void CameraShake::shake(float duration, Vector2 strength, int vibrato, float randomness, float smoothness) {
     if (CameraSystem& system = Engine::current().system<CameraSystem>(); system.recording()) {

@@ -37,6 +37,9 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // How many times the object became active in the hierarchy: whoever remembers a pooled
+    // copy tells by it whether the copy was shown again since.
+    uint32_t activations() const { return activations_; }
     void setActive(bool active);
     // Runs now the creation hook (onCreate) of each component of this inactive object and of
     // its children that has not had it, as their first activation would; that activation then
@@ -143,6 +146,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
+    uint32_t activations_ = 0;
     int scene_ = 0;  // roots only
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -56,6 +56,7 @@ void World::attached(GameObject& g, Component& c) {
 
 void World::markActive(GameObject& g, bool active) {
     g.activeInHierarchy_ = active;
+    if (active) ++g.activations_;
     if (active)
         for (auto& c : g.components_)
             if (c->started_ && c->isBehaviour()) list(static_cast<Behaviour&>(*c));

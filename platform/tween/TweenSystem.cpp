@@ -25,6 +25,11 @@ uint32_t nextSerial() {
 TweenSystem::TweenSystem() {
     order_.reserve(256);
     free_.reserve(256);
+    // Slots made ahead, handed out lowest first: the indices a new slot would have had, so the
+    // first tweens of a run allocate nothing.
+    constexpr uint32_t kPreparedSlots = 64;
+    for (uint32_t i = 0; i < kPreparedSlots; ++i) slots_.emplace_back();
+    for (uint32_t i = kPreparedSlots; i > 0; --i) free_.push_back(i - 1);
 }
 
 TweenSystem::~TweenSystem() = default;

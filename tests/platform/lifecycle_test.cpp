@@ -109,6 +109,28 @@ TEST_F(Lifecycle, AncestorDeactivationDisablesDescendantsAndStopsUpdates) {
     EXPECT_TRUE(leaf.gameObject().activeInHierarchy());
 }
 
+// The activation count moves each time an object becomes active in the hierarchy, through
+// its own flag or an ancestor's, and never while it stays active or inactive.
+TEST_F(Lifecycle, ActivationsCountEachTimeAnObjectBecomesActiveInTheHierarchy) {
+    plat::GameObject* parent = plat::GameObject::create("parent");
+    plat::GameObject* child = plat::GameObject::create("child", parent);
+    EXPECT_EQ(child->activations(), 1u);
+    child->setActive(true);
+    EXPECT_EQ(child->activations(), 1u);
+    child->setActive(false);
+    child->setActive(true);
+    EXPECT_EQ(child->activations(), 2u);
+    parent->setActive(false);
+    parent->setActive(true);
+    EXPECT_EQ(child->activations(), 3u);
+    child->setActive(false);
+    parent->setActive(false);
+    child->setActive(true);
+    EXPECT_EQ(child->activations(), 3u);  // still inactive under its parent
+    parent->setActive(true);
+    EXPECT_EQ(child->activations(), 4u);
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredAndRefsReadNullAfter) {
     plat::GameObject* g = plat::GameObject::create("Doomed");
     auto& p = g->addComponent<Probe>("d");
