@@ -84,21 +84,27 @@ void InformationDictionary::LoadData() {
 }
 
 IndexInformation InformationDictionary::GetCharacterInformation(CharacterState id) const {
+    IndexInformation copy;
+    GetCharacterInformation(id, copy);
+    return copy;
+}
+
+void InformationDictionary::GetCharacterInformation(CharacterState id, IndexInformation& into) const {
+    static const IndexInformation empty;
+    into = empty;
     const IndexInformation* source = nullptr;
     if (auto it = _characters.find(CharacterState::IronManForm1); it != _characters.end()) source = it->second;
     if (auto it = _characters.find(id); it != _characters.end()) source = it->second;
-    IndexInformation copy;
     if (!source) {
         plat::Log::error("InformationDictionary: no hero record for ", characterStateName(id), " nor its fallback");
-        return copy;
+        return;
     }
-    copy.id = source->id;
-    copy.name = source->name;
-    copy.maxHp = source->maxHp;
-    copy.maxMp = source->maxMp;
-    copy.criticalPercent = source->criticalPercent;
-    copy.atk = source->atk;
-    return copy;
+    into.id = source->id;
+    into.name = source->name;
+    into.maxHp = source->maxHp;
+    into.maxMp = source->maxMp;
+    into.criticalPercent = source->criticalPercent;
+    into.atk = source->atk;
 }
 
 const RatioInformation& InformationDictionary::GetCharacterRatio(CharacterRatioState id) const {

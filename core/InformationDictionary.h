@@ -53,6 +53,8 @@ public:
     // A fresh record with the id, name and the four stats of id's hero record, or of
     // IronManForm1's when the table has no record for id.
     IndexInformation GetCharacterInformation(CharacterState id) const;
+    // The same copy written into a record the caller keeps: its strings' room is reused.
+    void GetCharacterInformation(CharacterState id, IndexInformation& into) const;
     // The ratio record of id; for an id the tables lack, an error in the log and a record of
     // zeros (the combatant fights without skills).
     const RatioInformation& GetCharacterRatio(CharacterRatioState id) const;

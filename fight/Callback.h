@@ -1,5 +1,6 @@
 #pragma once
-#include <functional>
+#include "platform/core/Callback.h"
 
-// An argumentless notification: a skill script hands its controller eight of them.
-using Callback = std::function<void()>;
+// An argumentless notification: a skill script hands its controller eight of them. Small
+// captures are kept inline, so handing them over allocates nothing.
+using Callback = plat::Callback;

@@ -357,18 +357,16 @@ void CombatantController::EventResetIdle() {
 }
 
 void CombatantController::resumeAfterKnockDown(float delay) {
-    // A throwaway value carries the wait, so stopping this combatant's movement never ends it.
-    auto value = std::make_shared<float>(0.f);
+    // A throwaway value (read as 0, written nowhere) carries the wait, so stopping this
+    // combatant's movement never ends it.
     plat::Ref<IngameCanvasController> ref(hub());
-    plat::tween::to([value] { return *value; }, [value](float v) { *value = v; }, delay, delay,
-                    plat::TweenTarget(*this))
-        .onComplete([ref] {
-            IngameCanvasController* h = ref.get();
-            // The fight resumes only from the knock-down: a fight that ended meanwhile stays over.
-            if (!h || h->GameState() != GameState::Waiting) return;
-            h->GameState(GameState::Playing);
-            if (PlayerIngameController* p = h->playerController.get()) p->CheckAnim();
-        });
+    plat::tween::to([] { return 0.f; }, [](float) {}, delay, delay, plat::TweenTarget(*this)).onComplete([ref] {
+        IngameCanvasController* h = ref.get();
+        // The fight resumes only from the knock-down: a fight that ended meanwhile stays over.
+        if (!h || h->GameState() != GameState::Waiting) return;
+        h->GameState(GameState::Playing);
+        if (PlayerIngameController* p = h->playerController.get()) p->CheckAnim();
+    });
 }
 
 void CombatantController::EventEndHit() {

@@ -153,7 +153,7 @@ void EnemyIngameController::EventMove(MoveState state) {
     setState(State::MOVE);
 }
 
-void EnemyIngameController::EventBuff(const Callback& buffOn) {
+void EnemyIngameController::EventBuff(Callback buffOn) {
     if (!BoolBuff() || BoolDefend()) return;
     setState(State::BUFF);
     if (buffOn) buffOn();

@@ -67,7 +67,7 @@ public:
 
     // --- Relays whose gates are the enemy's.
     void EventMove(MoveState state);
-    void EventBuff(const Callback& buffOn);
+    void EventBuff(Callback buffOn);
     void EventDefend();
     void EventEndAttack(int stt);
 
@@ -100,9 +100,9 @@ public:
     void BtnSkill3() { castSkill(3); }
 
     // --- Registration: each activation of the enemy's combatant.
-    void SetEnemy(IndexInformation indexInformation, RatioInformation ratioInformation, plat::Animator* setAnimator,
-                  plat::Transform* enemyTransform, plat::Transform* setCamera, TranformState setTransformState,
-                  plat::Transform* effectTeleport, Sex setSex);
+    void SetEnemy(const IndexInformation& indexInformation, const RatioInformation& ratioInformation,
+                  plat::Animator* setAnimator, plat::Transform* enemyTransform, plat::Transform* setCamera,
+                  TranformState setTransformState, plat::Transform* effectTeleport, Sex setSex);
     void SetFullHp() { Hp(_maxHp); }
 
     // --- Damage intake.

@@ -13,7 +13,7 @@
 
 namespace Base {
 
-void EnemyIngameController::SetEnemy(IndexInformation indexInformation, RatioInformation ratioInformation,
+void EnemyIngameController::SetEnemy(const IndexInformation& indexInformation, const RatioInformation& ratioInformation,
                                      plat::Animator* setAnimator, plat::Transform* enemyTransform,
                                      plat::Transform* setCamera, TranformState setTransformState,
                                      plat::Transform* effectTeleport, Sex setSex) {

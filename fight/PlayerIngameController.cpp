@@ -184,7 +184,7 @@ void PlayerIngameController::EventMove(MoveState state) {
     setState(State::MOVE);
 }
 
-void PlayerIngameController::EventBuff(const Callback& buffOn) {
+void PlayerIngameController::EventBuff(Callback buffOn) {
     if (!isOneOf(_state, {State::IDLE, State::MOVE, State::BUFF, State::DEFEND})) return;
     if (!BoolBuff() || BoolDefend()) return;
     setState(State::BUFF);

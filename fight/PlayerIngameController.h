@@ -68,7 +68,7 @@ public:
 
     // --- Relays whose gates are the player's.
     void EventMove(MoveState state);
-    void EventBuff(const Callback& buffOn);
+    void EventBuff(Callback buffOn);
     void EventDefend();
     void EventEndAttack(int stt);
 
@@ -109,9 +109,9 @@ public:
     void EasyTouchCheckDirection();
 
     // --- Registration: each activation of the player's combatant.
-    void SetPlayer(IndexInformation indexInformation, RatioInformation ratioInformation, plat::Animator* setAnimator,
-                   plat::Transform* playerTransform, plat::Transform* setCamera, TranformState setTransformState,
-                   plat::Transform* effectTeleport, Sex setSex);
+    void SetPlayer(const IndexInformation& record, const RatioInformation& ratioInformation,
+                   plat::Animator* setAnimator, plat::Transform* playerTransform, plat::Transform* setCamera,
+                   TranformState setTransformState, plat::Transform* effectTeleport, Sex setSex);
 
     // --- Damage intake.
     void AddDamage(float damage, bool push, Physics::SpeciesDamage species, bool mustFall);

@@ -15,7 +15,7 @@
 
 namespace Base {
 
-void PlayerIngameController::SetPlayer(IndexInformation indexInformation, RatioInformation ratioInformation,
+void PlayerIngameController::SetPlayer(const IndexInformation& record, const RatioInformation& ratioInformation,
                                        plat::Animator* setAnimator, plat::Transform* playerTransform,
                                        plat::Transform* setCamera, TranformState setTransformState,
                                        plat::Transform* effectTeleport, Sex setSex) {
@@ -27,11 +27,15 @@ void PlayerIngameController::SetPlayer(IndexInformation indexInformation, RatioI
     _eventActive = setTransformState != TranformState::TranformAwaken;
     if (h) h->SetPlayerAwaken(setTransformState == TranformState::TranformNewMode);
 
+    // The tutorial's player fights with the first hero's stats and a bar of 400 mana.
+    IndexInformation tutorialStats;
     if (h && h->isTutorial) {
+        tutorialStats = record;
         if (Information::InformationDictionary* tables = Information::InformationDictionary::Instance())
-            indexInformation = tables->GetCharacterInformation(CharacterState::IronManForm1);
-        indexInformation.maxMp = 400.f;
+            tutorialStats = tables->GetCharacterInformation(CharacterState::IronManForm1);
+        tutorialStats.maxMp = 400.f;
     }
+    const IndexInformation& indexInformation = h && h->isTutorial ? tutorialStats : record;
 
     const float previousHp = _currentHp, previousMaxHp = _maxHp;
     auto takeStats = [&](float hpFactor) {

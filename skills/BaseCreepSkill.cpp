@@ -10,7 +10,7 @@ void BaseCreepSkill::onEnable() {
     ResolvePools();
     auto* dictionary = Information::InformationDictionary::Instance();
     if (!dictionary) return;
-    const IndexInformation record = StatsRecord(characterState, true);
+    const IndexInformation& record = StatsRecord(characterState, true);
     const RatioInformation& ratio = dictionary->GetCharacterRatio(characterRatioState);
     ComputeDamages(static_cast<float>(record.atk), ratio);
     Register(record, ratio, TranformState::CanNotTranform, true);

@@ -93,9 +93,9 @@ public:
     }
     void EventBuff(ClanSkill side, Callback buffOn) override {
         if (side == ClanSkill::Player) {
-            if (PlayerIngameController* p = player()) p->EventBuff(buffOn);
+            if (PlayerIngameController* p = player()) p->EventBuff(std::move(buffOn));
         } else if (EnemyIngameController* e = enemy()) {
-            e->EventBuff(buffOn);
+            e->EventBuff(std::move(buffOn));
         }
     }
     void EventDefend(ClanSkill side) override {

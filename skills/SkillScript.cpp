@@ -45,6 +45,11 @@ SkillScript::SkillScript(std::span<const SkillHandler> handlers, PoolFinder look
 }
 
 void SkillScript::onCreate() {
+    // Room for a display name in the kept records, so that a form first registered in the
+    // middle of a fight (the awakened one) allocates nothing then.
+    constexpr size_t kNameRoom = 64;
+    statsRecord_.name.reserve(kNameRoom);
+    registration_.record.name.reserve(kNameRoom);
     InstanceAwake();
     on("Walk", &SkillScript::Walk);
     on("Run", &SkillScript::Run);
@@ -198,8 +203,10 @@ const StoryEmpty* SkillScript::StoryRow() {
     return root ? root->GetStoryData(DataUtils::indexLevelStory) : nullptr;
 }
 
-IndexInformation SkillScript::StatsRecord(CharacterState id, bool storyAllowed) const {
-    IndexInformation record;
+const IndexInformation& SkillScript::StatsRecord(CharacterState id, bool storyAllowed) {
+    static const IndexInformation empty;
+    IndexInformation& record = statsRecord_;
+    record = empty;
     const bool story =
         storyAllowed && clanSkill == ClanSkill::Enemy && fight().typeMode() == DataUtils::TYPE_MODE::STORY;
     const StoryEmpty* row = story ? StoryRow() : nullptr;
@@ -213,7 +220,7 @@ IndexInformation SkillScript::StatsRecord(CharacterState id, bool storyAllowed) 
             plat::Log::error(characterStateName(characterState), ": no story row for level ",
                              static_cast<int>(DataUtils::indexLevelStory), "; the hero table's stats are used");
         if (auto* dictionary = Information::InformationDictionary::Instance())
-            record = dictionary->GetCharacterInformation(id);
+            dictionary->GetCharacterInformation(id, record);
     }
     record.id = id;
     return record;
@@ -223,7 +230,7 @@ void SkillScript::RegisterFromTables(const Information::InformationDictionary& d
                                      TranformState state, bool attackBoost) {
     constexpr float kAttackBoost = 1.3f;
     ControllerAccess::Route& fight = ControllerAccess::route();
-    const IndexInformation record = StatsRecord(id, true);
+    const IndexInformation& record = StatsRecord(id, true);
     float attack = static_cast<float>(record.atk);
     if (attackBoost && clanSkill == ClanSkill::Player && fight.TakeFight30ATK()) attack *= kAttackBoost;
     if (fight.typeCharacterMode() == DataUtils::TYPE_CHARACTER_MODE::MUTILVSMUTIL)
@@ -246,8 +253,8 @@ void SkillScript::ComputeDamages(float a, const RatioInformation& r) {
 
 void SkillScript::Register(const IndexInformation& record, const RatioInformation& ratio, TranformState tranformState,
                            bool withCallbacks) {
-    ControllerAccess::Registration reg;
-    reg.record = record;
+    ControllerAccess::Registration& reg = registration_;
+    if (&reg.record != &record) reg.record = record;
     reg.ratio = ratio;
     reg.animator = gameObject().getComponent<plat::Animator>();
     reg.combatant = &transform();

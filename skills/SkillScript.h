@@ -147,8 +147,9 @@ protected:
     // Registration steps the bases share.
     void PlaceAttackPoint();
     // The hero-table copy or, for an enemy of a story fight, a record of the story row's
-    // stats; its id is characterState.
-    IndexInformation StatsRecord(CharacterState id, bool storyAllowed) const;
+    // stats; its id is characterState. The record is the script's own, written again by the
+    // next call (so that a registration mid-fight allocates nothing).
+    const IndexInformation& StatsRecord(CharacterState id, bool storyAllowed);
     void ComputeDamages(float attack, const RatioInformation& ratio);
     // The registration every base makes from the tables: id's stats (StatsRecord), the attack
     // raised by the one-fight +30 % boost when it may apply (player side) and by the team
@@ -181,6 +182,9 @@ private:
     PoolFinder lookup_ = nullptr;
     bool creep_ = false;
     std::vector<RowPools> pools_;
+    // Kept between registrations so that their strings' room is reused.
+    IndexInformation statsRecord_;
+    ControllerAccess::Registration registration_;
 };
 
 }  // namespace Base
