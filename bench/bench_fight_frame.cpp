@@ -147,6 +147,7 @@ void BM_FightFrame(benchmark::State& state) {
         if (benchInstructionsAvailable() && frames)
             state.counters["instructions_per_frame"] = static_cast<double>(instructions) / static_cast<double>(frames);
         state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+        if (allocs > 0) state.SkipWithError("a steady frame allocated");
         state.counters["frame_us"] = frames ? seconds * 1e6 / static_cast<double>(frames) : 0;
         state.counters["behaviours"] = static_cast<double>(engine.world().behaviourCount());
         state.counters["updating"] = static_cast<double>(engine.world().hookListSize(plat::World::kUpdate));
