@@ -220,6 +220,7 @@ class Session:
 def tutorial(s):
     s.wait(lambda sc: sc.scene == "Tutorial" and sc.text("TextBox/txt_content"), STEP_SECONDS * 2,
            "the tutorial's first line")
+    time.sleep(0.8)  # typed whole
     s.shot("tutorial-first-line")
     # The skip question, answered No: the lessons go on.
     s.click("TutorialUi/btn_skip")
