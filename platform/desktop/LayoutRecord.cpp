@@ -13,8 +13,9 @@ void LayoutRecord::addText(GameObject* object, Rect rect, const std::string& tex
     texts_.push_back({object, rect, text, minPx, fit, seq_++});
 }
 
-void LayoutRecord::addBox(GameObject* object, Rect rect, bool button, bool interactable, bool touchable) {
-    boxes_.push_back({object, rect, button, interactable, touchable, seq_++});
+void LayoutRecord::addBox(GameObject* object, Rect rect, bool button, bool interactable, bool touchable,
+                          const std::string& artless) {
+    boxes_.push_back({object, rect, button, interactable, touchable, seq_++, artless});
 }
 
 }  // namespace plat::desktop

@@ -35,11 +35,13 @@ public:
         bool interactable;  // ...that can be pressed
         bool touchable;     // the image catches touches
         int seq;
+        std::string artless;  // the sprite id, when no art rule takes it
     };
 
     void clear();
     void addText(GameObject* object, Rect rect, const std::string& text, int minPx, const TextFit& fit);
-    void addBox(GameObject* object, Rect rect, bool button, bool interactable, bool touchable);
+    void addBox(GameObject* object, Rect rect, bool button, bool interactable, bool touchable,
+                const std::string& artless = {});
 
     const std::vector<Text>& texts() const { return texts_; }
     const std::vector<Box>& boxes() const { return boxes_; }

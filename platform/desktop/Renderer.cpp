@@ -373,7 +373,8 @@ void Renderer::drawImage(const Item& item) {
             if (!SDL_IntersectFRect(&r, &cf, &shown)) shown.w = shown.h = 0;
         }
         if (shown.w > 0 && shown.h > 0)
-            record_->addBox(&g, {shown.x, shown.y, shown.w, shown.h}, button, interactable, image->raycastTarget());
+            record_->addBox(&g, {shown.x, shown.y, shown.w, shown.h}, button, interactable, image->raycastTarget(),
+                            e.art->fallback ? e.sprite : std::string());
     }
     if (!e.art->label.empty() && !hasTextChild(g)) d.label = &e.art->label;
     painter_.setOpacity(item.alpha);
