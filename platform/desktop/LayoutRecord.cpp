@@ -5,6 +5,7 @@ namespace plat::desktop {
 void LayoutRecord::clear() {
     texts_.clear();
     boxes_.clear();
+    artless_.clear();
     seq_ = 0;
     ++frames_;
 }
@@ -13,9 +14,14 @@ void LayoutRecord::addText(GameObject* object, Rect rect, const std::string& tex
     texts_.push_back({object, rect, text, minPx, fit, seq_++});
 }
 
-void LayoutRecord::addBox(GameObject* object, Rect rect, bool button, bool interactable, bool touchable,
-                          const std::string& artless) {
-    boxes_.push_back({object, rect, button, interactable, touchable, seq_++, artless});
+void LayoutRecord::addBox(GameObject* object, Rect rect, bool button, bool interactable, bool touchable) {
+    boxes_.push_back({object, rect, button, interactable, touchable, seq_++});
+}
+
+void LayoutRecord::addArtless(GameObject* object, const std::string& id) {
+    for (const Artless& a : artless_)
+        if (a.id == id) return;
+    artless_.push_back({object, id});
 }
 
 }  // namespace plat::desktop

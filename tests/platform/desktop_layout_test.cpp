@@ -100,14 +100,9 @@ std::vector<std::string> faultsOf(const LayoutRecord& record) {
                 return true;
         return false;
     };
-    // A picture no art rule draws shows as a bare frame: named once a sprite id.
-    std::vector<std::string> artless;
-    for (const auto& b : boxes)
-        if (!b.artless.empty() && std::find(artless.begin(), artless.end(), b.artless) == artless.end()) {
-            artless.push_back(b.artless);
-            faults.push_back("content error: " + pathOf(b.object) + " shows \"" + b.artless +
-                             "\", which no art rule draws");
-        }
+    // A picture no art rule draws shows as a bare frame, a figure of no family as a grey one.
+    for (const auto& a : record.artless())
+        faults.push_back("content error: " + pathOf(a.object) + " shows \"" + a.id + "\", which no art rule draws");
     std::vector<const LayoutRecord::Box*> pressable;
     for (const auto& b : boxes) {
         if (!b.button) continue;
@@ -338,8 +333,8 @@ TEST_F(LayoutFaults, EachKindOfFaultIsFoundAndAModalPanelIsNone) {
          nullptr},
         {"no art",
          [&](LayoutRecord& r) {
-             r.addBox(&panel, {0, 0, 200, 200}, false, false, false, "reward_cell_2");
-             r.addBox(&veil, {300, 0, 200, 200}, false, false, false, "reward_cell_2");
+             r.addArtless(&panel, "reward_cell_2");
+             r.addArtless(&veil, "reward_cell_2");
          },
          "content error: panel shows \"reward_cell_2\""},
         {"text on another screen's bar",
