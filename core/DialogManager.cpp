@@ -5,7 +5,8 @@
 #include "core/AnimationDialogEffector.h"
 #include "core/AudioManager.h"
 #include "core/RootManager.h"
-#include "menus/TopMenu.h"
+#include "core/ScreenLink.h"
+#include "core/TopBar.h"
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
@@ -97,7 +98,7 @@ void DialogManager::CloseDialog(Dialog<>* dialog) {
     }
     plat::Log::info("Stacks: ", dialogStacks.size());
     if (dialogStacks.empty())
-        if (TopMenu* top = TopMenu::Instance()) top->ToHome();
+        if (TopBar* top = ScreenLink<TopBar>::get()) top->ToHome();
     closed.emit();
 }
 

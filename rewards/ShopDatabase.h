@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rewards/LocalPriceInapp.h"
+#include "core/LocalPriceInapp.h"
 
 struct ShopEmpties {
     LocalPriceInapp::KEY_INAPP type_inap = LocalPriceInapp::KEY_INAPP::NODE;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rewards/QuestEmpty.h"
+#include "core/QuestEmpty.h"
 
 class QuestData {
 public:
