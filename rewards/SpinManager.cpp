@@ -352,7 +352,7 @@ void SpinManager::Build(plat::GameObject& root) {
     plat::GameObject* wheel = plat::GameObject::createUI("FortuneWheel", panel);
     FortuneWheelManager::Build(*wheel);
     wheel->transform().setLocalPosition({-300, 0, 0});
-    DialogLayout::text(panel, "txt_nameCharacter", {500, 250}).gameObject().rectTransform()->setSizeDelta({640, 90});
+    DialogLayout::text(panel, "txt_nameCharacter", {500, 250}, {}, {640, 90});
     DialogLayout::button(panel, "btn_free", {500, 100}, "FREE");
     DialogLayout::button(panel, "btn_watchvideo", {500, -30}, "SPINVIDEO");
     DialogLayout::button(panel, "btn_spintoget", {500, -160}, "SPINTEN");
