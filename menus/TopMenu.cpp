@@ -81,7 +81,8 @@ void TopMenu::onStart() {
             if (SettingDialog* settings = SettingDialog::Instance()) settings->Show();
         });
     showBack(false);
-    if (DialogManager* manager = DialogManager::Instance())
+    if (DialogManager* manager =
+            DialogManager::Require("TopMenu: no DialogManager; the loading scene builds it before the top bar starts"))
         closedListener_ = manager->closed.connect([self] {
             if (TopMenu* t = self.get()) t->DialogClosed();
         });
