@@ -30,6 +30,19 @@ void CombatantController::takeStats(const IndexInformation& index, const RatioIn
     _skill3Mp = ratio.skill3Mp;
 }
 
+void CombatantController::rampWalkSpeed(float dt) {
+    const float cap = _moveState == MoveState::BACK ? GeneralIndex::_speed * 0.5f : GeneralIndex::_speed;
+    if (_currentSpeed < cap)
+        _currentSpeed += 10.f * dt;
+    else
+        _currentSpeed = cap;
+}
+
+void CombatantController::rampChargeSpeed(float dt) {
+    if (_speedBuff < GeneralIndex::_maxSpeedBuff) _speedBuff += 100.f * dt;
+    _speedBuff = std::min(_speedBuff, GeneralIndex::_maxSpeedBuff);
+}
+
 // --- Sides and the hub.
 
 plat::Transform* CombatantController::self() const { return side_ == ClanSkill::Player ? _player.get() : _enemy.get(); }

@@ -226,6 +226,10 @@ protected:
     // The registered form's stats: hit points (times hpFactor), mana, critical chance and the
     // mana costs of its skills.
     void takeStats(const IndexInformation& index, const RatioInformation& ratio, float hpFactor = 1.f);
+    // A walk's speed: up by 10 a second to its cap (half the walk speed backwards), then held.
+    void rampWalkSpeed(float dt);
+    // A charge's speed: up by 100 a second to the charge cap.
+    void rampChargeSpeed(float dt);
     explicit CombatantController(ClanSkill side) : side_(side) {}
 
     // The state setter's entry rules (both sides' state properties call it).
