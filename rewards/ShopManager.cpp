@@ -10,6 +10,7 @@
 #include "core/IndexInformation.h"
 #include "core/MessengeDialog.h"
 #include "core/RootManager.h"
+#include "core/ScreenLink.h"
 #include "core/Utils.h"
 #include "menus/TopMenu.h"
 #include "platform/app/Clock.h"
@@ -182,6 +183,11 @@ void ShopManager::CheckedNotifilecation() {
     light(3, Utils::GetInt(kClaimCoinKey, 0) <= 0);
     if (any)
         if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationShop(true);
+}
+
+void ShopManager::onCreate() {
+    Dialog<ShopManager>::onCreate();
+    if (Instance() == this) ScreenLink<ShopOffers>::set(this);
 }
 
 void ShopManager::InitBuyShop(Pack typeInapp) { PackGrants::Grant(typeInapp, PackGrants::Road::ShopCell); }

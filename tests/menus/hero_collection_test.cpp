@@ -4,6 +4,7 @@
 
 #include "core/DataUtils.h"
 #include "core/DialogManager.h"
+#include "core/QuestEmpty.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "core/game_state_fixture.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "rewards/DialogUnlockCharacter.h"
-#include "rewards/QuestEmpty.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
