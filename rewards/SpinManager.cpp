@@ -358,17 +358,12 @@ void SpinManager::Build(plat::GameObject& root) {
     DialogLayout::button(panel, "btn_Close", {840, 300}, "CLOSE", {140, 110});
     plat::GameObject* wheel = plat::GameObject::createUI("FortuneWheel", panel);
     FortuneWheelManager::Build(*wheel);
-<<<<<<< HEAD
     wheel->transform().setLocalPosition({-300, -40, 0});
     DialogLayout::panel(panel, "img_avatarCharacter", "avatar_random", {120, 120})
         ->rectTransform()
         ->setAnchoredPosition({190, 250});
     // Clear of the close button on its right.
-    DialogLayout::text(panel, "txt_nameCharacter", {480, 250}).gameObject().rectTransform()->setSizeDelta({440, 90});
-=======
-    wheel->transform().setLocalPosition({-300, 0, 0});
-    DialogLayout::text(panel, "txt_nameCharacter", {500, 250}, {}, {640, 90});
->>>>>>> health
+    DialogLayout::text(panel, "txt_nameCharacter", {480, 250}, {}, {440, 90});
     DialogLayout::button(panel, "btn_free", {500, 100}, "FREE");
     DialogLayout::button(panel, "btn_watchvideo", {500, -30}, "SPINVIDEO");
     DialogLayout::button(panel, "btn_spintoget", {500, -160}, "SPINTEN");
