@@ -254,8 +254,14 @@ void TopMenu::setTitleTournament(const std::string& tile, bool showBackButton) {
     showBack(showBackButton);
 }
 
+bool TopMenu::inHomeScene() {
+    return upper(plat::SceneManager::current().activeScene().name).find("HOME") != std::string::npos;
+}
+
 void TopMenu::ToHome() {
-    if (title != key_Mode && title != key_select) {
+    // Only the home scene has a home look: a dialog closed over a fight (the settings from
+    // the pause panel) leaves the bar hidden there.
+    if (inHomeScene() && title != key_Mode && title != key_select) {
         title = key_home;
         plainTitle(key_home);
         Show();
@@ -358,8 +364,7 @@ void TopMenu::backDialog() {
     _dialog = manager ? manager->GetTopDialog() : nullptr;
     Dialog<>* closing = _dialog.get();
     if (!closing) {
-        std::string scene = upper(plat::SceneManager::current().activeScene().name);
-        if (scene.find("HOME") != std::string::npos) ToHome();
+        if (inHomeScene()) ToHome();
         return;
     }
     // A stacked dialog closes through the stack, which tells DialogClosed; another is only

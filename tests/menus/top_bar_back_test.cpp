@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "core/MessengeDialog.h"
+#include "fight/IngameCanvasController.h"
 #include "home_fixture.h"
 #include "menus/HeroGrid.h"
 #include "menus/HeroSelectedCell.h"
@@ -218,6 +220,45 @@ TEST_F(TopBarBack, TheBackKeyClosesTheStoryLevelDialogBeforeLeavingTheMap) {
     EXPECT_TRUE(plat::ui::isShown("ModeCanvas/StoryManager"));
     backKey();
     EXPECT_TRUE(plat::ui::isShown("SelectModeCanvas"));
+}
+
+// The settings opened from a fight's pause panel close back onto the pause panel: the bar, hidden
+// for the fight, stays hidden (its counters would open the shop over the fight). Leaving the
+// fight from the panel comes back to the training hero pick with its title and back button.
+TEST_F(TopBarBack, TheSettingsOverAPausedFightCloseBackToThePausePanel) {
+    for (Way way : {Way::CloseButton, Way::BackKey}) {
+        SCOPED_TRACE(nameOf(way));
+        go(kTraining);
+        press("HeroesSelectedManager/btn_fight");
+        if (HasFatalFailure()) return;
+        for (int i = 0; i < 60 * 20; ++i) {
+            const Base::IngameCanvasController* hub = Base::IngameCanvasController::Instance();
+            if (hub && hub->GameState() == Base::GameState::Playing) break;
+            settle(1);
+        }
+        ASSERT_EQ(engine().scenes().activeScene().name, GameScenes::kInGameName);
+        EXPECT_FALSE(top().isShown());
+        backKey();
+        ASSERT_TRUE(plat::ui::isShown("PanelPause"));
+        press("PanelPause/btn_setting");
+        ASSERT_TRUE(plat::ui::isShown("SettingDialog"));
+        if (way == Way::CloseButton)
+            press("SettingDialog/Panel/btn_close");
+        else
+            backKey();
+        EXPECT_FALSE(plat::ui::isShown("SettingDialog"));
+        EXPECT_FALSE(top().isShown()) << "the bar stays hidden over the fight";
+        EXPECT_FALSE(plat::ui::canPress("TopMenu/Bar/btn_Coin"));
+        EXPECT_TRUE(plat::ui::canPress("PanelPause/btn_resume")) << plat::ui::canPress("PanelPause/btn_resume");
+        press("PanelPause/btn_home");
+        waitForHome();
+        ASSERT_TRUE(plat::ui::isShown("ModeCanvas/HeroesSelectedManager"));
+        const ScreenLook pick = ScreenLook::now();
+        EXPECT_EQ(pick.title, plat::Localization::translate("TITLEHERO"));
+        EXPECT_TRUE(pick.bar && pick.back) << pick;
+        toHome();
+        if (HasFatalFailure()) return;
+    }
 }
 
 // The spin dialog shows the bar's back button over the hero screens, and closing it any way
