@@ -299,6 +299,25 @@ TEST_F(TopBarBack, TheSpinDialogOverAHeroScreenClosesBackToIt) {
         }
 }
 
+// The spin dialog opened from the hero pick (back index 106) gives the pick its title back as a
+// screen when it closes, and the next back press leaves the pick by the pick's own back index.
+TEST_F(TopBarBack, AfterTheSpinOverTheHeroPickTheBackButtonLeavesThePick) {
+    go(kTraining);
+    tapHero<HeroSelectedCell>(*home()->modeManagerUI->heroesSelectedManager->grid.get(), CS::ThorForm3);
+    if (HasFatalFailure()) return;
+    press("UnlockArea/btn_spineUnlocked");
+    ASSERT_TRUE(plat::ui::isShown("SpinManager"));
+    EXPECT_EQ(top().idBackWhenHerosPush, TopMenu::INDE_SELECTEDHERO_HEROBACK);
+    press("TopMenu/Bar/btn_back");
+    EXPECT_EQ(DialogManager::Instance()->GetTopDialog(), nullptr);
+    EXPECT_EQ(top().title, TopMenu::key_ChangHero);
+    EXPECT_EQ(top().typeBack, DataUtils::TypeBack::SCENE);
+    EXPECT_TRUE(top().isBackShown());
+    EXPECT_EQ(top().idBackWhenHerosPush, -1);
+    press("TopMenu/Bar/btn_back");
+    EXPECT_EQ(shownCanvas(), "select");
+}
+
 // The home screen's close action on the hero collection runs once: the collection opened
 // later from the quest dialog closes back to the quest dialog, the home canvas still hidden.
 TEST_F(TopBarBack, TheCollectionOpenedFromAQuestClosesBackToTheQuestDialog) {
