@@ -48,47 +48,46 @@ protected:
                !plat::ui::isShown("ModeCanvas");
     }
 
+    // Opens each dialog from the screen with its button and closes it each way; every close
+    // must give back the screen exactly as the player saw it when it came up. The first close
+    // that does not ends the screen's probe (what follows would only repeat it).
     void probe(const std::string& screen) {
+        const ScreenLook shown = ScreenLook::now();
         if (!wayBack()) failures.push_back(screen + ": no way back");
+        enum Way { CloseButton, BarBack, BackKey };
         for (const Opener& o : kOpeners)
-            for (int way = 0; way < 3; ++way) {
+            for (Way way : {CloseButton, BarBack, BackKey}) {
                 if (!plat::ui::canPress(o.button)) break;
-                const ScreenLook before = ScreenLook::now();
-                const std::string what = screen + ", " + o.name;
                 ASSERT_TRUE(plat::ui::press(o.button));
                 settleFrames();
                 const ScreenLook open = ScreenLook::now();
-                if (open.dialog == before.dialog) break;  // nothing new opened (the shop on its tab)
+                if (open.dialog == shown.dialog) break;  // nothing new opened (the shop on its tab)
                 std::string how;
-                if (way == 0) {
-                    if (!o.closeButton || !plat::ui::canPress(o.closeButton)) {
-                        plat::ui::BackKey::press();  // closed again to try the next way
-                        settleFrames();
-                        continue;
-                    }
+                if (way == CloseButton && o.closeButton && plat::ui::canPress(o.closeButton)) {
                     how = "its close button";
                     plat::ui::press(o.closeButton);
-                } else if (way == 1) {
-                    if (!plat::ui::canPress(kBarBack)) {
-                        plat::ui::BackKey::press();
-                        settleFrames();
-                        continue;
-                    }
+                } else if (way == BarBack && plat::ui::canPress(kBarBack)) {
                     how = "the bar's back";
                     plat::ui::press(kBarBack);
                 } else {
-                    how = "the back key";
+                    // The back key closes every dialog; it stands in for a way the dialog lacks.
+                    how = way == BackKey ? "the back key" : "the back key (no other way)";
                     plat::ui::BackKey::press();
                 }
                 settleFrames();
                 ++probes;
+                const std::string what = screen + ", " + o.name + " closed with " + how;
                 const ScreenLook after = ScreenLook::now();
-                if (!(after == before)) {
+                if (!(after == shown)) {
                     std::ostringstream text;
-                    text << what << " closed with " << how << ": was " << before << ", now " << after;
+                    text << what << ": was " << shown << ", now " << after;
                     failures.push_back(text.str());
+                    return;
                 }
-                if (!wayBack()) failures.push_back(what + " closed with " + how + ": no way back");
+                if (!wayBack()) {
+                    failures.push_back(what + ": no way back");
+                    return;
+                }
             }
     }
 
