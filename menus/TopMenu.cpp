@@ -10,6 +10,7 @@
 #include "core/DialogLayout.h"
 #include "core/DialogManager.h"
 #include "core/RootManager.h"
+#include "fight/IngameCanvasController.h"
 #include "menus/HeroesManager.h"
 #include "menus/HomeMenu.h"
 #include "menus/ModeManagerUI.h"
@@ -259,9 +260,10 @@ bool TopMenu::inHomeScene() {
 }
 
 void TopMenu::ToHome() {
-    // Only the home scene has a home look: a dialog closed over a fight (the settings from
-    // the pause panel) leaves the bar hidden there.
-    if (inHomeScene() && title != key_Mode && title != key_select) {
+    // A fight hides the bar: a dialog closed over it (the settings from the pause panel)
+    // leaves the bar hidden there.
+    const bool inFight = Base::IngameCanvasController::Instance() != nullptr;
+    if (!inFight && title != key_Mode && title != key_select) {
         title = key_home;
         plainTitle(key_home);
         Show();
