@@ -30,7 +30,7 @@ public:
         interfaceSwitch();
         screen("hero collection", "HomeCanvas/btn_heros", "HeroesManager", kHome);
         shop();
-        screen("spin dialog", "HomeCanvas/btn_spin", "SpinManager", kHome);
+        spin();
         packOffer();
         quests();
         giftAndRemoveAds();
@@ -118,7 +118,20 @@ private:
             walk_.reached(("shop: tab " + std::to_string(tab)).c_str());
             walk_.hold();
         }
+        // A pack's Take asks the store first: its sheet, cancelled.
+        if (walk_.press("ShopManager/Panel/tab0"))
+            screen("shop: purchase sheet", "rectViewPackage/pack_daeful_pack/btn_take", "PurchaseSheet", "ShopManager",
+                   "PurchaseSheet/Panel/btn_cancel");
+        else
+            ++failures_;
         close("shop", "ShopManager", kHome);
+    }
+
+    // The spin dialog, and its ten spins asked for without the gems: the message says so.
+    void spin() {
+        if (!open("spin dialog", "HomeCanvas/btn_spin", "SpinManager")) return;
+        screen("spin dialog: not enough gems", "SpinManager/Panel/btn_spintoget", "MessengeDialog", "SpinManager");
+        close("spin dialog", "SpinManager", kHome);
     }
 
     // The first pack offer on the home screen.
@@ -205,6 +218,9 @@ private:
         if (!toMode("SelectModeCanvas/tabVersus")) return;
         if (!expectUp("versus: select", "VersusManagerUI")) return;
         walk_.hold();
+        // A locked hero of the grid's first row opens the dialog that says how to get it.
+        screen("versus: locked hero", "VersusManagerUI/vScroller/Content/Cell 0 to 4/Hero4", "UnlockCharacterVersus",
+               "VersusManagerUI", "UnlockCharacterVersus/Panel/btn_nothanks");
         // The player's side takes the hero under the cursor; the CPU's Fight opens the boosts.
         if (walk_.press("VersusManagerUI/btn_pick"))
             screen("versus: boost dialog", "VersusManagerUI/btn_Fight", "DialogPowerUp", "VersusManagerUI",

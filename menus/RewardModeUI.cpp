@@ -29,6 +29,7 @@ using Team = DataUtils::TYPE_CHARACTER_MODE;
 using Kind = RewardEmpty::TypeReward;
 
 constexpr int kCells = 3;
+constexpr float kCellStep = 260;
 constexpr std::array<const char*, 4> kLevelTerms{"Easy", "Normal", "Hard", "Extreme"};
 
 void clicked() {
@@ -59,6 +60,17 @@ void showKind(const RewardModeUI::RewardItemUI& cell, Kind kind) {
                      : kind == Kind::GEM      ? "reward_cell_gem"
                      : kind == Kind::CHARATER ? "reward_cell_hero"
                                               : "reward_cell_none");
+}
+
+// The shown cells of a layout stand side by side, centred.
+void centre(const std::vector<RewardModeUI::RewardItemUI>& cells) {
+    std::vector<plat::RectTransform*> shown;
+    for (const auto& cell : cells)
+        if (plat::GameObject* g = cell.root.get(); g && g->activeSelf() && g->rectTransform())
+            shown.push_back(g->rectTransform());
+    const float first = -kCellStep * static_cast<float>(shown.size() - 1) / 2.f;
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->setAnchoredPosition({first + kCellStep * static_cast<float>(i), shown[i]->anchoredPosition().y});
 }
 
 void showValue(const RewardModeUI::RewardItemUI& cell, const std::string* text) {
@@ -221,6 +233,7 @@ void RewardModeUI::InitReward(int id, DataUtils::TYPE_AI typeAI) {
             const std::string text = rows[i].valueReward < 0 ? "???" : decimal(rows[i].valueReward);
             showValue(cell, &text);
         }
+        centre(rewardItemsStory);
     } else if (id == 1 || id == 2) {
         const int level = static_cast<int>(typeAI);
         for (size_t i = 0; i < rewardItemsVesusTournament.size(); ++i) {
@@ -243,6 +256,7 @@ void RewardModeUI::InitReward(int id, DataUtils::TYPE_AI typeAI) {
             const std::string text = std::to_string(amount);
             showValue(cell, &text);
         }
+        centre(rewardItemsVesusTournament);
     }
 }
 
@@ -290,10 +304,12 @@ RewardModeUI& RewardModeUI::Build(plat::GameObject* parent) {
     };
     auto cells = [](plat::ui::CanvasGroup* group, std::vector<RewardItemUI>& into) {
         for (int i = 0; i < kCells; ++i) {
-            plat::GameObject* cell = DialogLayout::panel(&group->gameObject(), "cell" + std::to_string(i),
-                                                         "reward_cell_" + std::to_string(i), {220, 220});
-            cell->rectTransform()->setAnchoredPosition({static_cast<float>(-260 + 260 * i), -40});
-            plat::ui::Text& value = DialogLayout::text(cell, "txt_value", {0, -70}, {}, {200, 60});
+            // A cell shows once a reward row fills it; its amount stands under its picture.
+            plat::GameObject* cell =
+                DialogLayout::panel(&group->gameObject(), "cell" + std::to_string(i), "reward_cell_none", {180, 180});
+            cell->rectTransform()->setAnchoredPosition({kCellStep * static_cast<float>(i - 1), -40});
+            cell->setActive(false);
+            plat::ui::Text& value = DialogLayout::text(cell, "txt_value", {0, -125}, {}, {220, 56});
             into.push_back({cell, &value});
         }
     };

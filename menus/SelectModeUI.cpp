@@ -82,8 +82,15 @@ void SelectModeUI::SelectedTab(DataUtils::TYPE_MODE typemode) {
     clicked();
     InitTab(typemode);
     const int mode = static_cast<int>(typemode);
-    if (plat::ui::Image* arrow = img_Arrow.get(); arrow && mode >= 0 && mode < static_cast<int>(spArrow.size()))
+    if (plat::ui::Image* arrow = img_Arrow.get(); arrow && mode >= 0 && mode < static_cast<int>(spArrow.size())) {
         arrow->setSprite(spArrow[static_cast<size_t>(mode)]);
+        // The arrow stands under the chosen tab.
+        const TabMode* tabs[] = {tabStory.get(), tabVersus.get(), tabTournament.get(), tabTranining.get()};
+        plat::RectTransform* at = arrow->gameObject().rectTransform();
+        if (const TabMode* tab = tabs[mode]; tab && at)
+            at->setAnchoredPosition(
+                {tab->gameObject().rectTransform()->anchoredPosition().x, at->anchoredPosition().y});
+    }
     rewardPanel(true);
     const RootManager* root = RootManager::Instance();
     const ModeData* table = root ? root->modeData : nullptr;
@@ -226,8 +233,8 @@ void SelectModeUI::Build(HomeScene& scene) {
         screen.spArrow.push_back("arrow_mode_" + std::to_string(i));
     }
     plat::GameObject* arrow = plat::GameObject::createUI("img_Arrow", canvas);
-    arrow->rectTransform()->setSizeDelta({120, 60});
-    arrow->rectTransform()->setAnchoredPosition({0, 245});
+    arrow->rectTransform()->setSizeDelta({70, 44});
+    arrow->rectTransform()->setAnchoredPosition({-630, 232});
     auto& arrowImage = arrow->addComponent<plat::ui::Image>(screen.spArrow.front());
     arrowImage.setRaycastTarget(false);
     screen.img_Arrow = &arrowImage;

@@ -9,7 +9,10 @@
 #include "core/DataUtils.h"
 #include "core/DialogLayout.h"
 #include "core/DialogManager.h"
+#include "core/MessengeDialog.h"
 #include "core/RootManager.h"
+#include "core/ScreenLink.h"
+#include "fight/IngameCanvasController.h"
 #include "menus/HeroesManager.h"
 #include "menus/HomeMenu.h"
 #include "menus/ModeManagerUI.h"
@@ -47,6 +50,7 @@ void click() {
 }  // namespace
 
 void TopMenu::Init() {
+    ScreenLink<TopBar>::set(this);
     if (!canvasGroup) canvasGroup = gameObject().getComponent<plat::ui::CanvasGroup>();
 }
 
@@ -78,7 +82,8 @@ void TopMenu::onStart() {
             if (SettingDialog* settings = SettingDialog::Instance()) settings->Show();
         });
     showBack(false);
-    if (DialogManager* manager = DialogManager::Instance())
+    if (DialogManager* manager =
+            DialogManager::Require("TopMenu: no DialogManager; the loading scene builds it before the top bar starts"))
         closedListener_ = manager->closed.connect([self] {
             if (TopMenu* t = self.get()) t->DialogClosed();
         });
@@ -254,8 +259,15 @@ void TopMenu::setTitleTournament(const std::string& tile, bool showBackButton) {
     showBack(showBackButton);
 }
 
+bool TopMenu::inHomeScene() {
+    return upper(plat::SceneManager::current().activeScene().name).find("HOME") != std::string::npos;
+}
+
 void TopMenu::ToHome() {
-    if (title != key_Mode && title != key_select) {
+    // A fight hides the bar: a dialog closed over it (the settings from the pause panel)
+    // leaves the bar hidden there.
+    const bool inFight = Base::IngameCanvasController::Instance() != nullptr;
+    if (!inFight && title != key_Mode && title != key_select) {
         title = key_home;
         plainTitle(key_home);
         Show();
@@ -275,6 +287,23 @@ void TopMenu::ShopTo(int toTabCoin) {
     if (!shop) return;
     shop->setTab(toTabCoin);
     if (!shop->gameObject().activeSelf()) shop->Show();
+}
+
+void TopMenu::OpenHeroList() {
+    SetDialog(HeroesManager::Instance(), key_ChangHero, DataUtils::TypeBack::DIALOG);
+    if (HeroesManager* heroes = HeroesManager::Instance()) heroes->Show();
+}
+
+void TopMenu::OpenShopTab(int tab, bool overHeroPick) {
+    if (overHeroPick) {
+        // The hero pick screen is left behind, hidden: the back button brings the hero list back.
+        if (const std::function<void()>& hide = MessengeDialog::hideHeroPick.get()) hide();
+        idBackWhenHerosPush = INDE_SHOP_BACK_TO_SPIN;
+        SetDialog(HeroesManager::Instance(), key_SPIN, DataUtils::TypeBack::DIALOG);
+    } else {
+        idBackWhenHerosPush = -1;
+    }
+    ShopTo(tab);
 }
 
 bool TopMenu::isClearDialog() const {
@@ -358,8 +387,7 @@ void TopMenu::backDialog() {
     _dialog = manager ? manager->GetTopDialog() : nullptr;
     Dialog<>* closing = _dialog.get();
     if (!closing) {
-        std::string scene = upper(plat::SceneManager::current().activeScene().name);
-        if (scene.find("HOME") != std::string::npos) ToHome();
+        if (inHomeScene()) ToHome();
         return;
     }
     // A stacked dialog closes through the stack, which tells DialogClosed; another is only

@@ -28,7 +28,12 @@ void RewardPackUnlock::SetData(const std::vector<CharacterState>& heroes, int co
         if (!card) continue;
         card->gameObject().setActive(false);
         card->ResetCard();
-        if (i < needed) card->gameObject().setActive(true);
+        if (i >= needed) continue;
+        card->gameObject().setActive(true);
+        // The cards in use stand centred in their row.
+        if (plat::RectTransform* at = card->gameObject().rectTransform())
+            at->setAnchoredPosition(
+                {(static_cast<float>(i) - static_cast<float>(needed - 1) / 2.f) * kCardStep, at->anchoredPosition().y});
     }
     if (revealing) stopRoutine(revealing);
     revealing = {};
@@ -97,7 +102,7 @@ void RewardPackUnlock::Build(plat::GameObject& root) {
     for (int i = 0; i < kCards; ++i) {
         plat::GameObject* cardObject = plat::GameObject::createUI("Card" + std::to_string(i), row);
         CardRewardPack::Build(*cardObject);
-        cardObject->rectTransform()->setAnchoredPosition({(static_cast<float>(i) - 2.f) * 300.f, 40});
+        cardObject->rectTransform()->setAnchoredPosition({(static_cast<float>(i) - 2.f) * kCardStep, 40});
         dialog.cardRewardPacks.emplace_back(cardObject->getComponent<CardRewardPack>());
         cardObject->setActive(false);
     }

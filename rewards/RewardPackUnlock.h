@@ -21,6 +21,7 @@ class RewardPackUnlock : public Dialog<RewardPackUnlock> {
 public:
     static constexpr float kCardInterval = 0.5f;
     static constexpr int kCards = 5;
+    static constexpr float kCardStep = 300.f;  // between the centres of two cards
 
     std::vector<plat::Ref<CardRewardPack>> cardRewardPacks;
     plat::Ref<plat::ui::Button> btn_Claim;

@@ -83,6 +83,8 @@ void SpinManager::onCreate() {
         rewardSpin = plat::Ref<RewardSpinToTime>(p->getComponent<RewardSpinToTime>());
     if (plat::GameObject* t = gameObject().findChild("Panel/txt_nameCharacter"))
         txt_nameCharacter = plat::Ref<plat::ui::Text>(t->getComponent<plat::ui::Text>());
+    if (plat::GameObject* a = gameObject().findChild("Panel/img_avatarCharacter"))
+        img_avatarCharacter = plat::Ref<plat::ui::Image>(a->getComponent<plat::ui::Image>());
     if (btn_free.get())
         if (plat::GameObject* t = btn_free->gameObject().findChild("txt"))
             txt_free = plat::Ref<plat::LocalizedLabel>(t->getComponent<plat::LocalizedLabel>());
@@ -104,6 +106,8 @@ void SpinManager::Show() {
     if (FortuneWheelManager* wheel = fortuneWheel.get()) wheel->ChangedAItem();
     if (information) {
         if (plat::ui::Text* t = txt_nameCharacter.get()) t->setText(information->name);
+        if (plat::ui::Image* a = img_avatarCharacter.get(); a && !information->spAvatar.empty())
+            a->setSprite(information->spAvatar.front());
         information->numberUsedSpin = static_cast<float>(
             Utils::GetDataInt("KEY_GRAVENDOR_UNLOCKED_CHARACTER_COUNT", 0, characterStateChild(hero)));
     }
@@ -135,16 +139,22 @@ void SpinManager::logEvent(const std::string& name) {
     if (HandleFireBase* analytics = HandleFireBase::Instance()) analytics->LogEventWithString(name);
 }
 
+void SpinManager::showSpinCount(int spins) {
+    plat::LocalizedLabel* label = txt_watchvideoCharacter.get();
+    if (!label) return;
+    label->setTerm("SPINTOGET");
+    label->setParameter("SPINROLL", std::to_string(spins));
+    // The count the hero needs, so the label says how far it is.
+    if (information) label->setParameter("SPINNEED", std::to_string(static_cast<int>(information->valueUnlock)));
+}
+
 void SpinManager::InitCountSpin(int count) {
     IndexInformation* info = information;
     if (!info) return;
     CharacterState hero = info->id;
     info->numberUsedSpin = info->numberUsedSpin + static_cast<float>(count);
     int spins = static_cast<int>(info->numberUsedSpin);
-    if (plat::LocalizedLabel* label = txt_watchvideoCharacter.get()) {
-        label->setTerm("SPINTOGET");
-        label->setParameter("SPINROLL", std::to_string(spins));
-    }
+    showSpinCount(spins);
     Utils::SetDataInt("KEY_GRAVENDOR_UNLOCKED_CHARACTER_COUNT", spins, characterStateChild(hero));
     std::string upper = characterStateName(hero);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -314,10 +324,7 @@ void SpinManager::SpinUnlockedCharacter() {
     int spins = static_cast<int>(info->numberUsedSpin);
     if (static_cast<float>(spins) < info->valueUnlock) {
         // Short of the count: the label shows it, nothing else happens.
-        if (plat::LocalizedLabel* label = txt_watchvideoCharacter.get()) {
-            label->setTerm("SPINTOGET");
-            label->setParameter("SPINROLL", std::to_string(spins));
-        }
+        showSpinCount(spins);
         return;
     }
     if (Utils::GetBool(KEY_UNLOCKED_CHARACTER_80, false) || info->unlockType == UnlockType::None) return;
@@ -351,8 +358,12 @@ void SpinManager::Build(plat::GameObject& root) {
     DialogLayout::button(panel, "btn_Close", {840, 300}, "CLOSE", {140, 110});
     plat::GameObject* wheel = plat::GameObject::createUI("FortuneWheel", panel);
     FortuneWheelManager::Build(*wheel);
-    wheel->transform().setLocalPosition({-300, 0, 0});
-    DialogLayout::text(panel, "txt_nameCharacter", {500, 250}).gameObject().rectTransform()->setSizeDelta({640, 90});
+    wheel->transform().setLocalPosition({-300, -40, 0});
+    DialogLayout::panel(panel, "img_avatarCharacter", "avatar_random", {120, 120})
+        ->rectTransform()
+        ->setAnchoredPosition({190, 250});
+    // Clear of the close button on its right.
+    DialogLayout::text(panel, "txt_nameCharacter", {480, 250}, {}, {440, 90});
     DialogLayout::button(panel, "btn_free", {500, 100}, "FREE");
     DialogLayout::button(panel, "btn_watchvideo", {500, -30}, "SPINVIDEO");
     DialogLayout::button(panel, "btn_spintoget", {500, -160}, "SPINTEN");

@@ -31,6 +31,7 @@ public:
     static constexpr int kFreeCooldown = 7200;
 
     plat::Ref<plat::ui::Text> txt_nameCharacter;
+    plat::Ref<plat::ui::Image> img_avatarCharacter;  // the spin hero's first avatar, beside its name
     plat::Ref<plat::LocalizedLabel> txt_watchvideoCharacter;
     plat::Ref<plat::LocalizedLabel> txt_free;
     plat::Ref<plat::ui::Button> btn_free;
@@ -69,6 +70,7 @@ protected:
 
 private:
     void setSpinButtons(bool on);
+    void showSpinCount(int spins);
     void logEvent(const std::string& name);
     void refreshFree();
     float tick_ = 0.f;

@@ -238,7 +238,7 @@ void SettingDialog::Build(plat::GameObject& root) {
     d.btn_us = &DialogLayout::button(panel, "btn_us", {330, 10}, "LANG_EN", {220, 90});
     auto mark = [](plat::ui::Button& b) {
         plat::GameObject* m = plat::GameObject::createUI("mark", &b.gameObject());
-        m->rectTransform()->setAnchoredPosition({90, 30});
+        m->rectTransform()->setAnchoredPosition({110, 45});  // on the corner, clear of the caption
         m->rectTransform()->setSizeDelta({40, 40});
         m->addComponent<plat::ui::Image>("mark_selected");
         return m;

@@ -250,6 +250,7 @@ const SpriteArt& ArtTable::sprite(const std::string& id, std::string_view node) 
             }
         }
     SpriteArt art = found ? *found : fallback_;
+    art.fallback = !found;
     if (art.label == "auto") art.label = labelFromId(id);
     return spriteCache_.emplace(id, std::move(art)).first->second;
 }

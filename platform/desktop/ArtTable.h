@@ -46,7 +46,8 @@ struct SpriteArt {
     Color fill{0.18f, 0.22f, 0.32f, 1};
     Color edge{0.55f, 0.65f, 0.85f, 1};
     Color accent{1, 1, 1, 1};
-    std::string label;  // drawn on the sprite when its object shows no text of its own
+    std::string label;      // drawn on the sprite when its object shows no text of its own
+    bool fallback = false;  // no rule takes the id: the fallback's framed panel
 };
 
 struct FamilyArt {

@@ -36,19 +36,27 @@ public:
         bool touchable;     // the image catches touches
         int seq;
     };
+    // A picture no art rule draws (a bare frame) or a UI figure of no family (a grey figure).
+    struct Artless {
+        GameObject* object;
+        std::string id;
+    };
 
     void clear();
     void addText(GameObject* object, Rect rect, const std::string& text, int minPx, const TextFit& fit);
     void addBox(GameObject* object, Rect rect, bool button, bool interactable, bool touchable);
+    void addArtless(GameObject* object, const std::string& id);
 
     const std::vector<Text>& texts() const { return texts_; }
     const std::vector<Box>& boxes() const { return boxes_; }
+    const std::vector<Artless>& artless() const { return artless_; }
     // Frames recorded so far.
     int frames() const { return frames_; }
 
 private:
     std::vector<Text> texts_;
     std::vector<Box> boxes_;
+    std::vector<Artless> artless_;
     int seq_ = 0;
     int frames_ = 0;
 };

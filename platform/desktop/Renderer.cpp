@@ -376,8 +376,10 @@ void Renderer::drawImage(const Item& item) {
                                static_cast<float>(c.h)};
             if (!SDL_IntersectFRect(&r, &cf, &shown)) shown.w = shown.h = 0;
         }
-        if (shown.w > 0 && shown.h > 0)
+        if (shown.w > 0 && shown.h > 0) {
             record_->addBox(&g, {shown.x, shown.y, shown.w, shown.h}, button, interactable, image->raycastTarget());
+            if (e.art->fallback) record_->addArtless(&g, e.sprite);
+        }
     }
     if (!e.art->label.empty() && !hasTextChild(g)) d.label = &e.art->label;
     painter_.setOpacity(item.alpha);
@@ -437,6 +439,7 @@ void Renderer::drawItem(const Item& item, double time) {
                 artPainter_.sprite(*e.banner, b);
                 break;
             }
+            if (record_ && e.family == &art_.defaultFamily()) record_->addArtless(&g, name);
             FigureDraw d;
             d.feetX = r.x + r.w / 2;
             d.feetY = r.y + r.h * 0.95f;

@@ -100,6 +100,9 @@ std::vector<std::string> faultsOf(const LayoutRecord& record) {
                 return true;
         return false;
     };
+    // A picture no art rule draws shows as a bare frame, a figure of no family as a grey one.
+    for (const auto& a : record.artless())
+        faults.push_back("content error: " + pathOf(a.object) + " shows \"" + a.id + "\", which no art rule draws");
     std::vector<const LayoutRecord::Box*> pressable;
     for (const auto& b : boxes) {
         if (!b.button) continue;
@@ -138,8 +141,11 @@ std::vector<std::string> faultsOf(const LayoutRecord& record) {
             if (isAncestor(o.object, t.object) || (o.rect.w >= kW * 0.95f && o.rect.h >= kH * 0.95f) ||
                 passing(o.object))
                 continue;
+            // A strip through a good part of the lines' height is enough to spoil a text: a
+            // pointer drawn over one letter hides it, a button under a name's last letters
+            // makes the two run together.
             const Rect ov = overlap(o.rect, lines);
-            if (ov.w * ov.h <= 0.2f * lines.w * lines.h) continue;
+            if (ov.w <= 8 || ov.h <= 0.3f * lines.h) continue;
             if (o.seq > t.seq) {
                 faults.push_back("text " + pathOf(t.object) + " \"" + t.text + "\" is covered by " + pathOf(o.object));
                 break;
@@ -313,6 +319,24 @@ TEST_F(LayoutFaults, EachKindOfFaultIsFoundAndAModalPanelIsNone) {
              r.addBox(&panel, {0, 0, 600, 30}, false, false, true);
          },
          "text b \"Heroes 3/42\" is covered by panel"},
+        {"a pointer over one letter",
+         [&](LayoutRecord& r) {
+             r.addText(&b, {0, 0, 200, 40}, "Lucky spin", 18, fits);
+             r.addBox(&panel, {60, -20, 30, 50}, false, false, false);
+         },
+         "text b \"Lucky spin\" is covered by panel"},
+        {"a picture beside the lines",
+         [&](LayoutRecord& r) {
+             r.addText(&b, {0, 0, 200, 40}, "Lucky spin", 18, fits);
+             r.addBox(&panel, {160, 0, 40, 40}, false, false, false);
+         },
+         nullptr},
+        {"no art",
+         [&](LayoutRecord& r) {
+             r.addArtless(&panel, "reward_cell_2");
+             r.addArtless(&veil, "reward_cell_2");
+         },
+         "content error: panel shows \"reward_cell_2\""},
         {"text on another screen's bar",
          [&](LayoutRecord& r) {
              r.addBox(&panel, {0, 0, 600, 30}, false, false, true);

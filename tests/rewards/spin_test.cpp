@@ -7,13 +7,16 @@
 #include "../menus/home_fixture.h"
 #include "core/IndexInformation.h"
 #include "core/MessengeDialog.h"
+#include "core/QuestEmpty.h"
 #include "platform/app/Clock.h"
+#include "platform/loc/Localization.h"
 #include "platform/loc/LocalizedLabel.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "rewards/FortuneWheelManager.h"
 #include "rewards/PendingRewards.h"
-#include "rewards/QuestEmpty.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/RewardSpinToTime.h"
 #include "rewards/SpinBands.h"
@@ -345,6 +348,36 @@ TEST_F(Spins, TheTenSpinBandsWithAtMostOneHeroAndTheDoubling) {
     EXPECT_EQ(panel->GetTypeReward(), Kind::Coin100);
 }
 
+// A revealed hero slot shows the hero's first avatar and no number; a coin or gem slot its
+// icon and its amount in the player's language.
+TEST_F(Spins, TheTenSpinSlotsShowTheHerosAvatarAndTheirAmountsInTheLanguage) {
+    root().isRewardItem = true;
+    wheel->ChangedAItem();
+    const CS prize = wheel->GetCharacterState();
+    ASSERT_NE(prize, CS::None);
+    plat::Localization::setCurrentLanguage("Vietnamese");
+    panel->random = draws({999, 0, 600});  // the hero, 100 coins, then 4 gems a slot
+    pressIn("Panel/btn_spintoget");
+    for (int i = 0; i < 600 && panel->revealed < RewardSpinToTime::kSlots; ++i) driver().step();
+    ASSERT_EQ(panel->revealed, RewardSpinToTime::kSlots);
+    struct Case {
+        int slot;
+        std::string sprite;
+        std::string text;
+    };
+    const Case cases[] = {{0, hero(prize).spAvatar.front(), ""}, {1, "icon_coin", "100 xu"}, {2, "icon_gem", "4 ngọc"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        const plat::ui::Image* avatar = panel->slotAvatars[static_cast<size_t>(c.slot)].get();
+        ASSERT_NE(avatar, nullptr);
+        EXPECT_TRUE(avatar->gameObject().activeSelf());
+        EXPECT_EQ(avatar->sprite(), c.sprite);
+        EXPECT_EQ(panel->slotTexts[static_cast<size_t>(c.slot)]->text(), c.text);
+    }
+    plat::Localization::setCurrentLanguage("English");
+    panel->ClickNothanks();
+}
+
 TEST_F(Spins, TheVideoDoublesTheBatchAndTheClaimPaysItOnce) {
     panel->random = draws({600});  // 4 gems a slot
     const int gems = DataUtils::Gem;
@@ -355,6 +388,7 @@ TEST_F(Spins, TheVideoDoublesTheBatchAndTheClaimPaysItOnce) {
     pressIn("RewardSpin/Slots/btn_reward");
     for (int i = 0; i < 2000 && !panel->isRewardx2; ++i) driver().step();
     ASSERT_TRUE(panel->isRewardx2);
+    EXPECT_EQ(panel->slotTexts[0]->text(), "8 gems") << "the slots show the doubled amounts";
     pressIn("RewardSpin/Slots/btn_claim");
     EXPECT_FALSE(panel->busy());
     settle(120);
