@@ -261,6 +261,11 @@ private:
         std::fprintf(walk_.out(), "training: Fight %s (frame %d)\n", fight ? "starts a fight" : "STARTS NO FIGHT",
                      walk_.frames());
         if (!fight) ++failures_;
+        // The fight's controls and bars, once its opening banner has gone.
+        if (fight) {
+            walk_.settle(200);
+            walk_.reached("training: fight");
+        }
         walk_.hold();
         walk_.scenes().load(GameScenes::kHomeName);
         if (!walk_.untilHome()) ++failures_;
