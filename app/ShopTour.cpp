@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/IndexInformation.h"
+#include "core/LocalPriceInapp.h"
 #include "core/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "rewards/GiftOnlyHomeDialog.h"
-#include "rewards/LocalPriceInapp.h"
 #include "rewards/PackDialog.h"
 #include "rewards/PackGrants.h"
 #include "rewards/ShopManager.h"

@@ -5,7 +5,8 @@
 #include "core/AnimationDialogEffector.h"
 #include "core/AudioManager.h"
 #include "core/RootManager.h"
-#include "menus/TopMenu.h"
+#include "core/ScreenLink.h"
+#include "core/TopBar.h"
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
@@ -17,16 +18,14 @@ void DialogManager::Init() {
     plat::Log::info("FIELD:  ", dialogTemplates.size());
     for (const plat::Template* tpl : dialogTemplates) makeCopy(tpl);
 
-    if (RootManager* root = RootManager::Instance()) {
+    if (RootManager* root =
+            RootManager::Require("DialogManager: no RootManager; the loading scene builds the game root first")) {
         root->SetTagertRoyal(true, itemDisplayerCoin.get(), posPostionCoin.get());
         root->SetTagertRoyal(false, itemDiasplayerGem.get(), posPostionGem.get());
-    } else {
-        plat::Log::error("DialogManager: no game root yet; coin and gem payments fly no icons");
     }
-    if (AdsManager* ads = AdsManager::Instance())
+    if (AdsManager* ads =
+            AdsManager::Require("DialogManager: no AdsManager; the loading scene builds the ads service first"))
         ads->setObjectLoading(adLoading.get(), btn_x.get());
-    else
-        plat::Log::error("DialogManager: no ads service yet; the ad-wait overlay is not handed over");
 }
 
 void DialogManager::makeCopy(const plat::Template* tpl) {
@@ -97,7 +96,7 @@ void DialogManager::CloseDialog(Dialog<>* dialog) {
     }
     plat::Log::info("Stacks: ", dialogStacks.size());
     if (dialogStacks.empty())
-        if (TopMenu* top = TopMenu::Instance()) top->ToHome();
+        if (TopBar* top = ScreenLink<TopBar>::get()) top->ToHome();
     closed.emit();
 }
 

@@ -9,7 +9,8 @@
 #include "core/Singleton.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
-#include "rewards/DialogUnlockCharacter.h"
+
+class DialogUnlockCharacter;
 
 namespace plat {
 class Template;

@@ -42,7 +42,7 @@ public:
     // Seconds from an icon's launch to its arrival.
     float flightSeconds() const;
 
-    // Throws std::runtime_error naming the file, the entry and the member at fault.
+    // Throws plat::DataError naming the file, the entry and the member at fault.
     static FlyEffectSettings load(const std::string& path);
     static FlyEffectSettings fromContent();
 

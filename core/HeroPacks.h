@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "core/CharacterState.h"
+#include "core/LocalPriceInapp.h"
 #include "core/UnlockType.h"
-#include "rewards/LocalPriceInapp.h"
 
 class HeroPacks {
 public:

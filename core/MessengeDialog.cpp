@@ -1,18 +1,16 @@
 #include "core/MessengeDialog.h"
 
 #include "core/AnimationDialogEffector.h"
-#include "core/DataUtils.h"
 #include "core/DialogLayout.h"
 #include "core/RootManager.h"
-#include "menus/HeroesManager.h"
-#include "menus/TopMenu.h"
+#include "core/ScreenLink.h"
+#include "core/TopBar.h"
 #include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/loc/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "rewards/ShopManager.h"
 
 namespace {
 void setShown(const plat::Ref<plat::ui::Button>& button, bool on) {
@@ -122,9 +120,7 @@ void MessengeDialog::onConfirm() {
     switch (Goto) {
         case 1:
         case 3:
-            if (TopMenu* top = TopMenu::Instance())
-                top->SetDialog(HeroesManager::Instance(), TopMenu::key_ChangHero, DataUtils::TypeBack::DIALOG);
-            if (HeroesManager* heroes = HeroesManager::Instance()) heroes->Show();
+            if (TopBar* top = ScreenLink<TopBar>::get()) top->OpenHeroList();
             break;
         case 2:
             shopJump(2);
@@ -151,18 +147,7 @@ void MessengeDialog::onSecondary() {
 }
 
 void MessengeDialog::shopJump(int tab) {
-    TopMenu* top = TopMenu::Instance();
-    if (isHeroSelected) {
-        // The hero pick screen is left behind, hidden: the back button brings the hero list back.
-        if (const std::function<void()>& hide = hideHeroPick.get()) hide();
-        if (top) {
-            top->idBackWhenHerosPush = TopMenu::INDE_SHOP_BACK_TO_SPIN;
-            top->SetDialog(HeroesManager::Instance(), TopMenu::key_SPIN, DataUtils::TypeBack::DIALOG);
-        }
-    } else if (top) {
-        top->idBackWhenHerosPush = -1;
-    }
-    if (top) top->ShopTo(tab);
+    if (TopBar* top = ScreenLink<TopBar>::get()) top->OpenShopTab(tab, isHeroSelected);
 }
 
 void MessengeDialog::answer(bool yes) {

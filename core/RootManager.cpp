@@ -7,15 +7,19 @@
 #include "core/DataStory.h"
 #include "core/DataUtils.h"
 #include "core/HeroPacks.h"
+#include "core/HomeBadges.h"
+#include "core/HomeOffers.h"
 #include "core/LoadingDialog.h"
 #include "core/ModeData.h"
+#include "core/QuestData.h"
 #include "core/RoyalCollectingController.h"
 #include "core/RoyalItemDisplayer.h"
+#include "core/ScreenLink.h"
+#include "core/ShopOffers.h"
+#include "core/TopBar.h"
 #include "core/TournamentJson.h"
+#include "core/TournamentMatch.h"
 #include "core/Utils.h"
-#include "menus/HomeMenu.h"
-#include "menus/TopMenu.h"
-#include "menus/TournamentManagerUI.h"
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Random.h"
@@ -30,9 +34,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "rewards/NotifilecationUI.h"
-#include "rewards/QuestData.h"
-#include "rewards/ShopManager.h"
 #include "services/HandleFireBase.h"
 
 namespace {
@@ -47,8 +48,8 @@ void RootManager::onEnable() {
     plat::Log::setEnabled(!enableLog);
     DataUtils::init();
     LoadTournament();
-    TournamentManagerUI::JustFighting = false;
-    TournamentManagerUI::match_state = TournamentManagerUI::STATE_TOUR::NONE;
+    TournamentMatch::JustFighting = false;
+    TournamentMatch::match_state = TournamentMatch::STATE_TOUR::NONE;
     InitDataCharacter();
 }
 
@@ -270,8 +271,8 @@ void RootManager::CheckedPackBuyRestore() {
 }
 
 void RootManager::CheckedBuyCharactertoUnlockPack(CharacterState state) {
-    HomeMenu* home = mHomeMenu.get();
-    ShopManager* shop = ShopManager::Instance();
+    HomeOffers* home = ScreenLink<HomeOffers>::get();
+    ShopOffers* shop = ScreenLink<ShopOffers>::get();
     if (std::optional<HeroPacks::Pack> pack = HeroPacks::packOf(state)) {
         Utils::SetDataBool(kPackHiddenKey, true, LocalPriceInapp::child(*pack));
         if (home) home->HidePackage(*pack);
@@ -380,7 +381,7 @@ void RootManager::payEffect(bool isCoin, int value) {
     else
         DataUtils::SaveGem(value);
     auto refreshTopBar = [isCoin] {
-        if (TopMenu* top = TopMenu::Instance()) isCoin ? top->setCoin() : top->setGem();
+        if (TopBar* top = ScreenLink<TopBar>::get()) isCoin ? top->setCoin() : top->setGem();
     };
     RoyalCollectingController* controller = (isCoin ? royalCollectingCoin : royalCollectingGems).get();
     if (!controller || !controller->hasTargets()) {
@@ -421,21 +422,21 @@ const char* modeName(DataUtils::TYPE_MODE mode) {
     }
     return "?";
 }
-const char* stateName(TournamentManagerUI::STATE_TOUR s) {
+const char* stateName(TournamentMatch::STATE_TOUR s) {
     switch (s) {
-        case TournamentManagerUI::STATE_TOUR::NONE:
+        case TournamentMatch::STATE_TOUR::NONE:
             return "NONE";
-        case TournamentManagerUI::STATE_TOUR::PROSS:
+        case TournamentMatch::STATE_TOUR::PROSS:
             return "PROSS";
-        case TournamentManagerUI::STATE_TOUR::WIN:
+        case TournamentMatch::STATE_TOUR::WIN:
             return "WIN";
-        case TournamentManagerUI::STATE_TOUR::FAIL:
+        case TournamentMatch::STATE_TOUR::FAIL:
             return "FAIL";
     }
     return "?";
 }
 void refreshWallet() {
-    if (TopMenu* top = TopMenu::Instance()) {
+    if (TopBar* top = ScreenLink<TopBar>::get()) {
         top->setCoin();
         top->setGem();
     }
@@ -463,8 +464,8 @@ void RootManager::SetWinGame(bool isWin, int star, bool x2Reward, int /*timeResu
     switch (mode) {
         case DataUtils::TYPE_MODE::TOURMENT: {
             DataUtils::isWinMatchTournamment = isWin;
-            auto& state = TournamentManagerUI::match_state.get();
-            if (state == TournamentManagerUI::STATE_TOUR::NONE) state = TournamentManagerUI::STATE_TOUR::PROSS;
+            auto& state = TournamentMatch::match_state.get();
+            if (state == TournamentMatch::STATE_TOUR::NONE) state = TournamentMatch::STATE_TOUR::PROSS;
             plat::Log::info("MATCH_STATE : ", stateName(state));
             plat::Log::info("COUNT: NENENE :", isWin);
             break;
@@ -605,10 +606,10 @@ int counterOf(Quest kind) { return Utils::GetDataInt(RootManager::kQuestCounterK
 bool isClaimed(Quest kind) { return Utils::isHashkeyData(questTypeName(kind), RootManager::kClaimedChild); }
 
 void lightQuest() {
-    if (NotifilecationUI* ui = NotifilecationUI::Instance()) ui->NotifilecationQuest(true);
+    if (HomeBadges* ui = ScreenLink<HomeBadges>::get()) ui->NotifilecationQuest(true);
 }
 void lightAchievement() {
-    if (NotifilecationUI* ui = NotifilecationUI::Instance()) ui->NotifilecationAchivement(true);
+    if (HomeBadges* ui = ScreenLink<HomeBadges>::get()) ui->NotifilecationAchivement(true);
 }
 }  // namespace
 
@@ -694,7 +695,7 @@ void RootManager::ClearQuestComplete() {
 }
 
 void RootManager::NotificationChecked() {
-    NotifilecationUI* ui = NotifilecationUI::Instance();
+    HomeBadges* ui = ScreenLink<HomeBadges>::get();
     if (!ui) return;
     ui->NotifilecationQuest(false);
     ResetQuest();
@@ -732,5 +733,5 @@ void RootManager::NotificationChecked() {
                           !Utils::GetDataBool("KEY_GRAVENDOR_TABFREE_CLAIM_DAILY001_3");
     if (Utils::GetDataInt("KEY_GRAVENDOR_TABFREE_CLAIM_GEMS001") < 3 || dealLeft) ui->NotifilecationShop(true);
 
-    ui->NotifilecationHero(Utils::GetBool(NotifilecationUI::kHeroKey, false));
+    ui->NotifilecationHero(Utils::GetBool(HomeBadges::kHeroKey, false));
 }

@@ -11,12 +11,12 @@
 
 #include "core/CharacterState.h"
 #include "core/IndexInformation.h"
+#include "core/QuestEmpty.h"
 #include "core/Singleton.h"
 #include "core/TournameDatabase.h"
 #include "platform/assets/AssetRef.h"
 #include "platform/core/Ref.h"
 #include "platform/time/Routine.h"
-#include "rewards/QuestEmpty.h"
 
 class Charactor;
 class DataStory;

@@ -19,7 +19,7 @@ public:
         std::vector<LayerBackground> layers;
     };
 
-    // Reads a backgrounds file. A broken file throws std::runtime_error naming the file, the
+    // Reads a backgrounds file. A broken file throws plat::DataError naming the file, the
     // background and the member.
     static BackgroundCatalogue load(const std::string& path);
     static BackgroundCatalogue parse(const nlohmann::json& doc, const std::string& fileName);

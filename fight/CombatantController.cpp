@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "core/AudioManager.h"
+#include "core/IndexInformation.h"
+#include "core/RatioInformation.h"
 #include "core/Utils.h"
 #include "fight/AnimatorBoolName.h"
 #include "fight/GeneralIndex.h"
@@ -17,6 +19,29 @@
 #include "platform/tween/Tweens.h"
 
 namespace Base {
+
+void CombatantController::takeStats(const IndexInformation& index, const RatioInformation& ratio, float hpFactor) {
+    _maxHp = index.maxHp * hpFactor;
+    _maxMp = index.maxMp;
+    _criticalPercent = index.criticalPercent;
+    _skill1Mp = ratio.skill1Mp;
+    _teleportMp = ratio.teleportMp;
+    _skill2Mp = ratio.skill2Mp;
+    _skill3Mp = ratio.skill3Mp;
+}
+
+void CombatantController::rampWalkSpeed(float dt) {
+    const float cap = _moveState == MoveState::BACK ? GeneralIndex::_speed * 0.5f : GeneralIndex::_speed;
+    if (_currentSpeed < cap)
+        _currentSpeed += 10.f * dt;
+    else
+        _currentSpeed = cap;
+}
+
+void CombatantController::rampChargeSpeed(float dt) {
+    if (_speedBuff < GeneralIndex::_maxSpeedBuff) _speedBuff += 100.f * dt;
+    _speedBuff = std::min(_speedBuff, GeneralIndex::_maxSpeedBuff);
+}
 
 // --- Sides and the hub.
 

@@ -34,6 +34,9 @@ class AudioSource;
 class SkeletonGhost;
 }  // namespace plat
 
+struct IndexInformation;
+struct RatioInformation;
+
 namespace Other::PoolerManager {
 class ObjectPoolerManager;
 }
@@ -124,6 +127,14 @@ public:
     virtual float Mp() const = 0;
     virtual void Mp(float value) = 0;
 
+    // --- The inputs both sides press the same way (the player's buttons, the AI's choices).
+    void BtnBack() { BoolWalk(-1); }
+    void BtnFront() { BoolWalk(1); }
+    void BtnIdle() { BoolWalk(0); }
+    void BtnBuffExit() { BoolBuff(false); }
+    void BtnDefend() { BoolDefend(true); }
+    void BtnDefendExit() { BoolDefend(false); }
+
     // --- Animator parameters. A setter does nothing while no animator is bound; a getter
     // reads 0 then. The attack setter does not start a combo step over a hit reaction.
     float BoolWalk() const;
@@ -212,6 +223,13 @@ public:
     void Dash();
 
 protected:
+    // The registered form's stats: hit points (times hpFactor), mana, critical chance and the
+    // mana costs of its skills.
+    void takeStats(const IndexInformation& index, const RatioInformation& ratio, float hpFactor = 1.f);
+    // A walk's speed: up by 10 a second to its cap (half the walk speed backwards), then held.
+    void rampWalkSpeed(float dt);
+    // A charge's speed: up by 100 a second to the charge cap.
+    void rampChargeSpeed(float dt);
     explicit CombatantController(ClanSkill side) : side_(side) {}
 
     // The state setter's entry rules (both sides' state properties call it).

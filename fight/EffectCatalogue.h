@@ -14,7 +14,7 @@ class EffectCatalogue {
 public:
     static constexpr const char* kFileName = "effects.json";
 
-    // Reads a catalogue file. A broken file throws std::runtime_error naming the file, the
+    // Reads a catalogue file. A broken file throws plat::DataError naming the file, the
     // entry and the member.
     static EffectCatalogue load(const std::string& path);
     static EffectCatalogue parse(const nlohmann::json& doc, const std::string& fileName);

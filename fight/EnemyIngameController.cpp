@@ -88,11 +88,7 @@ void EnemyIngameController::walk(float dt) {
     if (_moveState == MoveState::IDLE) {
         _currentSpeed = 0;
     } else {
-        const float cap = _moveState == MoveState::BACK ? GeneralIndex::_speed * 0.5f : GeneralIndex::_speed;
-        if (_currentSpeed < cap)
-            _currentSpeed += 10.f * dt;
-        else
-            _currentSpeed = cap;
+        rampWalkSpeed(dt);
     }
     if (const plat::Transform* p = _player.get(); p && _currentSpeed > 0)
         moveXToward(p->position().x, _currentSpeed * dt);
@@ -112,8 +108,7 @@ void EnemyIngameController::stopCharge() {
 
 void EnemyIngameController::charge(float dt) {
     if (GetDistancePlayer() < GeneralIndex::_distanceLimit) stopCharge();
-    if (_speedBuff < GeneralIndex::_maxSpeedBuff) _speedBuff += 100.f * dt;
-    _speedBuff = std::min(_speedBuff, GeneralIndex::_maxSpeedBuff);
+    rampChargeSpeed(dt);
     const float m = Mp();
     if (m < _targetMp) Mp(m + _speedBuff * dt);
     const float now = Mp();

@@ -82,13 +82,7 @@ public:
     void Skill3();
     void Teleport();
     void Active();
-    void BtnBack() { BoolWalk(-1); }
-    void BtnFront() { BoolWalk(1); }
-    void BtnIdle() { BoolWalk(0); }
     void BtnBuff();
-    void BtnBuffExit() { BoolBuff(false); }
-    void BtnDefend() { BoolDefend(true); }
-    void BtnDefendExit() { BoolDefend(false); }
 
     // --- Actions.
     void BtnJump();

@@ -22,13 +22,7 @@ void EnemyIngameController::SetEnemy(IndexInformation indexInformation, RatioInf
     if (h) h->SetEnemyAwaken(setTransformState == TranformState::TranformNewMode);
 
     const float previousHp = _currentHp, previousMaxHp = _maxHp;
-    _maxHp = indexInformation.maxHp;
-    _maxMp = indexInformation.maxMp;
-    _criticalPercent = indexInformation.criticalPercent;
-    _skill1Mp = ratioInformation.skill1Mp;
-    _teleportMp = ratioInformation.teleportMp;
-    _skill2Mp = ratioInformation.skill2Mp;
-    _skill3Mp = ratioInformation.skill3Mp;
+    takeStats(indexInformation, ratioInformation);
 
     const bool firstSetUp = !_animator;
     const bool teamChange = !firstSetUp && h && h->IsChangeEnemy;

@@ -6,7 +6,7 @@
 // engine.
 #include <string_view>
 
-#include "rewards/QuestEmpty.h"
+#include "core/QuestEmpty.h"
 
 struct StoryEmpty;
 

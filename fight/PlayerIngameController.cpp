@@ -105,11 +105,7 @@ void PlayerIngameController::PlayerUpdate() {
 }
 
 void PlayerIngameController::walk(float dt) {
-    const float cap = _moveState == MoveState::BACK ? GeneralIndex::_speed * 0.5f : GeneralIndex::_speed;
-    if (_currentSpeed < cap)
-        _currentSpeed += 10.f * dt;
-    else
-        _currentSpeed = cap;
+    rampWalkSpeed(dt);
     const plat::Transform* t = self();
     if (!t) return;
     const float x = t->position().x;
@@ -126,8 +122,7 @@ void PlayerIngameController::charge(float dt) {
     if (isTutorial()) {
         _speedBuff = 300.f;
     } else {
-        if (_speedBuff < GeneralIndex::_maxSpeedBuff) _speedBuff += 100.f * dt;
-        _speedBuff = std::min(_speedBuff, GeneralIndex::_maxSpeedBuff);
+        rampChargeSpeed(dt);
     }
     if (_currentMp < _maxMp) Mp(_currentMp + _speedBuff * dt);
     if (_currentMp >= _maxMp) {

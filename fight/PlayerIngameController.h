@@ -86,12 +86,6 @@ public:
     void Skill1();
     void Skill2();
     void Skill3();
-    void BtnBack() { BoolWalk(-1); }
-    void BtnFront() { BoolWalk(1); }
-    void BtnIdle() { BoolWalk(0); }
-    void BtnBuffExit() { BoolBuff(false); }
-    void BtnDefend() { BoolDefend(true); }
-    void BtnDefendExit() { BoolDefend(false); }
     void WarningEnoughMana();
     void WarningFullMana();
 

@@ -34,15 +34,6 @@ void PlayerIngameController::SetPlayer(IndexInformation indexInformation, RatioI
     }
 
     const float previousHp = _currentHp, previousMaxHp = _maxHp;
-    auto takeStats = [&](float hpFactor) {
-        _maxHp = indexInformation.maxHp * hpFactor;
-        _maxMp = indexInformation.maxMp;
-        _criticalPercent = indexInformation.criticalPercent;
-        _skill1Mp = ratioInformation.skill1Mp;
-        _teleportMp = ratioInformation.teleportMp;
-        _skill2Mp = ratioInformation.skill2Mp;
-        _skill3Mp = ratioInformation.skill3Mp;
-    };
 
     const bool firstSetUp = !_animator;
     const bool teamChange = !firstSetUp && h && h->IsChangeHero;
@@ -51,7 +42,7 @@ void PlayerIngameController::SetPlayer(IndexInformation indexInformation, RatioI
     if (firstSetUp) {
         const bool boostHp = h && h->isFight30HP;
         if (boostHp) h->isFight30HP = false;
-        takeStats(boostHp ? 1.3f : 1.f);
+        takeStats(indexInformation, ratioInformation, boostHp ? 1.3f : 1.f);
         if (h && h->isTutorial) {
             Mp(200.f);
         } else if (h && h->IsFightFullPower) {
@@ -66,7 +57,7 @@ void PlayerIngameController::SetPlayer(IndexInformation indexInformation, RatioI
     } else {
         if (teamChange) {
             h->IsChangeHero = false;
-            takeStats(1.f);
+            takeStats(indexInformation, ratioInformation);
             Mp(_maxMp * 0.5f);
             Hp(_maxHp);
             if (playerTransform) {
@@ -80,7 +71,7 @@ void PlayerIngameController::SetPlayer(IndexInformation indexInformation, RatioI
             entranceTarget = std::fabs(end - x0) >= 1.f ? (x0 > xe ? x0 + 1.f : x0 - 1.f) : end;
         } else if (revival) {
             h->IsRevival(false);
-            takeStats(1.f);
+            takeStats(indexInformation, ratioInformation);
             Hp(_maxHp * 0.3f);
             Mp(h->currentMpPlayer);
             if (playerTransform)
@@ -88,7 +79,7 @@ void PlayerIngameController::SetPlayer(IndexInformation indexInformation, RatioI
                     {h->changeHeroPosition.x, h->changeHeroPosition.y, playerTransform->position().z});
         } else {
             // An awakening keeps the filled fraction of the hit-point bar.
-            takeStats(1.f);
+            takeStats(indexInformation, ratioInformation);
             Mp(0);
             Hp(previousMaxHp > 0 ? previousHp / previousMaxHp * _maxHp : _maxHp);
         }

@@ -188,11 +188,20 @@ void TutorialController::CaptionAt(plat::Vector3 at) {
 }
 
 void TutorialController::KeepCaptionInside() {
-    // The caption sits above the hand; near a screen edge it moves in, so no word is cut.
+    // The caption sits above the hand. Where that would lay it over the bars and names at the
+    // top (the transform control stands high), it sits left of the hand instead; near a screen
+    // edge it moves in, so no word is cut.
     plat::RectTransform* frame = handTitle.get();
     if (!frame) return;
     constexpr float kHalfW = 960 - 12, kHalfH = 540 - 12;
-    const auto r = frame->worldRect();
+    constexpr float kHudBottom = 300, kGap = 12;
+    auto r = frame->worldRect();
+    if (r.y + r.height > kHudBottom) {
+        const plat::GameObject* h = hand.get();
+        const float handHalfW = h && h->rectTransform() ? h->rectTransform()->worldRect().width / 2 : 0;
+        frame->setLocalPosition({-(handHalfW + kGap + r.width / 2), 0, 0});
+        r = frame->worldRect();
+    }
     float dx = 0, dy = 0;
     if (r.x < -kHalfW) dx = -kHalfW - r.x;
     if (r.x + r.width > kHalfW) dx = kHalfW - (r.x + r.width);

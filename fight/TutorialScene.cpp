@@ -137,7 +137,9 @@ void TutorialScene::Build() {
     auto& content = node("txt_content", box, {0, 22}, {1180, 116})->addComponent<plat::ui::Text>("");
     content.setRaycastTarget(false);
     c.content = &content;
-    plat::LocalizedLabel& more = DialogLayout::label(box, "txt_continue", {0, -62}, "TAPTOCONTINUE", {600, 40});
+    // The cue stands at the box's right, clear of the pointing hand that rests on the box's middle
+    // while the first lines type.
+    plat::LocalizedLabel& more = DialogLayout::label(box, "txt_continue", {400, -62}, "TAPTOCONTINUE", {360, 40});
     more.gameObject().getComponent<plat::ui::Text>()->setRaycastTarget(false);
 
     plat::GameObject* hand = node("Hand", ui, {100, 100}, {160, 160});

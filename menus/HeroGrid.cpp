@@ -287,8 +287,7 @@ HeroGrid& HeroGrid::Build(plat::GameObject& root, const plat::Template* rowTempl
 
     // The grid on the right, under its heading.
     // The heading sits between the top bar and the grid.
-    grid.txt_Unlock = &DialogLayout::label(&root, "txt_Unlock", {300, 395}, "TITLECHOOSECHARACTER");
-    grid.txt_Unlock->gameObject().rectTransform()->setSizeDelta({720, 48});
+    grid.txt_Unlock = &DialogLayout::label(&root, "txt_Unlock", {300, 395}, "TITLECHOOSECHARACTER", {720, 48});
     plat::GameObject* viewport = plat::GameObject::createUI("vScroller", &root);
     viewport->rectTransform()->setAnchoredPosition({300, 20});
     viewport->rectTransform()->setSizeDelta({720, 5 * rowHeight});

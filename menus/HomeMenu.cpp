@@ -4,6 +4,7 @@
 #include "core/DataUtils.h"
 #include "core/MessengeDialog.h"
 #include "core/RootManager.h"
+#include "core/ScreenLink.h"
 #include "core/Utils.h"
 #include "menus/HeroesManager.h"
 #include "menus/HeroesSelectedManager.h"
@@ -77,6 +78,7 @@ void HomeMenu::onEnable() {
     if (RootManager* root =
             RootManager::Require("HomeMenu: no RootManager; the loading scene builds it before the home scene"))
         root->mHomeMenu = this;
+    ScreenLink<HomeOffers>::set(this);
     MessengeDialog::hideHeroPick = [self = plat::Ref<HomeMenu>(this)] {
         if (!self || !self->modeManagerUI) return;
         if (HeroesSelectedManager* pick = self->modeManagerUI->heroesSelectedManager.get())
@@ -86,6 +88,7 @@ void HomeMenu::onEnable() {
 
 void HomeMenu::onDisable() {
     if (RootManager* root = RootManager::Instance(); root && root->mHomeMenu == this) root->mHomeMenu = nullptr;
+    ScreenLink<HomeOffers>::clear(this);
     MessengeDialog::hideHeroPick = {};
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/DataUtils.h"
+#include "core/HomeOffers.h"
 #include "menus/AbstractBehaviour.h"
 #include "platform/core/Ref.h"
-#include "rewards/LocalPriceInapp.h"
 
 class DailyRewardDialog;
 class ExitGameDialog;
@@ -27,7 +27,7 @@ class CanvasGroup;
 }  // namespace ui
 }  // namespace plat
 
-class HomeMenu : public AbstractBehaviour {
+class HomeMenu : public AbstractBehaviour, public HomeOffers {
 public:
     static constexpr const char* kTag = "HOME_MENU";
     // Storage keys of the home screen.
@@ -73,9 +73,9 @@ public:
     // Hides the first offer of that pack; nothing without one.
     // Opens the pack offer dialog on that pack; taking it refreshes the home offers.
     void BuyPackage(LocalPriceInapp::KEY_INAPP pack);
-    void HidePackage(LocalPriceInapp::KEY_INAPP typeInapp);
+    void HidePackage(LocalPriceInapp::KEY_INAPP typeInapp) override;
     // Hides every pack offer, the gift button stops taking taps and its dot goes.
-    void HidePackageHome();
+    void HidePackageHome() override;
     // The remove-ads button and its dot follow whether ad removal is owned.
     void UpdateRemoveAds();
 

@@ -5,6 +5,7 @@
 
 #include "core/DialogLayout.h"
 #include "core/ExitGameDialog.h"
+#include "core/LocalPriceInapp.h"
 #include "menus/HomeMenu.h"
 #include "menus/ModeManagerUI.h"
 #include "menus/ReloadUtils.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "rewards/DailyRewardDialog.h"
-#include "rewards/LocalPriceInapp.h"
 #include "rewards/NotifilecationUI.h"
 #include "rewards/ShopDatabase.h"
 #include "services/MarketingOrder.h"

@@ -9,7 +9,9 @@
 #include "core/DataUtils.h"
 #include "core/DialogLayout.h"
 #include "core/DialogManager.h"
+#include "core/MessengeDialog.h"
 #include "core/RootManager.h"
+#include "core/ScreenLink.h"
 #include "menus/HeroesManager.h"
 #include "menus/HomeMenu.h"
 #include "menus/ModeManagerUI.h"
@@ -47,6 +49,7 @@ void click() {
 }  // namespace
 
 void TopMenu::Init() {
+    ScreenLink<TopBar>::set(this);
     if (!canvasGroup) canvasGroup = gameObject().getComponent<plat::ui::CanvasGroup>();
 }
 
@@ -78,7 +81,8 @@ void TopMenu::onStart() {
             if (SettingDialog* settings = SettingDialog::Instance()) settings->Show();
         });
     showBack(false);
-    if (DialogManager* manager = DialogManager::Instance())
+    if (DialogManager* manager =
+            DialogManager::Require("TopMenu: no DialogManager; the loading scene builds it before the top bar starts"))
         closedListener_ = manager->closed.connect([self] {
             if (TopMenu* t = self.get()) t->DialogClosed();
         });
@@ -275,6 +279,23 @@ void TopMenu::ShopTo(int toTabCoin) {
     if (!shop) return;
     shop->setTab(toTabCoin);
     if (!shop->gameObject().activeSelf()) shop->Show();
+}
+
+void TopMenu::OpenHeroList() {
+    SetDialog(HeroesManager::Instance(), key_ChangHero, DataUtils::TypeBack::DIALOG);
+    if (HeroesManager* heroes = HeroesManager::Instance()) heroes->Show();
+}
+
+void TopMenu::OpenShopTab(int tab, bool overHeroPick) {
+    if (overHeroPick) {
+        // The hero pick screen is left behind, hidden: the back button brings the hero list back.
+        if (const std::function<void()>& hide = MessengeDialog::hideHeroPick.get()) hide();
+        idBackWhenHerosPush = INDE_SHOP_BACK_TO_SPIN;
+        SetDialog(HeroesManager::Instance(), key_SPIN, DataUtils::TypeBack::DIALOG);
+    } else {
+        idBackWhenHerosPush = -1;
+    }
+    ShopTo(tab);
 }
 
 bool TopMenu::isClearDialog() const {

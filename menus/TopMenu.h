@@ -11,6 +11,7 @@
 #include "core/DataUtils.h"
 #include "core/Dialog.h"
 #include "core/Singleton.h"
+#include "core/TopBar.h"
 #include "platform/core/Ref.h"
 
 class HomeMenu;
@@ -26,7 +27,7 @@ class Text;
 }  // namespace ui
 }  // namespace plat
 
-class TopMenu : public Singleton<TopMenu> {
+class TopMenu : public Singleton<TopMenu>, public TopBar {
 public:
     // Title keys of the screens, each shown through its localisation term (GetitleShow).
     static inline const std::string key_select = "SELECT MODE";
@@ -84,16 +85,20 @@ public:
     void Show();
     void Hide();
     bool isShown() const;
-    void setCoin();
-    void setGem();
+    void setCoin() override;
+    void setGem() override;
     void SetAbstractBehaviour(HomeMenu* home, ModeManagerUI* modeManager, int whenBack);
     void SetDialog(Dialog<>* dialog, const std::string& titleTop, DataUtils::TypeBack tpBack);
     void setTitleTournament(const std::string& tile, bool showBack);
     // The home look (unless a mode screen is up), then the home red dots are recomputed.
-    void ToHome();
+    void ToHome() override;
     // Opens the shop on a tab (0 packs, 1 coins, 2 gems, 3 free rewards) unless the shop is
     // open on that tab already.
     void ShopTo(int toTabCoin);
+    // The message box's jumps (TopBar): the hero collection, titled "Heros"; a shop tab, over
+    // the hero pick screen hiding it so that back brings the collection back.
+    void OpenHeroList() override;
+    void OpenShopTab(int tab, bool overHeroPick) override;
     // One step back.
     void BackTo();
     // A stacked dialog was closed: the bar takes the look of what is under it (the dialog

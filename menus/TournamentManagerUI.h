@@ -9,6 +9,7 @@
 
 #include "core/CharacterState.h"
 #include "core/TournamentEmpty.h"
+#include "core/TournamentMatch.h"
 #include "platform/app/Statics.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -26,13 +27,9 @@ class Button;
 }
 }  // namespace plat
 
-class TournamentManagerUI : public plat::Behaviour {
+// STATE_TOUR, JustFighting and match_state come from TournamentMatch (the game root shares them).
+class TournamentManagerUI : public plat::Behaviour, public TournamentMatch {
 public:
-    enum class STATE_TOUR { NONE = 0, PROSS = 1, WIN = 2, FAIL = 3 };
-
-    // True from the launch of a tournament fight until the bracket has taken its result.
-    static inline plat::ProcessStatic<bool> JustFighting{false};
-    static inline plat::ProcessStatic<STATE_TOUR> match_state{STATE_TOUR::NONE};
     // The bracket shows a lost tournament: leaving it through the top bar drops the saved one.
     static inline plat::ProcessStatic<bool> isFailedTournament{false};
 

@@ -15,7 +15,7 @@ public:
     std::vector<DailyObject> dailyObjects;
 
     // Reads and checks the file (at most 14 days, known kinds and heroes, amounts above 0 on
-    // coin and gem days); throws std::runtime_error naming the file, the entry and the member.
+    // coin and gem days); throws plat::DataError naming the file, the entry and the member.
     static std::shared_ptr<DailyDatabase> load(const std::string& path);
     // The table of this process, read from the content folder on first use.
     static std::shared_ptr<DailyDatabase> current();

@@ -4,6 +4,7 @@
 #include "core/DataUtils.h"
 #include "core/DialogLayout.h"
 #include "core/DialogManager.h"
+#include "core/QuestEmpty.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "menus/HomeMenu.h"
@@ -17,7 +18,6 @@
 #include "rewards/DailyEmpty.h"
 #include "rewards/FortuneWheelManager.h"
 #include "rewards/NotifilecationUI.h"
-#include "rewards/QuestEmpty.h"
 #include "rewards/ResutlsDialog.h"
 
 namespace {

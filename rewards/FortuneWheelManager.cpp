@@ -218,9 +218,8 @@ void FortuneWheelManager::Build(plat::GameObject& root) {
         DialogLayout::panel(art, "icon", sector.coins > 0 ? "icon_coin" : "icon_gem", {64, 64})
             ->rectTransform()
             ->setAnchoredPosition({0, 18});
-        plat::ui::Text& amount = DialogLayout::text(art, "txt_value", {0, -36},
-                                                    std::to_string(sector.coins > 0 ? sector.coins : sector.gems));
-        amount.gameObject().rectTransform()->setSizeDelta({110, 40});
+        DialogLayout::text(art, "txt_value", {0, -36}, std::to_string(sector.coins > 0 ? sector.coins : sector.gems),
+                           {110, 40});
     }
     DialogLayout::panel(&root, "Pointer", "spin_pointer", {70, 90})->rectTransform()->setAnchoredPosition({0, 300});
     wheel.spinSound = &root.addComponent<plat::AudioSource>();

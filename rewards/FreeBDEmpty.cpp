@@ -21,8 +21,7 @@ FreeBDEmpty& FreeBDEmpty::Build(plat::GameObject& parent, const std::string& nam
     line->rectTransform()->setAnchoredPosition({x, y});
     line->rectTransform()->setSizeDelta({300, 60});
     auto& status = line->addComponent<FreeBDEmpty>();
-    plat::ui::Text& text = DialogLayout::text(line, "txt_status", {-30, 0});
-    text.gameObject().rectTransform()->setSizeDelta({220, 56});
+    plat::ui::Text& text = DialogLayout::text(line, "txt_status", {-30, 0}, {}, {220, 56});
     status.txt_status = &text;
     plat::GameObject* icon = plat::GameObject::createUI("avatar", line);
     icon->rectTransform()->setAnchoredPosition({110, 0});

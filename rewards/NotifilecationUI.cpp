@@ -1,5 +1,6 @@
 #include "rewards/NotifilecationUI.h"
 
+#include "core/ScreenLink.h"
 #include "core/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -21,6 +22,7 @@ void clickable(const plat::Ref<plat::ui::Button>& button, bool on) {
 
 void NotifilecationUI::onCreate() {
     instance_ = plat::Ref<NotifilecationUI>(this);
+    ScreenLink<HomeBadges>::set(this);
     InitNotifilecation();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The home screen's red dots. It only shows and hides them (the gift and remove-ads dots also
 // switch their buttons); the game root's red-dot check, its counters and the reward screens
-// decide. The heroes dot is also stored, so it survives a restart.
+// decide (through HomeBadges). The heroes dot is also stored, so it survives a restart.
+#include "core/HomeBadges.h"
 #include "platform/app/Statics.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -10,10 +11,8 @@ namespace plat::ui {
 class Button;
 }
 
-class NotifilecationUI : public plat::Behaviour {
+class NotifilecationUI : public plat::Behaviour, public HomeBadges {
 public:
-    static constexpr const char* kHeroKey = "KEY_NOTIFILECATION_HERO";
-
     // The badge UI of the current home scene (reads null once that scene is gone).
     static NotifilecationUI* Instance() { return instance_.get().get(); }
 
@@ -32,9 +31,9 @@ public:
     // clickable) unless the gift hero was claimed or ad removal is owned. The stored heroes
     // dot is left as it is.
     void InitNotifilecation();
-    void NotifilecationAchivement(bool isShow);
-    void NotifilecationQuest(bool isShow);
-    void NotifilecationShop(bool isShow);
+    void NotifilecationAchivement(bool isShow) override;
+    void NotifilecationQuest(bool isShow) override;
+    void NotifilecationShop(bool isShow) override;
     void NotifilecationSpin(bool isShow);
     void NotifilecationWatchVideo(bool isShow);
     // Also makes the gift button clickable or not.
@@ -42,7 +41,7 @@ public:
     // Also makes the remove-ads button clickable or not.
     void NotifilecationRemoveAds(bool isShow);
     // Also stores isShow under KEY_NOTIFILECATION_HERO.
-    void NotifilecationHero(bool isShow);
+    void NotifilecationHero(bool isShow) override;
 
     bool isQuestShown() const;
     bool isAchivementShown() const;

@@ -131,8 +131,7 @@ void PackDialog::Build(plat::GameObject& root) {
     sale->addComponent<plat::ui::Image>("badge_sale");
     dialog._RootSale = sale;
     // The percentage keeps inside the round badge.
-    dialog.txt_saleOf = &DialogLayout::label(sale, "txt_saleOf", {0, 0}, "SALEOF");
-    dialog.txt_saleOf->gameObject().rectTransform()->setSizeDelta({88, 50});
+    dialog.txt_saleOf = &DialogLayout::label(sale, "txt_saleOf", {0, 0}, "SALEOF", {88, 50});
     dialog.btn_claim = &DialogLayout::button(panel, "btn_claim", {0, -380}, "TAKEPACK");
     dialog.btn_close = &DialogLayout::button(panel, "btn_close", {820, 420}, "CLOSE", {140, 110});
     dialog.btn_next = &DialogLayout::button(panel, "btn_next", {700, 120}, "NEXT", {140, 110});

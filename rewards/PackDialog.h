@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Dialog.h"
+#include "core/LocalPriceInapp.h"
 #include "platform/core/Ref.h"
-#include "rewards/LocalPriceInapp.h"
 #include "rewards/ShopDatabase.h"
 
 namespace plat {

@@ -4,7 +4,7 @@
 // paid and what is recorded by one grant are saved together.
 #include <string>
 
-#include "rewards/LocalPriceInapp.h"
+#include "core/LocalPriceInapp.h"
 
 class PackGrants {
 public:

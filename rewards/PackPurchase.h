@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "rewards/LocalPriceInapp.h"
+#include "core/LocalPriceInapp.h"
 
 class PackPurchase {
 public:

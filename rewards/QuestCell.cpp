@@ -1,12 +1,12 @@
 #include "rewards/QuestCell.h"
 
+#include "core/QuestEmpty.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "platform/core/GameObject.h"
 #include "platform/loc/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "rewards/IClickedButtonListerner.h"
-#include "rewards/QuestEmpty.h"
 
 namespace {
 constexpr float kRowWidth = 1500;

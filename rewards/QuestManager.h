@@ -9,10 +9,10 @@
 
 #include "core/DataUtils.h"
 #include "core/Dialog.h"
+#include "core/QuestEmpty.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/ScrollListDelegate.h"
 #include "rewards/IClickedButtonListerner.h"
-#include "rewards/QuestEmpty.h"
 
 class HomeMenu;
 class QuestData;

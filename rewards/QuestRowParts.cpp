@@ -1,6 +1,7 @@
 #include "rewards/QuestRowParts.h"
 
 #include "core/DialogLayout.h"
+#include "core/QuestEmpty.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "platform/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "rewards/QuestEmpty.h"
 
 namespace {
 

@@ -248,8 +248,7 @@ void RewardSpinToTime::Build(plat::GameObject& root) {
         avatar->rectTransform()->setAnchoredPosition({0, 25});
         avatar->setActive(false);
         panel.slotAvatars.emplace_back(avatar->getComponent<plat::ui::Image>());
-        plat::ui::Text& t = DialogLayout::text(cell, "txt_value", {0, -65}, "");
-        t.gameObject().rectTransform()->setSizeDelta({230, 44});
+        plat::ui::Text& t = DialogLayout::text(cell, "txt_value", {0, -65}, "", {230, 44});
         panel.slotTexts.emplace_back(&t);
     }
     plat::Ref<RewardSpinToTime> self(&panel);

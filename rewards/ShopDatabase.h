@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rewards/LocalPriceInapp.h"
+#include "core/LocalPriceInapp.h"
 
 struct ShopEmpties {
     LocalPriceInapp::KEY_INAPP type_inap = LocalPriceInapp::KEY_INAPP::NODE;
@@ -32,7 +32,7 @@ public:
     static constexpr std::string_view kFile = "packs.json";
 
     // Reads and checks a pack table (known pack names, every member a text but valueSale, a
-    // number, -1 when absent; record 2 the all-heroes pack); throws std::runtime_error naming
+    // number, -1 when absent; record 2 the all-heroes pack); throws plat::DataError naming
     // the file, the entry and the member at fault.
     static ShopDatabase load(const std::string& path);
     // The game's pack records, read from the content folder on first use.

@@ -10,6 +10,7 @@
 #include "core/IndexInformation.h"
 #include "core/MessengeDialog.h"
 #include "core/RootManager.h"
+#include "core/ScreenLink.h"
 #include "core/Utils.h"
 #include "menus/TopMenu.h"
 #include "platform/app/Clock.h"
@@ -184,6 +185,11 @@ void ShopManager::CheckedNotifilecation() {
         if (NotifilecationUI* badges = NotifilecationUI::Instance()) badges->NotifilecationShop(true);
 }
 
+void ShopManager::onCreate() {
+    Dialog<ShopManager>::onCreate();
+    if (Instance() == this) ScreenLink<ShopOffers>::set(this);
+}
+
 void ShopManager::InitBuyShop(Pack typeInapp) { PackGrants::Grant(typeInapp, PackGrants::Road::ShopCell); }
 
 void ShopManager::BuyPack(Pack typeInapp) {
@@ -311,9 +317,8 @@ void ShopManager::ClaimDailyDeals(int id) {
             }
             after();
         } else {
-            // Already in the shop: the coin tab, and a message that does not offer the shop.
             setTab(TAB_COIN);
-            message("NOTENOUGHCOIN");
+            message("NOTCOIN");
         }
     }
 }
@@ -417,9 +422,9 @@ void ShopManager::dayEnd() {
 void ShopManager::tick() {
     if (!gameObject().activeInHierarchy()) return;
     const plat::DateTime now = plat::Clock::now();
-    // The day countdown runs to the next local midnight: at 23:59:59 one second is left, and
-    // the day's end is handled once, on the first frame of the new day.
-    if (countdownDay_ >= 0 && now.day() != countdownDay_) {
+    // The day countdown runs to the next local midnight: at 23:59:59 one second is left, at
+    // midnight it reads 0:00:00, and the day's end is handled once, a second later.
+    if (countdownDay_ >= 0 && now.day() != countdownDay_ && now.totalSeconds() - now.date().totalSeconds() >= 1) {
         countdownDay_ = now.day();
         dayEnd();
     }

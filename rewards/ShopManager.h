@@ -11,8 +11,9 @@
 
 #include "core/CharacterState.h"
 #include "core/Dialog.h"
+#include "core/LocalPriceInapp.h"
+#include "core/ShopOffers.h"
 #include "platform/core/Ref.h"
-#include "rewards/LocalPriceInapp.h"
 
 namespace plat {
 class RectTransform;
@@ -26,7 +27,7 @@ class CustomItem;
 class FreeShopEmty;
 class TabShopButton;
 
-class ShopManager : public Dialog<ShopManager> {
+class ShopManager : public Dialog<ShopManager>, public ShopOffers {
 public:
     using Pack = LocalPriceInapp::KEY_INAPP;
     static constexpr int TAB_PACKAGE = 0;
@@ -82,7 +83,7 @@ public:
 
     // Shows one tab and its page; an id outside 0 to 3 shows none.
     void setTab(int tab);
-    void SetPackageHide(Pack keyPackage, bool isShow);
+    void SetPackageHide(Pack keyPackage, bool isShow) override;
     void LoadPackage();
     void HideAllPackage() { LoadPackage(); }
     void CheckedNotifilecation();
@@ -118,6 +119,10 @@ public:
     static void Build(plat::GameObject& root);
 
     void update() override { tick(); }
+
+protected:
+    // Registers the shop as the game root's ShopOffers.
+    void onCreate() override;
 
 private:
     void claimFree(bool isGems);

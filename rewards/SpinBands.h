@@ -41,8 +41,7 @@ public:
 
     // Reads and checks the file (eight sectors at rising angles from 0 to below 360, each paying
     // coins or gems, the last one the hero sector; eight bands each, min < max; known hero
-    // names); throws
-    // std::runtime_error naming the file, the entry and the member at fault.
+    // names); throws plat::DataError naming the file, the entry and the member at fault.
     static std::shared_ptr<SpinBands> load(const std::string& path);
     // The table of this process, read from the content folder on first use.
     static std::shared_ptr<SpinBands> current();

@@ -363,7 +363,7 @@ void SpinManager::Build(plat::GameObject& root) {
         ->rectTransform()
         ->setAnchoredPosition({190, 250});
     // Clear of the close button on its right.
-    DialogLayout::text(panel, "txt_nameCharacter", {480, 250}).gameObject().rectTransform()->setSizeDelta({440, 90});
+    DialogLayout::text(panel, "txt_nameCharacter", {480, 250}, {}, {440, 90});
     DialogLayout::button(panel, "btn_free", {500, 100}, "FREE");
     DialogLayout::button(panel, "btn_watchvideo", {500, -30}, "SPINVIDEO");
     DialogLayout::button(panel, "btn_spintoget", {500, -160}, "SPINTEN");

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/app/Application.h"
 #include "platform/app/Statics.h"
+#include "platform/data/DataError.h"
 #include "platform/data/Json.h"
 #include "skills/CombatantMap.h"
 
@@ -26,8 +26,15 @@ std::shared_ptr<const nlohmann::json> read(const std::string& relative) {
 void overlay(nlohmann::json& clips, const nlohmann::json& from, const std::string& file) {
     const auto it = from.find("clips");
     if (it == from.end() || !it->is_object())
-        throw std::runtime_error(file + ": 'clips' must be an object of clips by name");
+        throw plat::DataError(file, "", "clips", "must be an object of clips by name");
     for (auto c = it->begin(); c != it->end(); ++c) clips[c.key()] = c.value();
+}
+
+// The engine's controller reader reports "<source>: <entry>: <problem>"; thrown as the loaders'
+// DataError with the same text.
+[[noreturn]] void failLoad(const std::string& source, const std::string& error) {
+    const std::string prefix = source + ": ";
+    throw plat::DataError(source, "", "", error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error);
 }
 
 }  // namespace
@@ -53,12 +60,11 @@ void CombatantClips::check(const std::vector<std::string>& scripts) {
     overlay(clips, *read(kShared), kShared);
     std::string error;
     const std::filesystem::path folder = std::filesystem::path(plat::Application::contentPath());
-    if (!plat::AnimatorController::parse(base, (folder / kController).string() + " + " + (folder / kShared).string(),
-                                         &error))
-        throw std::runtime_error(error);
+    const std::string baseSource = (folder / kController).string() + " + " + (folder / kShared).string();
+    if (!plat::AnimatorController::parse(base, baseSource, &error)) failLoad(baseSource, error);
     auto checkOwn = [&](const std::string& relative) {
         const std::string file = (folder / relative).string();
-        if (!plat::AnimatorController::checkClips(*read(relative), file, &error)) throw std::runtime_error(error);
+        if (!plat::AnimatorController::checkClips(*read(relative), file, &error)) failLoad(file, error);
     };
     for (const std::string& script : scripts) checkOwn(scriptClipsPath(script));
     // The clip files of scripts no combatant fights with yet are whole too, for their turn.
@@ -77,7 +83,7 @@ std::shared_ptr<const plat::AnimatorController> CombatantClips::controllerFor(st
     const std::string source = std::string(kController) + " + " + scriptClipsPath(script);
     std::string error;
     auto controller = plat::AnimatorController::parse(document(script), source, &error);
-    if (!controller) throw std::runtime_error(error);
+    if (!controller) failLoad(source, error);
     cache.emplace(std::string(script), controller);
     return controller;
 }

@@ -322,6 +322,11 @@ def heroes_table():
     return {"indexInformation": records}
 
 
+# The campaign's first fight is a new player's first fight with their own hero, straight after
+# the tutorial: its scout has less attack and fewer hit points than the chapter's other creeps.
+FIRST_FIGHTS = {1: (15, 140)}
+
+
 def story_table(names):
     rows = []
     for value, name, c, o in opponents():
@@ -344,6 +349,8 @@ def story_table(names):
             atk, hp, mp, crit = base_atk + n // 3, base_hp + 5 * n, base_mp, base_crit
             gold, gems = 100 + 15 * c + 2 * o, 0
             display = f"{CHAPTERS[c]} {CREEP_KINDS[n % 3]} {n // 3 + 1}"
+            if level in FIRST_FIGHTS:
+                atk, hp = FIRST_FIGHTS[level]
         base_npc = 0 if c < 3 else 1 if c < 6 else 2 if c < 10 else 3
         npc_level = min(3, base_npc + (1 if o in STRONG_OFFSETS else 0))
         row = {

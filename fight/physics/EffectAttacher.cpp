@@ -2,7 +2,6 @@
 
 #include <array>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -37,6 +36,7 @@
 #include "fight/physics/WolverinePhysic.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
+#include "platform/data/DataError.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Physics2D.h"
@@ -150,8 +150,8 @@ std::optional<Base::SoundType> EffectAttacher::soundTypeOf(std::string_view name
 
 void EffectAttacher::Check(const EffectEntry& entry) {
     if (!entry.sound.empty() && !soundTypeOf(entry.sound))
-        throw std::runtime_error(std::string(EffectCatalogue::kFileName) + ": " + entry.owner + "/" + entry.stem +
-                                 ": member 'sound' names no effect sound (\"" + entry.sound + "\")");
+        throw plat::DataError(std::string(EffectCatalogue::kFileName), entry.owner + "/" + entry.stem, "sound",
+                              "names no effect sound (\"" + entry.sound + "\")");
 }
 
 void EffectAttacher::SetUpLayers() {

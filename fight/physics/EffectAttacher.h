@@ -24,7 +24,7 @@ public:
     static constexpr int kPlayerSkillLayer = 10;
     static constexpr int kEnemySkillLayer = 11;
 
-    // Throws std::runtime_error naming the entry when it names no effect sound.
+    // Throws plat::DataError naming the entry when it names no effect sound.
     static void Check(const EffectEntry& entry);
     static void Attach(plat::GameObject& root, const EffectEntry& entry);
     // Names the projectile layers and sets their collisions (idempotent; Attach calls it, so

@@ -30,6 +30,7 @@ float wrap(float v, float period) {
 
 void ArtPainter::caption(const SpriteDraw& d, Color color, float inset) {
     if (!d.label || d.label->empty()) return;
+    p_.flush();
     text_.label(d.key ^ 0x5bd1e995ull, *d.label, d.x + inset, d.y + d.h * 0.18f + (d.pressed ? 4.f : 0.f),
                 d.w - 2 * inset, d.h * 0.62f, color, p_.opacity());
 }
@@ -291,6 +292,7 @@ void ArtPainter::sprite(const SpriteArt& art, const SpriteDraw& d) {
                 p_.line(cx - er * 1.4f, ey - er * 0.9f, cx + er * 1.4f, ey + er * 0.9f, er * 0.16f, tone(fill, 0.3f));
                 p_.star(cx, ey, er, er * 0.42f, tone(accent, -0.3f));
                 p_.star(cx, ey, er * 0.82f, er * 0.34f, accent);
+                p_.flush();
                 text_.label(d.key ^ 0x5bd1e995ull, *d.label, d.x, ey + er * 1.1f, d.w, d.h * 0.11f, accent,
                             p_.opacity());
             }
@@ -299,9 +301,11 @@ void ArtPainter::sprite(const SpriteArt& art, const SpriteDraw& d) {
         case Shape::Banner:
             p_.glow(cx, cy, d.w * 0.5f, d.h * 0.45f, fill.withAlpha(0.7f * fill.a));
             p_.star(cx, cy, r * 0.95f, r * 0.55f, fill.withAlpha(0.5f * fill.a), 12);
-            if (d.label)
+            if (d.label) {
+                p_.flush();
                 text_.label(d.key ^ 0x5bd1e995ull, *d.label, d.x, d.y + d.h * 0.1f, d.w, d.h * 0.8f, accent,
                             p_.opacity());
+            }
             break;
         case Shape::Hand: {
             p_.capsule(cx, cy - r * 0.2f, cx, cy - r * 0.95f, r * 0.16f, fill);

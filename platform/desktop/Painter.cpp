@@ -85,7 +85,6 @@ void Painter::gradient(float x, float y, float w, float h, Color top, Color bott
     vertex(x, y, top);
     vertex(x + w, y + h, bottom);
     vertex(x, y + h, bottom);
-    flush();
 }
 
 void Painter::roundRect(float x, float y, float w, float h, float radius, Color c) {
@@ -117,7 +116,6 @@ void Painter::roundRect(float x, float y, float w, float h, float radius, Color 
     vertex(cx, cy, c);
     vertex(prev.x, prev.y, c);
     vertex(start.x, start.y, c);
-    flush();
 }
 
 void Painter::roundFrame(float x, float y, float w, float h, float radius, float width, Color c) {
@@ -149,7 +147,6 @@ void Painter::ellipse(float cx, float cy, float rx, float ry, Color c) {
         px = x;
         py = y;
     }
-    flush();
 }
 
 void Painter::ring(float cx, float cy, float inner, float outer, Color c, float fromDeg, float sweepDeg) {
@@ -174,7 +171,6 @@ void Painter::ring(float cx, float cy, float inner, float outer, Color c, float 
         pi = ni;
         po = no;
     }
-    flush();
 }
 
 void Painter::polygon(const Point* points, int count, Color c) {
@@ -194,7 +190,6 @@ void Painter::polygon(const Point* points, int count, Color c) {
         vertex(a.x, a.y, c);
         vertex(b.x, b.y, c);
     }
-    flush();
 }
 
 void Painter::star(float cx, float cy, float outer, float inner, Color c, int points) {
@@ -220,7 +215,6 @@ void Painter::line(float x0, float y0, float x1, float y1, float width, Color c)
     vertex(x0 + nx, y0 + ny, c);
     vertex(x1 - nx, y1 - ny, c);
     vertex(x0 - nx, y0 - ny, c);
-    flush();
 }
 
 void Painter::capsule(float x0, float y0, float x1, float y1, float radius, Color c) {

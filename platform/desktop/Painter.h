@@ -1,8 +1,8 @@
 #pragma once
 // Flat shapes on the window's canvas (1920x1080, origin top-left, y down) through SDL's
-// geometry calls: rectangles, rounded rectangles, ellipses, rings and arcs, convex polygons,
-// stars, thick lines and capsules, vertical gradients. Every colour is multiplied by the
-// current opacity and, when the grey look is on, turned to grey.
+// geometry calls, gathered into one call until something else is drawn (flush): rectangles, rounded rectangles,
+// ellipses, rings and arcs, convex polygons, stars, thick lines and capsules, vertical gradients. Every colour is
+// multiplied by the current opacity and, when the grey look is on, turned to grey.
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -53,10 +53,12 @@ public:
     void glow(float cx, float cy, float rx, float ry, Color c);
 
     Color shade(Color c) const;
+    // Draws the shapes gathered so far: before anything is drawn another way (a text) and at
+    // the end of a frame, so everything lands in the order it was asked for.
+    void flush();
 
 private:
     void vertex(float x, float y, Color c);
-    void flush();
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;

@@ -154,7 +154,10 @@ void Renderer::draw(double time) {
             visit(*root, false, 0, 1.f, pool, pool ? root : nullptr, -1);
         }
     drawWorld(time);
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    // Canvas order, then tree order (seq is unique): the order of a stable sort by canvas order,
+    // without the buffer std::stable_sort allocates at every call.
+    std::sort(items_.begin(), items_.end(),
+              [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; });
     int clip = -1;
     for (const Item& item : items_) {
         if (item.clip != clip) {
@@ -163,6 +166,7 @@ void Renderer::draw(double time) {
         }
         drawItem(item, time);
     }
+    painter_.flush();
     if (clip >= 0) painter_.setBaseClip(nullptr);
     painter_.setOpacity(1);
     painter_.setGrey(false);
@@ -391,6 +395,7 @@ void Renderer::drawItem(const Item& item, double time) {
         case Kind::Text: {
             auto* t = static_cast<ui::Text*>(item.component);
             const SDL_FRect r = canvasRect(t->gameObject());
+            painter_.flush();
             const TextFit& fit = text_.draw(keyOf(*t), t->text(), t->richText(), r.x, r.y, r.w, r.h, t->color(),
                                             item.alpha, false, t->minSize());
             // A text a mask cuts (a list's cell half scrolled out) is not looked at.

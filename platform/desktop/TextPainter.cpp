@@ -17,6 +17,50 @@ constexpr uint64_t kKeepFrames = 180;
 constexpr int kMinPx = 12;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+// The offsets of a text's outline copies and its drop shadow, for a text rect h pixels high.
+struct OutlineOffsets {
+    float xy[5][2];
+};
+OutlineOffsets outlineOffsets(float h) {
+    const float shadow = std::max(1.5f, h * 0.03f);
+    const float o = std::max(1.f, shadow * 0.6f);
+    return {{{-o, 0}, {o, 0}, {0, -o}, {0, o}, {shadow * 0.6f, shadow * 1.4f}}};
+}
+
+// The glyphs' coverage (alpha of an ARGB8888 surface) at a point between texels, as a linear
+// filter reads it; nothing outside the surface.
+float coverage(const SDL_Surface* s, float fx, float fy) {
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+    auto at = [s](int x, int y) -> float {
+        if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0.f;
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        return static_cast<float>(row[x] >> 24) / 255.f;
+    };
+    const float top = at(x0, y0) * (1 - tx) + at(x0 + 1, y0) * tx;
+    const float bottom = at(x0, y0 + 1) * (1 - tx) + at(x0 + 1, y0 + 1) * tx;
+    return top * (1 - ty) + bottom * ty;
+}
+
+// The outline copies (each at 0.6 of the text's alpha) laid over one another, as one white
+// surface whose alpha is what the copies cover together; pad pixels wider on every side.
+SDL_Surface* bakeOutline(const SDL_Surface* glyphs, const OutlineOffsets& offsets, int pad) {
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, glyphs->w + 2 * pad, glyphs->h + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < out->w; ++x) {
+            float clear = 1;
+            for (const auto& off : offsets.xy)
+                clear *= 1 - 0.6f * coverage(glyphs, static_cast<float>(x - pad) - off[0],
+                                             static_cast<float>(y - pad) - off[1]);
+            row[x] = (static_cast<Uint32>(byte(1 - clear)) << 24) | 0xFFFFFFu;
+        }
+    }
+    return out;
+}
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, const std::string& regularFont, const std::string& boldFont)
@@ -45,8 +89,10 @@ TextPainter::~TextPainter() {
 }
 
 void TextPainter::release(Layout& l) {
-    for (auto& r : l.runs)
+    for (auto& r : l.runs) {
         if (r.texture) SDL_DestroyTexture(r.texture);
+        if (r.outline) SDL_DestroyTexture(r.outline);
+    }
     l.runs.clear();
 }
 
@@ -201,6 +247,10 @@ void TextPainter::build(Layout& l) {
     l.fit.height = lineHeight * static_cast<float>(lineWidths.size());
     const float total = lineHeight * static_cast<float>(lineWidths.size());
     const float top = (h - total) / 2;
+    const OutlineOffsets offsets = outlineOffsets(h);
+    float reach = 0;
+    for (const auto& off : offsets.xy) reach = std::max({reach, std::fabs(off[0]), std::fabs(off[1])});
+    const int pad = static_cast<int>(std::ceil(reach)) + 1;
     for (const Placed& pl : placed) {
         const Piece& p = pieces[pl.piece];
         if (p.text.empty()) continue;
@@ -211,8 +261,18 @@ void TextPainter::build(Layout& l) {
         r.texture = SDL_CreateTextureFromSurface(renderer_, s);
         r.w = static_cast<float>(s->w);
         r.h = static_cast<float>(s->h);
+        const bool readable = !SDL_MUSTLOCK(s) && s->format->format == SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_Surface* o = readable ? bakeOutline(s, offsets, pad) : nullptr) {
+            r.outline = SDL_CreateTextureFromSurface(renderer_, o);
+            r.outlinePad = static_cast<float>(pad);
+            SDL_FreeSurface(o);
+            if (r.outline) SDL_SetTextureBlendMode(r.outline, SDL_BLENDMODE_BLEND);
+        }
         SDL_FreeSurface(s);
-        if (!r.texture) continue;
+        if (!r.texture) {
+            if (r.outline) SDL_DestroyTexture(r.outline);
+            continue;
+        }
         SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
         const float lw = lineWidths[static_cast<size_t>(pl.line)];
         r.x = (w - lw) / 2 + pl.x;
@@ -244,7 +304,7 @@ const TextFit& TextPainter::draw(uint64_t key, const std::string& text, bool ric
         build(l);
     }
     l.used = frame_ + 1;
-    const float shadow = std::max(1.5f, h * 0.03f);
+    const OutlineOffsets offsets = outlineOffsets(static_cast<float>(ih));
     for (const Run& r : l.runs) {
         Color c = r.ownColor ? r.color : base;
         if (grey) {
@@ -255,13 +315,19 @@ const TextFit& TextPainter::draw(uint64_t key, const std::string& text, bool ric
         if (a <= 0.004f) continue;
         SDL_FRect dst{x + r.x, y + r.y, r.w, r.h};
         // A dark outline and drop shadow keep texts readable over any art.
-        SDL_SetTextureColorMod(r.texture, 10, 12, 24);
-        SDL_SetTextureAlphaMod(r.texture, byte(a * 0.6f));
-        const float o = std::max(1.f, shadow * 0.6f);
-        const float offsets[][2] = {{-o, 0}, {o, 0}, {0, -o}, {0, o}, {shadow * 0.6f, shadow * 1.4f}};
-        for (const auto& off : offsets) {
-            SDL_FRect under{dst.x + off[0], dst.y + off[1], dst.w, dst.h};
-            SDL_RenderCopyF(renderer_, r.texture, nullptr, &under);
+        if (r.outline) {
+            SDL_SetTextureColorMod(r.outline, 10, 12, 24);
+            SDL_SetTextureAlphaMod(r.outline, byte(a));
+            const SDL_FRect under{dst.x - r.outlinePad, dst.y - r.outlinePad, dst.w + 2 * r.outlinePad,
+                                  dst.h + 2 * r.outlinePad};
+            SDL_RenderCopyF(renderer_, r.outline, nullptr, &under);
+        } else {
+            SDL_SetTextureColorMod(r.texture, 10, 12, 24);
+            SDL_SetTextureAlphaMod(r.texture, byte(a * 0.6f));
+            for (const auto& off : offsets.xy) {
+                const SDL_FRect under{dst.x + off[0], dst.y + off[1], dst.w, dst.h};
+                SDL_RenderCopyF(renderer_, r.texture, nullptr, &under);
+            }
         }
         SDL_SetTextureColorMod(r.texture, byte(c.r), byte(c.g), byte(c.b));
         SDL_SetTextureAlphaMod(r.texture, byte(a));

@@ -5,7 +5,9 @@
 // shrunk on one line down to the text's minimum size, then wrapped at word breaks (shrinking
 // on) until it fits; a text that fits at no size from its minimum up is drawn smaller still
 // and said not to fit. Laid-out texts are kept per text object and
-// redone only when the text or its rect changes; colours and fades apply at draw time.
+// redone only when the text or its rect changes; colours and fades apply at draw time. The
+// dark outline and drop shadow of each run are baked into a texture of their own when it is
+// laid out, so a run costs two copies a frame rather than one per outline offset.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -52,6 +54,8 @@ public:
 private:
     struct Run {
         SDL_Texture* texture = nullptr;
+        SDL_Texture* outline = nullptr;  // the outline and shadow, outlinePad wider on every side
+        float outlinePad = 0;
         float x = 0, y = 0, w = 0, h = 0;
         bool ownColor = false;
         Color color;

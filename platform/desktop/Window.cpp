@@ -62,7 +62,11 @@ Window::~Window() {
 }
 
 void Window::beginFrame() {
-    SDL_SetRenderTarget(renderer_, canvas_);
+    int ow = 0, oh = 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    direct_ = ow == kCanvasWidth && oh == kCanvasHeight;
+    if (!direct_) SDL_SetRenderTarget(renderer_, canvas_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -75,6 +79,10 @@ Window::Box Window::letterbox() const {
 }
 
 void Window::present() {
+    if (direct_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -86,7 +94,7 @@ void Window::present() {
 
 bool Window::readCanvas(std::vector<uint8_t>& rgb) {
     rgb.resize(static_cast<size_t>(kCanvasWidth) * kCanvasHeight * 3);
-    SDL_SetRenderTarget(renderer_, canvas_);
+    if (!direct_) SDL_SetRenderTarget(renderer_, canvas_);
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), kCanvasWidth * 3) == 0;
 }
 

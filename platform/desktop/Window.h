@@ -1,7 +1,9 @@
 #pragma once
 // The SDL2 window: the 1920x1080 reference canvas drawn into a texture and scaled into the
 // resizable window with letterboxing; full screen on and off (F11); vsync when the display
-// offers it. Window pixels map back to reference-canvas points for the pointer.
+// offers it. A window whose drawing area is the canvas's own size is drawn into directly: the
+// canvas texture and its copy cost a whole screen of pixels twice, for the same picture. Window pixels map back to
+// reference-canvas points for the pointer.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,12 +40,15 @@ public:
     // Whether presenting waits for the display's frame.
     bool vsync() const { return vsync_; }
 
-    // Drawing goes to the canvas from here on.
+    // Drawing goes to the canvas from here on (the window itself when it is the canvas's size).
     void beginFrame();
     // Shows the canvas, scaled and letterboxed.
     void present();
-    // The canvas as drawn so far this frame (RGB rows, top to bottom).
+    // The canvas as drawn so far this frame (RGB rows, top to bottom); before present when
+    // the window is drawn into directly.
     bool readCanvas(std::vector<uint8_t>& rgb);
+    // This frame is drawn into the window itself, not into the canvas texture.
+    bool drawsDirectly() const { return direct_; }
 
     // A window point (as SDL reports mouse positions) on the reference canvas: centred
     // coordinates, y up, as rects use.
@@ -65,6 +70,7 @@ private:
     SDL_Texture* canvas_ = nullptr;
     bool vsync_ = false;
     bool fullscreen_ = false;
+    bool direct_ = false;  // this frame is drawn into the window itself
 };
 
 }  // namespace plat::desktop

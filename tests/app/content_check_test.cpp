@@ -6,7 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ContentCheck.h"
+#include "fight/EffectEntry.h"
+#include "fight/physics/EffectAttacher.h"
 #include "platform/app/Application.h"
+#include "platform/data/DataError.h"
+#include "skills/CombatantClips.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -170,6 +174,45 @@ TEST_F(ContentCheckTest, APassIsStampedAndAChangedFileIsCheckedAgain) {
     restart();
     EXPECT_FALSE(ContentCheck::runOnce());
     EXPECT_EQ(read(stamp), ContentCheck::fingerprint());
+}
+
+// Every loader reports broken content one way: a plat::DataError naming the file, the entry and
+// the member (the clip reader and the effect sounds included, which are checked by hand).
+TEST_F(ContentCheckTest, BrokenClipsAndEffectSoundsAreDataErrorsNamingTheirPlace) {
+    const fs::path copy = fs::path(folder) / "content";
+    fs::copy(plat::Application::contentPath(), copy, fs::copy_options::recursive);
+    plat::Application::setContentPath(copy.string());
+    const fs::path own = copy / CombatantClips::scriptClipsPath("ThorForm1Event");
+    std::ofstream(own, std::ios::binary | std::ios::trunc) << R"({"clips": 5})";
+    restart();
+    try {
+        CombatantClips::controllerFor("ThorForm1Event");
+        ADD_FAILURE() << "a clip file without clips loaded";
+    } catch (const plat::DataError& e) {
+        EXPECT_EQ(e.member(), "clips") << e.what();
+        EXPECT_NE(std::string(e.what()).find("ThorForm1Event.json"), std::string::npos) << e.what();
+    }
+    std::ofstream(own, std::ios::binary | std::ios::trunc) << R"({"clips": {"Idle": {"loop": true}}})";
+    restart();
+    try {
+        CombatantClips::check({"ThorForm1Event"});
+        ADD_FAILURE() << "a clip without a length passed the check";
+    } catch (const plat::DataError& e) {
+        EXPECT_EQ(e.file(), (copy / CombatantClips::scriptClipsPath("ThorForm1Event")).string()) << e.what();
+        EXPECT_NE(std::string(e.what()).find("length"), std::string::npos) << e.what();
+    }
+
+    EffectEntry entry;
+    entry.owner = "ThorPooler";
+    entry.stem = "bolt";
+    entry.sound = "thunderclap";
+    try {
+        EffectAttacher::Check(entry);
+        ADD_FAILURE() << "an unknown effect sound passed";
+    } catch (const plat::DataError& e) {
+        EXPECT_EQ(e.entry(), "ThorPooler/bolt");
+        EXPECT_EQ(e.member(), "sound");
+    }
 }
 
 }  // namespace

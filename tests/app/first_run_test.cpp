@@ -29,6 +29,9 @@ protected:
         BootRun::Options options;
         options.out = out;
         options.bot = bot;
+        // A player who presses nothing holds out against the first story level until its timer
+        // runs out: twenty minutes of game leave room for that whole fight.
+        if (bot == PlayerBot::Policy::Idle) options.maxFrames = 60 * 60 * 20;
         result = BootRun::run(options);
         std::string text;
         std::rewind(out);
@@ -78,7 +81,7 @@ TEST_F(FirstRun, TheFirstMinutesThenTheNextLevelAfterARestart) {
                           "story map \"Harbor\": level 1 current, 17 locked\n",
                           "story map tutorial: \"",
                           "story map: level 1 tapped",
-                          "story level dialog: \"Harbor Scout 1\", hp 220, attack 30, mana 330, critical 3; "
+                          "story level dialog: \"Harbor Scout 1\", hp 140, attack 15, mana 330, critical 3; "
                           "pays 100 coins, 0 gems",
                           "story level 1 \"Harbor Scout 1\": ",
                           "scene 3 \"InGame\" entered",

@@ -156,20 +156,23 @@ TEST_F(DialogStack, EachDialogClassHasOneCopyMadeHiddenAtStartUp) {
 
 using DialogStartUp = gametest::GameState;
 
-TEST_F(DialogStartUp, WithoutTheGameRootOrTheAdsServiceTheManagerLogsAndCarriesOn) {
-    plat::Log::Capture log;
-    plat::GameObject* object = plat::GameObject::createUI("DialogManager");
-    object->setActive(false);
-    auto& manager = object->addComponent<DialogManager>();
-    manager.parentNoHaveTopbar = object;
-    manager.dialogTemplates = {plat::Resources::load("DialogManager/MessengeDialog")};
-    object->setActive(true);
-    EXPECT_TRUE(log.contains("no game root"));
-    EXPECT_TRUE(log.contains("no ads service"));
-    ASSERT_NE(MessengeDialog::Instance(), nullptr);
-    MessengeDialog::Instance()->SetMessenge("hi", -1, false, false, false);
-    MessengeDialog::Instance()->Show();
-    EXPECT_EQ(manager.GetTopDialog(), MessengeDialog::Instance());
+// The dialog manager hands the fly targets to the game root and the ad-wait overlay to the ads
+// service: a scene that builds it before either is wired wrong, and the dev build says which.
+TEST_F(DialogStartUp, AManagerBuiltBeforeTheGameRootOrTheAdsServiceStopsWithItsSentence) {
+    auto buildManager = [] {
+        plat::GameObject* object = plat::GameObject::createUI("DialogManager");
+        object->setActive(false);
+        auto& manager = object->addComponent<DialogManager>();
+        manager.parentNoHaveTopbar = object;
+        manager.dialogTemplates = {plat::Resources::load("DialogManager/MessengeDialog")};
+        object->setActive(true);
+    };
+    EXPECT_DEATH(buildManager(), "DialogManager: no RootManager; the loading scene builds the game root first");
+    startRoot();
+    EXPECT_DEATH(buildManager(), "DialogManager: no AdsManager; the loading scene builds the ads service first");
+    plat::GameObject::create("AdsManager")->addComponent<AdsManager>();
+    buildManager();
+    ASSERT_NE(MessengeDialog::Instance(), nullptr) << "with both, the dialogs are made";
 }
 
 }  // namespace

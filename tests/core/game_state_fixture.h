@@ -6,10 +6,10 @@
 #include "app/GameScenes.h"
 #include "core/GameTables.h"
 #include "core/LoadingDialog.h"
+#include "core/QuestData.h"
 #include "core/RootManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "rewards/QuestData.h"
 #include "support/GameFixture.h"
 
 namespace gametest {

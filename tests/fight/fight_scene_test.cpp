@@ -13,6 +13,7 @@
 #include "core/AudioManager.h"
 #include "core/DataUtils.h"
 #include "core/GameTables.h"
+#include "core/QuestData.h"
 #include "core/RootManager.h"
 #include "core/StoryEmpty.h"
 #include "core/Utils.h"
@@ -31,7 +32,6 @@
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
-#include "rewards/QuestData.h"
 #include "support/GameFixture.h"
 
 namespace {

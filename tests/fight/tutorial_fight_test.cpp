@@ -18,6 +18,7 @@
 #include "platform/data/DataError.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 
@@ -45,6 +46,23 @@ protected:
         ASSERT_EQ(c->_uistate, Ui::intro1);
     }
     static bool shown(const plat::Ref<plat::GameObject>& g) { return g && g->activeSelf(); }
+    static bool apart(const plat::RectTransform::Rect& a, const plat::RectTransform::Rect& b) {
+        return a.x >= b.x + b.width || b.x >= a.x + a.width || a.y >= b.y + b.height || b.y >= a.y + a.height;
+    }
+    // The hand's caption is whole on screen and clear of the bars, names and mana figures above.
+    void expectCaptionClear() const {
+        const auto caption = c->handTitle->worldRect();
+        EXPECT_TRUE(caption.x >= -960 && caption.x + caption.width <= 960 && caption.y >= -540 &&
+                    caption.y + caption.height <= 540)
+            << "the caption at " << caption.x << ", " << caption.y;
+        const plat::GameObject* hud[] = {&hub->playerHp->gameObject(),     &hub->enemyHp->gameObject(),
+                                         &hub->playerMp->gameObject(),     &hub->enemyMp->gameObject(),
+                                         &hub->playerMpText->gameObject(), &hub->enemyMpText->gameObject(),
+                                         &hub->playerName->gameObject(),   &hub->enemyName->gameObject()};
+        for (const plat::GameObject* part : hud)
+            EXPECT_TRUE(apart(caption, part->rectTransform()->worldRect()))
+                << "the caption at " << caption.x << ", " << caption.y << " covers " << part->name();
+    }
     void settle() { driver().runFrames(70); }  // a line typed, a pause run out
     void tap() {
         c->NextUiState();
@@ -102,16 +120,11 @@ TEST_F(Tutorial, AScriptedRunTeachesEveryControlAndEndsInTheRealFight) {
         EXPECT_FALSE(shown(c->*l.fog));
         EXPECT_TRUE(shown(c->*l.control));
         EXPECT_EQ(c->handText->text(), c->_note[l.caption]);
-        // The caption is whole on screen, and the text box (when it is up) keeps off the control.
-        const auto caption = c->handTitle->worldRect();
-        EXPECT_TRUE(caption.x >= -960 && caption.x + caption.width <= 960 && caption.y >= -540 &&
-                    caption.y + caption.height <= 540)
-            << "the caption at " << caption.x << ", " << caption.y;
+        // The caption is clear, and the text box (when it is up) keeps off the control.
+        expectCaptionClear();
         const auto box = c->root->rectTransform()->worldRect();
         const auto control = (c->*l.control)->rectTransform()->worldRect();
-        EXPECT_TRUE(box.x >= control.x + control.width || control.x >= box.x + box.width ||
-                    box.y >= control.y + control.height || control.y >= box.y + box.height)
-            << "the text box covers the control";
+        EXPECT_TRUE(apart(box, control)) << "the text box covers the control";
         c->NextState();  // the combatants report the action done
         EXPECT_TRUE(shown(c->*l.fog));
         EXPECT_FALSE(shown(c->hand));
@@ -132,6 +145,7 @@ TEST_F(Tutorial, AScriptedRunTeachesEveryControlAndEndsInTheRealFight) {
     c->NextState();  // full mana: the transform lesson follows at once
     EXPECT_EQ(c->tutorialState, TutorialState::Active);
     EXPECT_EQ(c->handText->text(), c->_note[6]);
+    expectCaptionClear();
     // The tutorial's first form can awaken: at full mana its transform control shows, and the
     // transformation binds the awakened form, whose set-up moves the lesson on.
     Base::PlayerIngameController* player = hub->playerController.get();

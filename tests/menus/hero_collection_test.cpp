@@ -4,6 +4,7 @@
 
 #include "core/DataUtils.h"
 #include "core/DialogManager.h"
+#include "core/QuestEmpty.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "core/game_state_fixture.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
 #include "rewards/DialogUnlockCharacter.h"
-#include "rewards/QuestEmpty.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/ShopManager.h"
 #include "rewards/SpinManager.h"
@@ -197,11 +197,15 @@ TEST_F(HeroCollection, ShortOfCoinsOrGemsTheShopOpensOnTheCurrencysTab) {
         const char* button;
         const char* term;
         int tab;
+        float fraction = 0;  // a price of a whole amount and this: the whole amount is short
     };
     for (const Case& c : {Case{CS::DeadpoolForm2, "UnlockArea/btn_coin", "NOTENOUGHCOIN", 1},
-                          Case{CS::DeadpoolForm3, "UnlockArea/btn_Gems", "NOTENOUGHGEM", 2}}) {
-        SCOPED_TRACE(c.term);
-        const int price = HeroGrid::PriceOf(record(c.hero));
+                          Case{CS::DeadpoolForm3, "UnlockArea/btn_Gems", "NOTENOUGHGEM", 2},
+                          Case{CS::DeadpoolForm2, "UnlockArea/btn_coin", "NOTENOUGHCOIN", 1, 0.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.term << " " << c.fraction);
+        if (c.fraction > 0)
+            record(c.hero).valueUnlock = static_cast<float>(HeroGrid::PriceOf(record(c.hero))) + c.fraction;
+        const int price = HeroGrid::PriceOf(record(c.hero)) + (c.fraction > 0 ? 1 : 0);
         DataUtils::Coin = c.tab == 1 ? price - 1 : 100000;
         DataUtils::Gem = c.tab == 2 ? price - 1 : 100000;
         TopMenu::Instance()->indexTabShop = -1;

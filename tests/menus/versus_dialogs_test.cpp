@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "menus/TopMenu.h"
 #include "platform/mobile/LocalAds.h"
+#include "rewards/DialogUnlockCharacter.h"
 #include "rewards/SpinManager.h"
 #include "services/AdsManager.h"
 #include "versus_fixture.h"

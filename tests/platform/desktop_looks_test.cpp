@@ -135,4 +135,35 @@ TEST_F(TextFitting, ShrinksOnOneLineToItsMinimumThenWrapsAndSaysWhenNothingFits)
     EXPECT_FALSE(none.fits);
 }
 
+// A text stays readable over light art: a dark outline around its glyphs, a drop shadow below
+// and to the right, at the text's own fade.
+TEST_F(TextFitting, ATextIsDrawnWithADarkOutlineAndShadowThatFadeWithIt) {
+    struct Case {
+        float opacity;
+        int minDark;  // dark pixels for each hundred white ones, at least
+        int maxDark;
+    };
+    for (const Case c : {Case{1.f, 40, 400}, Case{0.f, 0, 0}}) {
+        SDL_SetRenderDrawColor(sdl, 200, 200, 200, 255);
+        SDL_RenderClear(sdl);
+        painter->draw(++key, "Play", false, 100, 100, 400, 100, plat::Color::white(), c.opacity, false);
+        SDL_RenderPresent(sdl);
+        int white = 0, dark = 0, darkAbove = 0, darkBelow = 0;
+        for (int y = 80; y < 220; ++y)
+            for (int x = 80; x < 520; ++x) {
+                const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+                if (p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
+                if (p[0] < 120 && p[1] < 120 && p[2] < 120) (y < 150 ? darkAbove : darkBelow) += 1, ++dark;
+            }
+        if (c.opacity == 0) {
+            EXPECT_EQ(white + dark, 0) << "a faded-out text was drawn";
+            continue;
+        }
+        ASSERT_GT(white, 500) << "no glyphs drawn";
+        EXPECT_GE(dark * 100, white * c.minDark) << "no outline: " << dark << " dark pixels for " << white;
+        EXPECT_LE(dark * 100, white * c.maxDark) << "more outline than text";
+        EXPECT_GT(darkBelow, darkAbove) << "the shadow falls below the text";
+    }
+}
+
 }  // namespace

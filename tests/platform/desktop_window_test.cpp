@@ -231,6 +231,45 @@ TEST_F(Window, AFightsHudAndFightersAreDrawnWhereTheHudPutsThem) {
     EXPECT_TRUE(context.checked);
 }
 
+// A window whose drawing area is the canvas's size is drawn into directly, and shows the
+// picture the canvas of a smaller, letterboxed window holds: the fight's HUD, texts and
+// fighters, read back before the frame is shown.
+TEST_F(Window, AFullSizeWindowIsDrawnDirectlyWithTheCanvasPicture) {
+    desktop->setDrawing(false);
+    std::vector<uint8_t> canvas, direct;
+    bool compared = false;
+    const auto picture = [](Desktop& d, std::vector<uint8_t>& rgb) {
+        d.window().beginFrame();
+        d.renderer().draw(plat::Time::unscaledTime());
+        const bool read = d.window().readCanvas(rgb);
+        d.window().present();
+        return read;
+    };
+    HeadlessFight::run(engine(), {}, [&] {
+        if (compared || plat::Time::frameCount() < 150) return;
+        compared = true;
+        ASSERT_TRUE(picture(*desktop, canvas));
+        EXPECT_FALSE(desktop->window().drawsDirectly());
+        desktop.reset();
+        desktop = DesktopRun::open({.vsync = false, .sound = false, .width = 1920, .height = 1080});
+        ASSERT_TRUE(desktop) << "the full-size window did not open";
+        desktop->setDrawing(false);
+        ASSERT_TRUE(picture(*desktop, direct));
+        EXPECT_TRUE(desktop->window().drawsDirectly());
+    });
+    ASSERT_TRUE(compared);
+    ASSERT_EQ(canvas.size(), direct.size());
+    pixels = direct;
+    EXPECT_LT(count(0, 0, 1920, 1080, {12, 14, 24}, 6), 1920 * 1080 / 2) << "the direct picture is empty";
+    // Edges that fall exactly between two pixel rows may land on either: a few rows of pixels.
+    size_t differing = 0;
+    for (size_t i = 0; i + 2 < canvas.size(); i += 3)
+        if (std::abs(canvas[i] - direct[i]) > 40 || std::abs(canvas[i + 1] - direct[i + 1]) > 40 ||
+            std::abs(canvas[i + 2] - direct[i + 2]) > 40)
+            ++differing;
+    EXPECT_LT(differing, 1920u * 1080u / 200u) << "the direct picture is not the canvas's";
+}
+
 void pushKey(Uint32 type, SDL_Keycode key) {
     SDL_Event e{};
     e.type = type;

@@ -16,6 +16,7 @@ has its own time limit, and a step that times out writes a screenshot and fails 
     tests/player/first_session.py --game build/release/bin/herofight --out build/release/player [--language vi]
 """
 import argparse
+import json
 import os
 import shutil
 import signal
@@ -28,6 +29,10 @@ STEP_SECONDS = 25      # a screen to come up, a lesson to move on
 FIGHT_SECONDS = 150    # a whole fight won with the keyboard
 
 # What a lesson's control is worked with: a key tapped, or held until the lesson moves on.
+# A hero's skill costs: its ratio record in the game's tables (every hero fights with the same one).
+RATIOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "ratios.json")
+HERO_RATIO = "CharacterNormal"
+
 CONTROL_KEYS = {
     "attack": ("tap", "j"), "jump": ("tap", "k"), "dash": ("tap", "l"), "defend": ("hold", "s"),
     "charge": ("hold", "h"), "skill1": ("tap", "u"), "skill2": ("tap", "i"), "skill3": ("tap", "o"),
@@ -45,6 +50,7 @@ class Screen:
     def __init__(self, text):
         self.frame = -1
         self.scene = ""
+        self.window = (0, 0, 1280, 720)
         self.buttons, self.texts, self.images, self.uifigures, self.figures = [], [], [], [], []
         for line in text.splitlines():
             f = line.split("\t")
@@ -63,6 +69,8 @@ class Screen:
                 self.uifigures.append((f[1], tuple(map(int, f[2:6])), f[6] if len(f) > 6 else ""))
             elif kind == "figure":
                 self.figures.append((f[1], int(f[2]), int(f[3])))
+            elif kind == "window":
+                self.window = tuple(map(int, f[1:5]))
 
     def button(self, suffix, live=True):
         for path, rect, ok in self.buttons:
@@ -212,6 +220,7 @@ class Session:
 def tutorial(s):
     s.wait(lambda sc: sc.scene == "Tutorial" and sc.text("TextBox/txt_content"), STEP_SECONDS * 2,
            "the tutorial's first line")
+    time.sleep(0.8)  # typed whole
     s.shot("tutorial-first-line")
     # The skip question, answered No: the lessons go on.
     s.click("TutorialUi/btn_skip")
@@ -329,26 +338,49 @@ def mana_of(sc):
         return 0.0
 
 
-def keyboard_fight(s, over, what):
-    """Walks to the opponent, attacks with J and casts the skills now and then, until over."""
+def skill_costs():
+    """(key, mana) of the three skills, the dearest first, as the hero's ratio record sets them."""
+    with open(RATIOS) as f:
+        record = next(r for r in json.load(f)["ratioInformation"] if r["id"] == HERO_RATIO)
+    return [("o", record["skill3Mp"]), ("i", record["skill2Mp"]), ("u", record["skill1Mp"])]
+
+
+def hit_points(sc, side):
+    """A side's ("player", "enemy") hit-point bar as a share of full, or None where it is not drawn."""
+    return next((round(fill, 2) for path, _, _, fill in sc.images if path.endswith(f"Canvas/img_{side}_hp")), None)
+
+
+def keyboard_fight(s, won, lost, what):
+    """Walks up to the opponent, attacks with J and casts the dearest skill the bar pays for, until
+    won; a fight that is lost (its panel up) fails at once."""
     sc = s.wait(lambda sc: sc if len(sc.figures) >= 2 else None, STEP_SECONDS, "both fighters")
     enemy_path = fighters(sc)[1][0]
+    costs = skill_costs()
+    # Near enough to the opponent to stop walking: an eighth of the window's width.
+    reach = max(60, sc.window[2] // 8)
     deadline = time.monotonic() + FIGHT_SECONDS
     walking = None
     last_skill = time.monotonic()
     try:
         while time.monotonic() < deadline:
             sc = s.read()
-            if over(sc):
+            if won(sc):
                 return sc
+            if lost(sc):
+                s.release_all()
+                s.shot("lost", quiet=True)
+                raise StepFailed(f"{what} was lost with the keyboard (the opponent kept {hit_points(sc, 'enemy')} "
+                                 f"of its hit points)")
             player, enemy = fighters(sc, enemy_path)
-            if player and enemy and abs(enemy[1] - player[1]) > 150:
-                want = "Right" if enemy[1] > player[1] else "Left"
-                if walking != want:
+            side = None
+            if player and enemy:
+                side = "Right" if enemy[1] > player[1] else "Left"
+            if side and abs(enemy[1] - player[1]) > reach:
+                if walking != side:
                     if walking:
                         s.keyup(walking)
-                    s.keydown(want)
-                    walking = want
+                    s.keydown(side)
+                    walking = side
                 time.sleep(0.1)
                 continue
             if walking:
@@ -356,7 +388,7 @@ def keyboard_fight(s, over, what):
                 walking = None
             # The strongest skill the bar pays for; else a combo, then a moment on guard.
             mana = mana_of(sc)
-            cast = next((key for key, cost in (("o", 200), ("i", 150), ("u", 50)) if mana >= cost), None)
+            cast = next((key for key, cost in costs if mana >= cost), None)
             if cast and time.monotonic() - last_skill > 1.5:
                 s.tap(cast)
                 last_skill = time.monotonic()
@@ -400,7 +432,8 @@ def main():
         tutorial(s)
         print("player test: the tutorial's real fight", flush=True)
         s.shot("tutorial-real-fight")
-        keyboard_fight(s, lambda sc: sc.button("PanelEndTutorial/btn_home"), "the tutorial's fight")
+        keyboard_fight(s, lambda sc: sc.button("PanelEndTutorial/btn_home") and sc.shown("rectWin/txt_title"),
+                       lambda sc: sc.shown("rectLose/txt_title"), "the tutorial's fight")
         time.sleep(1.2)
         s.shot("tutorial-end-panel")
         s.click("PanelEndTutorial/btn_home")
@@ -452,6 +485,11 @@ def home(s):
     story_fight(s)
 
 
+def lost_story_fight(sc):
+    """The lose panel is up: its revive offer or its defeat."""
+    return sc.button("PanelLose/before/btn_nothanks", live=False) or sc.button("PanelLose/after/btn_map", live=False)
+
+
 def story_fight(s):
     s.wait(lambda sc: sc.scene == "InGame" and sc.button("box/btn_next"), STEP_SECONDS * 2, "the story dialogue")
     lines = 0
@@ -474,7 +512,8 @@ def story_fight(s):
     print(f"player test: the story dialogue told {lines} lines; the fight", flush=True)
     s.wait(lambda sc: sc.button("Canvas/attack"), STEP_SECONDS, "the fight controls")
     s.shot("story-fight")
-    keyboard_fight(s, lambda sc: sc.button("PanelWin/after/btn_next_level"), "story level 1")
+    keyboard_fight(s, lambda sc: sc.button("PanelWin/after/btn_next_level"), lost_story_fight,
+                   "story level 1")
     time.sleep(1.5)
     s.shot("story-win-panel")
     s.click("PanelWin/after/btn_next_level")

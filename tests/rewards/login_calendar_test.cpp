@@ -6,6 +6,7 @@
 
 #include "../menus/home_fixture.h"
 #include "core/DialogManager.h"
+#include "core/QuestEmpty.h"
 #include "platform/app/Clock.h"
 #include "platform/app/DateTime.h"
 #include "platform/core/GameObject.h"
@@ -18,7 +19,6 @@
 #include "rewards/DailyEmpty.h"
 #include "rewards/DailyRewardDialog.h"
 #include "rewards/DialogUnlockCharacter.h"
-#include "rewards/QuestEmpty.h"
 #include "rewards/ResutlsDialog.h"
 
 namespace {

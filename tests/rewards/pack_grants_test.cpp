@@ -182,8 +182,10 @@ TEST_F(Packs, TheMegaPackUnlocksEveryoneAndTakesTheGift) {
         if (IndexInformation* r = RootManager::Instance()->GetIndexInformation(static_cast<CharacterState>(id)))
             if (HeroPacks::isPurchasable(r->unlockType)) buyable.push_back(r->id);
     ASSERT_FALSE(buyable.empty());
+    NotifilecationUI::Instance()->NotifilecationHero(false);
     grant(Pack::Megaheros_pack, Road::ShopCell);
     settle();
+    EXPECT_TRUE(NotifilecationUI::Instance()->isHeroShown()) << "the heroes red dot";
     for (CharacterState s : buyable) EXPECT_TRUE(owns(s)) << static_cast<int>(s);
     EXPECT_TRUE(taken(Pack::Megaheros_pack));
     EXPECT_TRUE(Utils::GetDataBool(PackGrants::kGiftKey, false));

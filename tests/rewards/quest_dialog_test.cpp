@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../menus/home_fixture.h"
+#include "core/QuestData.h"
 #include "platform/app/Clock.h"
 #include "platform/app/DateTime.h"
 #include "platform/core/GameObject.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/UiQuery.h"
 #include "rewards/IClickedButtonListerner.h"
 #include "rewards/QuestCell.h"
-#include "rewards/QuestData.h"
 #include "rewards/QuestManager.h"
 #include "rewards/QuestView.h"
 #include "rewards/ResutlsDialog.h"

@@ -8,6 +8,7 @@
 #include "core/DataUtils.h"
 #include "core/IndexInformation.h"
 #include "core/MessengeDialog.h"
+#include "core/QuestEmpty.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "platform/app/Clock.h"
@@ -24,7 +25,6 @@
 #include "rewards/CustomItem.h"
 #include "rewards/FreeBDEmpty.h"
 #include "rewards/FreeShopEmty.h"
-#include "rewards/QuestEmpty.h"
 #include "rewards/ResutlsDialog.h"
 #include "rewards/ShopManager.h"
 #include "rewards/TabShopButton.h"
@@ -157,6 +157,10 @@ TEST_F(Shop, TheFreeTabGivesThreeVideosADayAndResetsAtMidnight) {
     plat::Clock::setFixed(plat::DateTime(2026, 3, 10, 23, 59, 59));
     settle();
     EXPECT_NE(day->text().find("0:00:01"), std::string::npos) << day->text();
+    plat::Clock::setFixed(plat::DateTime(2026, 3, 11, 0, 0, 0));
+    settle();
+    EXPECT_NE(day->text().find("0:00:00"), std::string::npos) << day->text();
+    EXPECT_EQ(Utils::GetDataInt(ShopManager::kTabFreeCountKey, 0), 3) << "the day ends two seconds after 23:59:59";
     plat::Clock::setFixed(plat::DateTime(2026, 3, 11, 0, 0, 1));
     settle();
     EXPECT_NE(day->text().find("23:59:59"), std::string::npos) << day->text();
@@ -282,7 +286,7 @@ TEST_F(Shop, ClaimButtonsLockGreyAndSayWhetherTheyWereTakenAndDealThreesStatusLi
     EXPECT_EQ(shop->_freeDaily[2]->tzClaim->term(), "TITLECLAIMED");
 }
 
-TEST_F(Shop, TooFewCoinsForDealThreeShowTheCoinTabWithAMessageThatDoesNotOfferTheShop) {
+TEST_F(Shop, TooFewCoinsForDealThreeShowTheCoinTabAndTheNotEnoughCoinsMessage) {
     open();
     shop->setTab(ShopManager::TAB_FREE);
     DataUtils::Coin = 999;
@@ -292,8 +296,10 @@ TEST_F(Shop, TooFewCoinsForDealThreeShowTheCoinTabWithAMessageThatDoesNotOfferTh
     EXPECT_TRUE(shown(shop->cont_Tab[ShopManager::TAB_COIN]));
     MessengeDialog* box = MessengeDialog::Instance();
     ASSERT_TRUE(box->gameObject().activeSelf());
-    EXPECT_EQ(plat::ui::shownText("Confim/txt_infor").value_or(""), plat::Localization::translate("NOTENOUGHCOIN"));
+    EXPECT_EQ(plat::ui::shownText("Confim/txt_infor").value_or(""), plat::Localization::translate("NOTCOIN"));
     EXPECT_FALSE(ResutlsDialog::Instance()->gameObject().activeSelf());
+    EXPECT_EQ(DataUtils::Coin, 999) << "nothing spent";
+    EXPECT_FALSE(Utils::isHashkeyData(std::string(ShopManager::kDealKey) + "3"));
 }
 
 // The sale hero's rotation, on days of the month and with heroes owned.

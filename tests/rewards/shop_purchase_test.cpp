@@ -6,12 +6,12 @@
 #include <string>
 
 #include "../menus/home_fixture.h"
+#include "core/LocalPriceInapp.h"
 #include "core/MessengeDialog.h"
 #include "core/Utils.h"
 #include "platform/app/Application.h"
 #include "platform/loc/Localization.h"
 #include "platform/ui/UiQuery.h"
-#include "rewards/LocalPriceInapp.h"
 #include "rewards/PackGrants.h"
 #include "rewards/ShopManager.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rewards/QuestEmpty.h"
+#include "core/QuestEmpty.h"
 
 class QuestData {
 public:
@@ -22,7 +22,7 @@ public:
     // The rows of list from start up to but not including end (clamped), as the same objects.
     static std::vector<QuestEmpty*> CopyList(std::vector<QuestEmpty>& list, size_t start, size_t end);
 
-    // Reads and checks the file; throws std::runtime_error naming the file, the entry and the
+    // Reads and checks the file; throws plat::DataError naming the file, the entry and the
     // member at fault (daily kinds only in questEmpties, the all-quests row last, achievement
     // kinds only in achivementEmpties, no kind twice).
     static std::shared_ptr<QuestData> load(const std::string& path);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/EnumNames.h"
-#include "rewards/QuestChild.h"
+#include "core/QuestChild.h"
 
 struct QuestEmpty {
     enum class TYPE_QUEST : int {

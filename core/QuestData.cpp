@@ -1,4 +1,4 @@
-#include "rewards/QuestData.h"
+#include "core/QuestData.h"
 
 #include <set>
 

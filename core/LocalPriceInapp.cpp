@@ -1,4 +1,4 @@
-#include "rewards/LocalPriceInapp.h"
+#include "core/LocalPriceInapp.h"
 
 #include <array>
 #include <map>
