@@ -311,10 +311,19 @@ void IngameCanvasController::BackKey() {
         return;
     }
     if (isTutorial) {
-        // The lessons cannot be paused; the closing panel leaves as its button does.
-        if (plat::GameObject* end = panelEndTutorial.get(); end && end->activeInHierarchy()) {
+        // The lessons cannot be paused: the key asks the skip question instead (and answers it
+        // No when it is up), as the skip button does; the closing panel leaves as its button does.
+        auto shown = [](const plat::Ref<plat::GameObject>& o) { return o && o->activeInHierarchy(); };
+        TutorialController* tutorial = tutorialController.get();
+        if (shown(panelEndTutorial)) {
             plat::ui::BackKey::consume();
             Menu(false);
+        } else if (tutorial && shown(tutorial->areUSure)) {
+            plat::ui::BackKey::consume();
+            tutorial->No();
+        } else if (tutorial && !tutorial->fightStarted() && shown(tutorial->buttonSkip)) {
+            plat::ui::BackKey::consume();
+            tutorial->Skip();
         }
         return;
     }

@@ -186,7 +186,8 @@ public:
     void Menu(bool check);
     void PauseGame();
     void Resume();
-    // The device back key: pauses a running fight, resumes a paused one.
+    // The device back key: pauses a running fight, resumes a paused one; in the tutorial it
+    // asks (or answers No to) the skip question and leaves from the closing panel.
     void BackKey();
     void Setting();
     void Restart();

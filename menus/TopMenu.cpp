@@ -12,6 +12,7 @@
 #include "core/MessengeDialog.h"
 #include "core/RootManager.h"
 #include "core/ScreenLink.h"
+#include "fight/IngameCanvasController.h"
 #include "menus/HeroesManager.h"
 #include "menus/HomeMenu.h"
 #include "menus/ModeManagerUI.h"
@@ -258,8 +259,15 @@ void TopMenu::setTitleTournament(const std::string& tile, bool showBackButton) {
     showBack(showBackButton);
 }
 
+bool TopMenu::inHomeScene() {
+    return upper(plat::SceneManager::current().activeScene().name).find("HOME") != std::string::npos;
+}
+
 void TopMenu::ToHome() {
-    if (title != key_Mode && title != key_select) {
+    // A fight hides the bar: a dialog closed over it (the settings from the pause panel)
+    // leaves the bar hidden there.
+    const bool inFight = Base::IngameCanvasController::Instance() != nullptr;
+    if (!inFight && title != key_Mode && title != key_select) {
         title = key_home;
         plainTitle(key_home);
         Show();
@@ -379,8 +387,7 @@ void TopMenu::backDialog() {
     _dialog = manager ? manager->GetTopDialog() : nullptr;
     Dialog<>* closing = _dialog.get();
     if (!closing) {
-        std::string scene = upper(plat::SceneManager::current().activeScene().name);
-        if (scene.find("HOME") != std::string::npos) ToHome();
+        if (inHomeScene()) ToHome();
         return;
     }
     // A stacked dialog closes through the stack, which tells DialogClosed; another is only

@@ -90,7 +90,8 @@ public:
     void SetAbstractBehaviour(HomeMenu* home, ModeManagerUI* modeManager, int whenBack);
     void SetDialog(Dialog<>* dialog, const std::string& titleTop, DataUtils::TypeBack tpBack);
     void setTitleTournament(const std::string& tile, bool showBack);
-    // The home look (unless a mode screen is up), then the home red dots are recomputed.
+    // The home look (unless a mode screen is up or a fight is on), then the home red dots are
+    // recomputed.
     void ToHome() override;
     // Opens the shop on a tab (0 packs, 1 coins, 2 gems, 3 free rewards) unless the shop is
     // open on that tab already.
@@ -133,6 +134,7 @@ private:
     void backScene();
     void backDialog();
     void restoreScreen();
+    static bool inHomeScene();
     bool closePanelDialog();
     int closedListener_ = -1;
 };

@@ -1,7 +1,8 @@
 // Over every screen the every-screen walk reaches: each dialog a player can open there (the
 // coin and gem counters, the settings, the home screen's spin and shop buttons) closes every way
 // it can be closed (its close button, the bar's back button, the device back key) back onto the
-// very screen it was opened over, and from there a way back is left.
+// very screen it was opened over, and from there a way back is left. While the dialog is up, no
+// button of the screens under it takes a press.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -12,7 +13,9 @@
 #include "app/EveryScreenWalk.h"
 #include "core/Utils.h"
 #include "menus/HomeMenu.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/BackKey.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiQuery.h"
 #include "walk_fixture.h"
 
@@ -49,47 +52,67 @@ protected:
                !plat::ui::isShown("ModeCanvas");
     }
 
+    // Opens each dialog from the screen with its button and closes it each way; every close
+    // must give back the screen exactly as the player saw it when it came up. The first close
+    // that does not ends the screen's probe (what follows would only repeat it).
+    // The buttons of the home scene's screens (not the bar's) a player can press now, by path.
+    static std::vector<std::string> pressableOnScreens() {
+        std::vector<std::string> paths;
+        const HomeMenu* home = HomeFixture::home();
+        if (!home) return paths;
+        std::vector<plat::ui::Button*> buttons;
+        home->gameObject().getComponentsInChildren<plat::ui::Button>(buttons);
+        for (const plat::ui::Button* b : buttons) {
+            std::string path;
+            for (const plat::GameObject* o = &b->gameObject(); o; o = o->parent())
+                path = o->name() + (path.empty() ? "" : "/" + path);
+            if (plat::ui::canPress(path)) paths.push_back(path);
+        }
+        return paths;
+    }
+
     void probe(const std::string& screen) {
+        const ScreenLook shown = ScreenLook::now();
+        const std::vector<std::string> under = pressableOnScreens();
         if (!wayBack()) failures.push_back(screen + ": no way back");
+        enum Way { CloseButton, BarBack, BackKey };
         for (const Opener& o : kOpeners)
-            for (int way = 0; way < 3; ++way) {
+            for (Way way : {CloseButton, BarBack, BackKey}) {
                 if (!plat::ui::canPress(o.button)) break;
-                const ScreenLook before = ScreenLook::now();
-                const std::string what = screen + ", " + o.name;
                 ASSERT_TRUE(plat::ui::press(o.button));
                 settleFrames();
                 const ScreenLook open = ScreenLook::now();
-                if (open.dialog == before.dialog) break;  // nothing new opened (the shop on its tab)
+                if (open.dialog == shown.dialog) break;  // nothing new opened (the shop on its tab)
+                // The dialog covers the screen: nothing of it takes a press meanwhile.
+                for (const std::string& path : under)
+                    if (plat::ui::canPress(path))
+                        failures.push_back(screen + ", " + o.name + " open: " + path + " can be pressed under it");
                 std::string how;
-                if (way == 0) {
-                    if (!o.closeButton || !plat::ui::canPress(o.closeButton)) {
-                        plat::ui::BackKey::press();  // closed again to try the next way
-                        settleFrames();
-                        continue;
-                    }
+                if (way == CloseButton && o.closeButton && plat::ui::canPress(o.closeButton)) {
                     how = "its close button";
                     plat::ui::press(o.closeButton);
-                } else if (way == 1) {
-                    if (!plat::ui::canPress(kBarBack)) {
-                        plat::ui::BackKey::press();
-                        settleFrames();
-                        continue;
-                    }
+                } else if (way == BarBack && plat::ui::canPress(kBarBack)) {
                     how = "the bar's back";
                     plat::ui::press(kBarBack);
                 } else {
-                    how = "the back key";
+                    // The back key closes every dialog; it stands in for a way the dialog lacks.
+                    how = way == BackKey ? "the back key" : "the back key (no other way)";
                     plat::ui::BackKey::press();
                 }
                 settleFrames();
                 ++probes;
+                const std::string what = screen + ", " + o.name + " closed with " + how;
                 const ScreenLook after = ScreenLook::now();
-                if (!(after == before)) {
+                if (!(after == shown)) {
                     std::ostringstream text;
-                    text << what << " closed with " << how << ": was " << before << ", now " << after;
+                    text << what << ": was " << shown << ", now " << after;
                     failures.push_back(text.str());
+                    return;
                 }
-                if (!wayBack()) failures.push_back(what + " closed with " + how + ": no way back");
+                if (!wayBack()) {
+                    failures.push_back(what + ": no way back");
+                    return;
+                }
             }
     }
 

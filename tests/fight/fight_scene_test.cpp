@@ -284,7 +284,7 @@ TEST_F(InGameScene, AStoryIntroPlaysOnceAndIsMarkedSeenEvenAfterALoss) {
 
 // A chapter boss's closing dialogue follows every win, also on a visit whose intro was seen
 // before (a player who lost to the boss once and comes back).
-TEST_F(InGameScene, ABossOutroIsArmedOnALaterVisitWhoseIntroWasSeen) {
+TEST_F(InGameScene, ABossOutroIsToldAfterAWinOnALaterVisitWhoseIntroWasSeen) {
     const StoryEmpty boss = GameTables::current().storyData->storyEmpties[17];
     ASSERT_FALSE(boss.outroContents.empty());
     for (const bool introSeen : {false, true}) {
@@ -314,6 +314,16 @@ TEST_F(InGameScene, ABossOutroIsArmedOnALaterVisitWhoseIntroWasSeen) {
         EXPECT_TRUE(hub->isOutro) << "the outro waits for the win";
         ASSERT_NE(hub->_storyIntroController.get(), nullptr);
         EXPECT_EQ(hub->_storyIntroController->gameObject().activeSelf(), !introSeen);
+        if (introSeen) {
+            // The later visit is won: the closing dialogue is told before the win panel.
+            Base::StoryIntroController& overlay = *hub->_storyIntroController.get();
+            ASSERT_TRUE(driver().runUntil([&] { return hub->GameState() == GameState::Playing; }, 600));
+            hub->enemyController->AddDamage(1e6f, false, false, Base::Physics::SpeciesDamage::Normal, false);
+            ASSERT_TRUE(driver().runUntil([&] { return overlay.gameObject().activeSelf(); }, 60 * 15));
+            driver().runFrames(60);  // the first line types in half a second
+            EXPECT_EQ(overlay.content->text(), boss.outroContents.front().content);
+            EXPECT_FALSE(hub->panelWinGame->activeSelf()) << "the win panel follows the dialogue";
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/data/DataError.h"
 #include "platform/loc/Localization.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -335,6 +336,34 @@ TEST_F(Tutorial, ControlsAndTheirFogsAreCaptionedInTheLanguage) {
         }
     }
     plat::Localization::setCurrentLanguage("English");
+}
+
+// The tutorial cannot be paused: the device back key asks the skip question as the skip button
+// does, a second press answers it No and the lessons go on; in the real fight that follows a
+// skip, where the skip button is gone, it does nothing.
+TEST_F(Tutorial, TheBackKeyAsksTheSkipQuestionAndASecondPressAnswersNo) {
+    auto backKey = [this] {
+        plat::ui::BackKey::press();
+        driver().runFrames(2);
+    };
+    backKey();
+    EXPECT_TRUE(shown(c->areUSure));
+    backKey();
+    EXPECT_FALSE(shown(c->areUSure));
+    EXPECT_FALSE(c->fightStarted());
+    EXPECT_TRUE(shown(c->buttonSkip));
+    settle();
+    tap();
+    EXPECT_NE(c->_uistate, Ui::intro1) << "the lessons go on";
+
+    c->Skip();
+    c->Yes();
+    ASSERT_TRUE(c->fightStarted());
+    ASSERT_TRUE(driver().runUntil([&] { return hub->GameState() == Base::GameState::Playing; }, 600));
+    backKey();
+    EXPECT_FALSE(shown(c->areUSure));
+    EXPECT_FALSE(shown(hub->panelPauseGame));
+    EXPECT_EQ(hub->GameState(), Base::GameState::Playing);
 }
 
 }  // namespace

@@ -157,30 +157,6 @@ TEST_F(HomeNavigation, TheBackButtonIsPressedOnTheBarAsAPlayerWould) {
     EXPECT_FALSE(plat::ui::isShown("TopMenu/Bar/btn_back"));
 }
 
-TEST_F(HomeNavigation, ClosingADialogOverAHeroScreenRestoresThatScreensTitle) {
-    MessengeDialog* box = MessengeDialog::Instance();
-    ASSERT_NE(box, nullptr);
-    showScreenOf("Heros");
-    top().SetAbstractBehaviour(home(), nullptr, TopMenu::INDEX_HOME);
-    box->SetMessenge("hello", -1, false, false, true);
-    box->isButtonBack = true;
-    top().SetDialog(box, TopMenu::key_SPIN, Back::DIALOG);
-    box->Show();
-    settle();
-    top().idBackWhenHerosPush = TopMenu::INDE_SELECTEDHERO_HEROBACK;
-    top().BackTo();
-    settle();
-    EXPECT_EQ(DialogManager::Instance()->GetTopDialog(), nullptr);
-    EXPECT_EQ(top().title, TopMenu::key_ChangHero);
-    EXPECT_EQ(top().typeBack, Back::SCENE);
-    EXPECT_TRUE(top().isBackShown());
-    EXPECT_EQ(top().idBackWhenHerosPush, -1);
-    // The next press acts on the screen's back index: back to select mode.
-    top().BackTo();
-    settle();
-    EXPECT_EQ(shownCanvas(), "select");
-}
-
 TEST_F(HomeNavigation, ADialogWithoutBackButtonHidesTheWholeBarAndLetsTouchesThrough) {
     MessengeDialog* box = MessengeDialog::Instance();
     box->isButtonBack = false;

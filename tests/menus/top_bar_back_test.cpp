@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "core/MessengeDialog.h"
+#include "fight/IngameCanvasController.h"
 #include "home_fixture.h"
 #include "menus/HeroGrid.h"
 #include "menus/HeroSelectedCell.h"
@@ -220,6 +222,45 @@ TEST_F(TopBarBack, TheBackKeyClosesTheStoryLevelDialogBeforeLeavingTheMap) {
     EXPECT_TRUE(plat::ui::isShown("SelectModeCanvas"));
 }
 
+// The settings opened from a fight's pause panel close back onto the pause panel: the bar, hidden
+// for the fight, stays hidden (its counters would open the shop over the fight). Leaving the
+// fight from the panel comes back to the training hero pick with its title and back button.
+TEST_F(TopBarBack, TheSettingsOverAPausedFightCloseBackToThePausePanel) {
+    for (Way way : {Way::CloseButton, Way::BackKey}) {
+        SCOPED_TRACE(nameOf(way));
+        go(kTraining);
+        press("HeroesSelectedManager/btn_fight");
+        if (HasFatalFailure()) return;
+        for (int i = 0; i < 60 * 20; ++i) {
+            const Base::IngameCanvasController* hub = Base::IngameCanvasController::Instance();
+            if (hub && hub->GameState() == Base::GameState::Playing) break;
+            settle(1);
+        }
+        ASSERT_EQ(engine().scenes().activeScene().name, GameScenes::kInGameName);
+        EXPECT_FALSE(top().isShown());
+        backKey();
+        ASSERT_TRUE(plat::ui::isShown("PanelPause"));
+        press("PanelPause/btn_setting");
+        ASSERT_TRUE(plat::ui::isShown("SettingDialog"));
+        if (way == Way::CloseButton)
+            press("SettingDialog/Panel/btn_close");
+        else
+            backKey();
+        EXPECT_FALSE(plat::ui::isShown("SettingDialog"));
+        EXPECT_FALSE(top().isShown()) << "the bar stays hidden over the fight";
+        EXPECT_FALSE(plat::ui::canPress("TopMenu/Bar/btn_Coin"));
+        EXPECT_TRUE(plat::ui::canPress("PanelPause/btn_resume")) << plat::ui::canPress("PanelPause/btn_resume");
+        press("PanelPause/btn_home");
+        waitForHome();
+        ASSERT_TRUE(plat::ui::isShown("ModeCanvas/HeroesSelectedManager"));
+        const ScreenLook pick = ScreenLook::now();
+        EXPECT_EQ(pick.title, plat::Localization::translate("TITLEHERO"));
+        EXPECT_TRUE(pick.bar && pick.back) << pick;
+        toHome();
+        if (HasFatalFailure()) return;
+    }
+}
+
 // The spin dialog shows the bar's back button over the hero screens, and closing it any way
 // gives the hero screen back its look; nothing of it is left for a later dialog to restore.
 TEST_F(TopBarBack, TheSpinDialogOverAHeroScreenClosesBackToIt) {
@@ -256,6 +297,25 @@ TEST_F(TopBarBack, TheSpinDialogOverAHeroScreenClosesBackToIt) {
             press("TopMenu/Bar/btn_back");
             EXPECT_EQ(ScreenLook::now(), bare);
         }
+}
+
+// The spin dialog opened from the hero pick (back index 106) gives the pick its title back as a
+// screen when it closes, and the next back press leaves the pick by the pick's own back index.
+TEST_F(TopBarBack, AfterTheSpinOverTheHeroPickTheBackButtonLeavesThePick) {
+    go(kTraining);
+    tapHero<HeroSelectedCell>(*home()->modeManagerUI->heroesSelectedManager->grid.get(), CS::ThorForm3);
+    if (HasFatalFailure()) return;
+    press("UnlockArea/btn_spineUnlocked");
+    ASSERT_TRUE(plat::ui::isShown("SpinManager"));
+    EXPECT_EQ(top().idBackWhenHerosPush, TopMenu::INDE_SELECTEDHERO_HEROBACK);
+    press("TopMenu/Bar/btn_back");
+    EXPECT_EQ(DialogManager::Instance()->GetTopDialog(), nullptr);
+    EXPECT_EQ(top().title, TopMenu::key_ChangHero);
+    EXPECT_EQ(top().typeBack, DataUtils::TypeBack::SCENE);
+    EXPECT_TRUE(top().isBackShown());
+    EXPECT_EQ(top().idBackWhenHerosPush, -1);
+    press("TopMenu/Bar/btn_back");
+    EXPECT_EQ(shownCanvas(), "select");
 }
 
 // The home screen's close action on the hero collection runs once: the collection opened
