@@ -41,6 +41,9 @@ public:
         versus();
         tournament();
         training();
+        // Last, as they leave the player richer (a locked hero's tap would ask otherwise).
+        purchases();
+        tenSpins();
         std::fprintf(walk_.out(), "walk: %s\n", failures_ == 0 ? "every screen opened and closed" : "screens failed");
         return failures_ == 0 ? 0 : 1;
     }
@@ -131,6 +134,59 @@ private:
     void spin() {
         if (!open("spin dialog", "HomeCanvas/btn_spin", "SpinManager")) return;
         screen("spin dialog: not enough gems", "SpinManager/Panel/btn_spintoget", "MessengeDialog", "SpinManager");
+        close("spin dialog", "SpinManager", kHome);
+    }
+
+    // What a player's claims and purchases open: the free gems' reward popup, gems bought
+    // through the store's sheet (their popup) and a hero pack bought (its reveal). The gems pay
+    // for ten spins next. (The login calendar's popup, with its video offer, comes at the start.)
+    void purchases() {
+        if (!open("shop: buying", "HomeCanvas/btn_shop", "ShopManager") || !walk_.press("ShopManager/Panel/tab2")) {
+            ++failures_;
+            return;
+        }
+        if (walk_.press("ShopManager/Panel/page2/btn_claimGems") &&
+            expectUp("shop: free gems", "ResutlsDialog/Reward")) {
+            walk_.hold();
+            if (!walk_.press("ResutlsDialog/Reward/btn_claim")) ++failures_;
+        } else {
+            ++failures_;
+        }
+        if (buy("shop: gems bought", "page2/cell_bunch_of_gem/btn_take", "ResutlsDialog/Reward")) {
+            walk_.hold();
+            close("shop: gems bought", "ResutlsDialog/Reward", "ShopManager");
+        }
+        if (walk_.press("ShopManager/Panel/tab0") &&
+            buy("shop: pack reveal", "rectViewPackage/pack_daeful_pack/btn_take", "RewardPackUnlock/Panel/btn_Claim")) {
+            walk_.hold();
+            close("shop: pack reveal", "RewardPackUnlock", "ShopManager", "RewardPackUnlock/Panel/btn_Claim");
+        }
+        close("shop", "ShopManager", kHome);
+    }
+    // Take, then Buy on the store's sheet; what it opens is up once the store has answered.
+    bool buy(const char* name, const char* take, const char* path) {
+        if (!walk_.press(take) || !walk_.press("PurchaseSheet/Panel/btn_buy")) {
+            ++failures_;
+            return false;
+        }
+        walk_.settle(180);  // the store's answer, then a pack's cards turned over one by one
+        return expectUp(name, path);
+    }
+
+    // Ten spins paid with gems: the panel turns its slots over, then offers its video.
+    void tenSpins() {
+        if (!open("spin dialog", "HomeCanvas/btn_spin", "SpinManager")) return;
+        if (walk_.press("SpinManager/Panel/btn_spintoget")) {
+            walk_.settle(400);
+            if (expectUp("spin dialog: ten spins", "RewardSpin/Slots")) {
+                walk_.hold();
+                // Its no-thanks shows once the video offer's time has run; it takes the spins.
+                walk_.settle(240);
+                if (!walk_.press("RewardSpin/Slots/btn_nothanks")) ++failures_;
+            }
+        } else {
+            ++failures_;
+        }
         close("spin dialog", "SpinManager", kHome);
     }
 
@@ -261,6 +317,11 @@ private:
         std::fprintf(walk_.out(), "training: Fight %s (frame %d)\n", fight ? "starts a fight" : "STARTS NO FIGHT",
                      walk_.frames());
         if (!fight) ++failures_;
+        // The fight's controls and bars, once its opening banner has gone.
+        if (fight) {
+            walk_.settle(200);
+            walk_.reached("training: fight");
+        }
         walk_.hold();
         walk_.scenes().load(GameScenes::kHomeName);
         if (!walk_.untilHome()) ++failures_;

@@ -26,7 +26,7 @@ bool press(std::FILE* out, const char* path) {
 
 }  // namespace
 
-bool LoginCalendarStep::next(std::FILE* out) {
+bool LoginCalendarStep::next(std::FILE* out, const std::function<void(const char* screen)>& seen) {
     RootManager* root = RootManager::Instance();
     HomeMenu* home = root ? root->GetHomeMenu() : nullptr;
     DailyRewardDialog* daily = home ? home->dailyRewardDialog.get() : nullptr;
@@ -49,7 +49,11 @@ bool LoginCalendarStep::next(std::FILE* out) {
     }
     ResutlsDialog* popup = ResutlsDialog::Instance();
     if (!up(popup)) return false;
-    if (!up(popup->btn_nothanks.get())) return true;  // its button shows after the video offer's wait
+    if (!up(popup->btn_nothanks.get())) {  // its button shows after the video offer's wait
+        if (seen) seen("reward popup: its video offer");
+        return true;
+    }
+    if (seen) seen("reward popup: its offer ran out");
     std::fprintf(out, "reward popup: No thanks takes %d coins, %d gems\n", popup->coinUn > 0 ? popup->coinUn : 0,
                  popup->gemsUn > 0 ? popup->gemsUn : 0);
     press(out, "ResutlsDialog/Reward/btn_nothanks");

@@ -35,7 +35,8 @@ bool ScreenWalk::untilHome() {
             (!overlay || !overlay->isShowing())) {
             settle(10);
             // A login calendar up at the start is claimed first, as a player does.
-            while (timeLeft() && LoginCalendarStep::next(options_.out)) settle(20);
+            const auto seen = [this](const char* screen) { reachedOnce(screen); };
+            while (timeLeft() && LoginCalendarStep::next(options_.out, seen)) settle(20);
             return true;
         }
     }

@@ -10,6 +10,8 @@
 //     walk.back();                           // the device back key closes it
 #include <cstdio>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "platform/core/Ref.h"
 #include "platform/headless/FrameDriver.h"
@@ -54,6 +56,10 @@ public:
     void reached(const char* screen) const {
         if (options_.onScreen) options_.onScreen(screen);
     }
+    // The same, the first time a screen of this name is up only.
+    void reachedOnce(const char* screen) {
+        if (seen_.insert(screen).second) reached(screen);
+    }
     plat::SceneManager& scenes() const { return scenes_; }
 
     // True when the component exists and its object is shown.
@@ -69,4 +75,5 @@ private:
     plat::SceneManager& scenes_;
     plat::headless::FrameDriver driver_;
     int frames_ = 0;
+    std::set<std::string> seen_;
 };

@@ -41,6 +41,13 @@ plat::LocalizedLabel& DialogLayout::label(plat::GameObject* parent, const std::s
     return label;
 }
 
+void DialogLayout::showTerm(plat::ui::Text& text, const std::string& term) {
+    if (auto* label = text.gameObject().getComponent<plat::LocalizedLabel>())
+        label->setTerm(term);
+    else
+        text.setText(plat::Localization::translate(term));
+}
+
 plat::ui::Button& DialogLayout::button(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
                                        const std::string& term, plat::Vector2 size) {
     plat::GameObject* b = rect(parent, name, position, size);

@@ -31,6 +31,9 @@ public:
     // A text bound to a localisation term (its Text shows the resolved words).
     static plat::LocalizedLabel& label(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
                                        const std::string& term, plat::Vector2 size = kTextBox);
+    // Shows a term's words on a text: through its label when it has one (built by label(), so
+    // a language change follows), else resolved once.
+    static void showTerm(plat::ui::Text& text, const std::string& term);
     // A button with a picture and a term-bound label as its first child ("txt").
     static plat::ui::Button& button(plat::GameObject* parent, const std::string& name, plat::Vector2 position,
                                     const std::string& term, plat::Vector2 size = {320, 110});

@@ -64,6 +64,15 @@ plat::ui::Button* button(const char* name, plat::GameObject* parent, plat::Vecto
     return &b;
 }
 
+// A control's caption: its term's words across the middle of its circle, clear of its rim
+// (the control's size is set before).
+void controlCaption(plat::GameObject& control, const char* term) {
+    const plat::Vector2 size = control.rectTransform()->sizeDelta();
+    plat::LocalizedLabel& caption =
+        DialogLayout::label(&control, "txt", {0, 0}, term, {size.x * 0.72f, size.y * 0.36f});
+    caption.gameObject().getComponent<plat::ui::Text>()->setRaycastTarget(false);
+}
+
 // A panel button with a localised caption.
 template <class F>
 void labelled(const char* name, plat::GameObject* parent, plat::Vector2 at, const char* term, F fn) {
@@ -72,12 +81,13 @@ void labelled(const char* name, plat::GameObject* parent, plat::Vector2 at, cons
 
 // A button held down: press and release.
 template <class Down, class Up>
-void holdButton(const char* name, plat::GameObject* parent, plat::Vector2 at, Down down, Up up) {
+plat::GameObject& holdButton(const char* name, plat::GameObject* parent, plat::Vector2 at, Down down, Up up) {
     plat::GameObject* g = node(name, parent, at, {160, 160});
     g->addComponent<plat::ui::Image>(std::string("btn_") + name);
     auto& trigger = g->addComponent<plat::ui::PointerTrigger>();
     trigger.pointerDown.connect([down](const plat::PointerEvent&) { down(); });
     trigger.pointerUp.connect([up](const plat::PointerEvent&) { up(); });
+    return *g;
 }
 
 std::shared_ptr<const plat::SkeletonData> bannerData(const char* name) {
@@ -292,70 +302,73 @@ void buildControls(plat::GameObject* canvas, PlayerIngameController& player) {
     stick.onTouchUp.connect([p] {
         if (p) p->EasyTouchPointerUp();
     });
-    button("attack", canvas, {800, -380},
-           [p] {
-               if (p) p->Attack();
-           })
-        ->gameObject()
-        .rectTransform()
-        ->setSizeDelta({200, 200});
-    button("jump", canvas, {590, -440}, [p] {
-        if (p) p->Jump();
+    plat::ui::Button* attack = button("attack", canvas, {800, -380}, [p] {
+        if (p) p->Attack();
     });
-    player.buttonTeleportImage = button("dash", canvas, {830, -170},
-                                        [p] {
-                                            if (p) p->Teleport();
-                                        })
-                                     ->gameObject()
-                                     .getComponent<plat::ui::Image>();
-    player.buttonSkill1Image = button("skill1", canvas, {400, -440},
-                                      [p] {
-                                          if (p) p->Skill1();
-                                      })
-                                   ->gameObject()
-                                   .getComponent<plat::ui::Image>();
-    player.buttonSkill2Image = button("skill2", canvas, {420, -260},
-                                      [p] {
-                                          if (p) p->Skill2();
-                                      })
-                                   ->gameObject()
-                                   .getComponent<plat::ui::Image>();
-    player.buttonSkill3Image = button("skill3", canvas, {450, -80},
-                                      [p] {
-                                          if (p) p->Skill3();
-                                      })
-                                   ->gameObject()
-                                   .getComponent<plat::ui::Image>();
+    attack->gameObject().rectTransform()->setSizeDelta({200, 200});
+    controlCaption(attack->gameObject(), "CTRLATTACK");
+    controlCaption(button("jump", canvas, {590, -440},
+                          [p] {
+                              if (p) p->Jump();
+                          })
+                       ->gameObject(),
+                   "CTRLJUMP");
+    auto control = [](plat::ui::Button* b, const char* term) {
+        controlCaption(b->gameObject(), term);
+        return b->gameObject().getComponent<plat::ui::Image>();
+    };
+    player.buttonTeleportImage = control(button("dash", canvas, {830, -170},
+                                                [p] {
+                                                    if (p) p->Teleport();
+                                                }),
+                                         "CTRLDASH");
+    player.buttonSkill1Image = control(button("skill1", canvas, {400, -440},
+                                              [p] {
+                                                  if (p) p->Skill1();
+                                              }),
+                                       "CTRLSKILL1");
+    player.buttonSkill2Image = control(button("skill2", canvas, {420, -260},
+                                              [p] {
+                                                  if (p) p->Skill2();
+                                              }),
+                                       "CTRLSKILL2");
+    player.buttonSkill3Image = control(button("skill3", canvas, {450, -80},
+                                              [p] {
+                                                  if (p) p->Skill3();
+                                              }),
+                                       "CTRLSKILL3");
     plat::GameObject* active = node("ActiveButton", canvas, {850, 60});
-    player.buttonActiveImage = button("active", active, {0, 0},
-                                      [p] {
-                                          if (p) p->Active();
-                                      })
-                                   ->gameObject()
-                                   .getComponent<plat::ui::Image>();
-    holdButton(
-        "defend", canvas, {610, -250},
-        [p] {
-            if (p) p->DefendEnter();
-        },
-        [p] {
-            if (p) p->DefendExit();
-        });
-    holdButton(
-        "charge", canvas, {640, -70},
-        [p] {
-            if (p) p->BuffEnter();
-        },
-        [p] {
-            if (p) p->BuffExit();
-        });
-    plat::GameObject* warning = node("txt_warning", canvas, {0, 200}, {600, 80});
-    auto& warningText = warning->addComponent<plat::ui::Text>("NOT ENOUGH MANA");
+    player.buttonActiveImage = control(button("active", active, {0, 0},
+                                              [p] {
+                                                  if (p) p->Active();
+                                              }),
+                                       "CTRLAWAKEN");
+    controlCaption(holdButton(
+                       "defend", canvas, {610, -250},
+                       [p] {
+                           if (p) p->DefendEnter();
+                       },
+                       [p] {
+                           if (p) p->DefendExit();
+                       }),
+                   "CTRLGUARD");
+    controlCaption(holdButton(
+                       "charge", canvas, {640, -70},
+                       [p] {
+                           if (p) p->BuffEnter();
+                       },
+                       [p] {
+                           if (p) p->BuffExit();
+                       }),
+                   "CTRLCHARGE");
+    plat::GameObject* warning =
+        &DialogLayout::label(canvas, "txt_warning", {0, 200}, "NOTENOUGHMANA", {600, 80}).gameObject();
+    auto& warningText = *warning->getComponent<plat::ui::Text>();
     player.effectWarning =
         &warning->addComponent<EffectWarningAutoHide>(&warningText, plat::Color::white(), plat::Color::red());
     warning->setActive(false);
-    plat::GameObject* full = node("txt_full", canvas, {0, 200}, {600, 80});
-    auto& fullText = full->addComponent<plat::ui::Text>("MANA FULL");
+    plat::GameObject* full = &DialogLayout::label(canvas, "txt_full", {0, 200}, "MANAFULL", {600, 80}).gameObject();
+    auto& fullText = *full->getComponent<plat::ui::Text>();
     player.effectFull =
         &full->addComponent<EffectWarningAutoHide>(&fullText, plat::Color::white(), plat::Color::green());
     full->setActive(false);

@@ -49,13 +49,22 @@ plat::ui::Image* imageOf(plat::GameObject* canvas, const char* name) {
 }
 
 // A dimming overlay over a control; it takes the presses while the control is locked.
-plat::GameObject* fogOver(plat::GameObject* fogs, plat::GameObject* target, const char* name) {
+// It keeps the control's caption (term) readable through it.
+plat::GameObject* fogOver(plat::GameObject* fogs, plat::GameObject* target, const char* name,
+                          const char* term = nullptr) {
     plat::GameObject* fog = node(name, fogs, {0, 0}, {180, 180});
     if (target) {
         fog->transform().setPosition(target->transform().position());
         fog->rectTransform()->setSizeDelta(target->rectTransform()->sizeDelta());
     }
     fog->addComponent<plat::ui::Image>("fog_control");
+    if (term) {
+        const plat::Vector2 size = fog->rectTransform()->sizeDelta();
+        plat::LocalizedLabel& caption = DialogLayout::label(fog, "txt", {0, 0}, term, {size.x * 0.72f, size.y * 0.36f});
+        plat::ui::Text& text = *caption.gameObject().getComponent<plat::ui::Text>();
+        text.setRaycastTarget(false);
+        text.setColor(plat::Color(0.62f, 0.62f, 0.66f, 1));
+    }
     return fog;
 }
 
@@ -108,14 +117,14 @@ void TutorialScene::Build() {
     plat::GameObject* fogs = hub->tutorialFogGroup.get();
     if (!fogs) fogs = node("TutorialFog", canvas, {0, 0}, {1920, 1080});
     c.fogMove = fogOver(fogs, c.buttonMove.get(), "fogMove");
-    c.fogAttack = fogOver(fogs, c.buttonAttack.get(), "fogAttack");
-    c.fogDefend = fogOver(fogs, c.buttonDefend.get(), "fogDefend");
-    c.fogDash = fogOver(fogs, c.buttonDash.get(), "fogDash");
-    c.fogJump = fogOver(fogs, c.buttonJump.get(), "fogJump");
-    c.fogCharge = fogOver(fogs, c.buttonCharge.get(), "fogCharge");
-    c.fogSkill1 = fogOver(fogs, c.buttonSkill1.get(), "fogSkill1");
-    c.fogSkill2 = fogOver(fogs, c.buttonSkill2.get(), "fogSkill2");
-    c.fogSkill3 = fogOver(fogs, c.buttonSkill3.get(), "fogSkill3");
+    c.fogAttack = fogOver(fogs, c.buttonAttack.get(), "fogAttack", "CTRLATTACK");
+    c.fogDefend = fogOver(fogs, c.buttonDefend.get(), "fogDefend", "CTRLGUARD");
+    c.fogDash = fogOver(fogs, c.buttonDash.get(), "fogDash", "CTRLDASH");
+    c.fogJump = fogOver(fogs, c.buttonJump.get(), "fogJump", "CTRLJUMP");
+    c.fogCharge = fogOver(fogs, c.buttonCharge.get(), "fogCharge", "CTRLCHARGE");
+    c.fogSkill1 = fogOver(fogs, c.buttonSkill1.get(), "fogSkill1", "CTRLSKILL1");
+    c.fogSkill2 = fogOver(fogs, c.buttonSkill2.get(), "fogSkill2", "CTRLSKILL2");
+    c.fogSkill3 = fogOver(fogs, c.buttonSkill3.get(), "fogSkill3", "CTRLSKILL3");
 
     // The text box sits between the fighters' heads and the bars, clear of the controls it
     // teaches; a tap on it (or Enter / Space) goes on.

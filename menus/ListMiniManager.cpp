@@ -1,6 +1,7 @@
 #include "menus/ListMiniManager.h"
 
 #include "core/AudioManager.h"
+#include "core/DialogLayout.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "menus/StoryManager.h"
@@ -18,7 +19,8 @@ void show(const plat::Ref<plat::GameObject>& g, bool on) {
 void ListMiniManager::SetListName(int indexDefualt, const std::vector<std::string>& ls) {
     int candidate = indexDefualt;
     for (size_t i = 0; i < selected.size() && i < ls.size(); ++i) {
-        if (i < txt_Name.size() && txt_Name[i]) txt_Name[i]->setText(ls[i]);
+        if (i < txt_Name.size() && txt_Name[i])
+            DialogLayout::showTerm(*txt_Name[i], ls[i]);  // a chapter's name is its term
         show(selected[i], false);
         const bool open = Utils::GetDataBool(RootManager::kChapterOpenKey, false, ls[i]);
         if (i < locked.size()) show(locked[i], !open);

@@ -1,5 +1,6 @@
 #include "menus/PagerManager.h"
 
+#include "core/DialogLayout.h"
 #include "core/RootManager.h"
 #include "core/Utils.h"
 #include "menus/Level.h"
@@ -21,7 +22,8 @@ void PagerManager::InitLevel(PagerController& pager, int levelUnlock, const std:
     const bool open = (root && root->isUnlockLevel) || Utils::GetDataBool(RootManager::kChapterOpenKey, false, nameMap);
     if (plat::GameObject* cover = pager.rootLocked.get()) cover->setActive(!open);
     if (plat::ui::Image* bg = bg_root.get()) bg->setMaterial(open ? "" : material);
-    if (plat::ui::Text* name = pager.txt_name.get()) name->setText(nameMap);
+    if (plat::ui::Text* name = pager.txt_name.get())
+        DialogLayout::showTerm(*name, nameMap);  // a chapter's name is its term
     for (size_t k = 0; k < pager.levels.size(); ++k) {
         Level* level = pager.levels[k].get();
         if (!level) continue;

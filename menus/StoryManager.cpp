@@ -19,6 +19,7 @@
 #include "menus/TopMenu.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/loc/LocalizedLabel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PageView.h"
@@ -210,7 +211,8 @@ StoryManager& StoryManager::Build(plat::GameObject& parent) {
     // The shared widgets: name, lock cover, the 18 level buttons, the boss portraits.
     plat::GameObject* shared = node("Levels", panel, {0, 0}, {1920, 1080});
     auto& controller = shared->addComponent<PagerController>();
-    controller.txt_name = &DialogLayout::text(shared, "txt_name", {0, 345});
+    controller.txt_name =
+        DialogLayout::label(shared, "txt_name", {0, 345}, "").gameObject().getComponent<plat::ui::Text>();
     plat::GameObject* cover = node("rootLocked", shared, {0, -30}, {1800, 720});
     cover->addComponent<plat::ui::Image>("fog_locked");
     image("lock", cover, {0, 0}, {160, 160}, "lock");
@@ -242,7 +244,9 @@ StoryManager& StoryManager::Build(plat::GameObject& parent) {
         mark->addComponent<plat::ui::Image>("button_selected").setRaycastTarget(false);
         mark->setActive(false);
         mini.selected.emplace_back(mark);
-        mini.txt_Name.emplace_back(&DialogLayout::text(entry, "txt_Name", {0, 0}, {}, {kEntry - 16, 60}));
+        mini.txt_Name.emplace_back(DialogLayout::label(entry, "txt_Name", {0, 0}, "", {kEntry - 16, 60})
+                                       .gameObject()
+                                       .getComponent<plat::ui::Text>());
         plat::GameObject* lock = node("locked", entry, {50, 28}, {36, 36});
         lock->addComponent<plat::ui::Image>("lock").setRaycastTarget(false);
         mini.locked.emplace_back(lock);
@@ -256,10 +260,16 @@ StoryManager& StoryManager::Build(plat::GameObject& parent) {
     story.btn_changhero = &DialogLayout::button(panel, "btn_changhero", {720, 345}, "CHANGEHERO", {320, 90});
 
     // The one-time tutorial over the map.
+    // Its hint sits on a framed card over the dimmed map, in words large enough to read (they
+    // wrap rather than shrink).
     plat::GameObject* tutorial = DialogLayout::panel(panel, "TutorialStory", "fog");
-    DialogLayout::label(tutorial, "txt_tutorial", {0, 60}, "STORYTUTORIAL");
+    image("frame", tutorial, {0, 20}, {1180, 400}, "hint_frame");
+    DialogLayout::label(tutorial, "txt_tutorial", {0, 95}, "STORYTUTORIAL", {1060, 200})
+        .gameObject()
+        .getComponent<plat::ui::Text>()
+        ->setMinSize(36);
     plat::Ref<StoryManager> self(&story);
-    DialogLayout::button(tutorial, "btn_close", {0, -120}, "CLOSE").onClick.connect([self] {
+    DialogLayout::button(tutorial, "btn_close", {0, -110}, "CLOSE").onClick.connect([self] {
         if (self) self->CloseTutorial();
     });
     tutorial->setActive(false);

@@ -421,6 +421,9 @@ void QuestManager::Build(plat::GameObject& root) {
     plat::GameObject* view = plat::GameObject::createUI("itemQuestView", daily);
     view->rectTransform()->setAnchoredPosition({0, 310});
     QuestView::Build(*view);
-    viewport(daily, "scrollerQuest", 210, 3 * kCellSize);
-    viewport(content("Cont_Achiment"), "scrollerAchinament", 400, 4 * kCellSize);
+    // Each list shows the top of the row after its last whole one, so a player sees there is
+    // more below to scroll to.
+    constexpr float kNextRowShown = 0.25f;
+    viewport(daily, "scrollerQuest", 210, (3 + kNextRowShown) * kCellSize);
+    viewport(content("Cont_Achiment"), "scrollerAchinament", 400, (4 + kNextRowShown) * kCellSize);
 }

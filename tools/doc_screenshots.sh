@@ -36,6 +36,12 @@ copy Vietnamese-hero_collection hero-collection-vi
 copy Vietnamese-shop__tab_1 shop-coins-vi
 copy Vietnamese-spin_dialog spin-dialog-vi
 copy Vietnamese-tournament__bracket tournament-vi
+copy Vietnamese-story__map story-map-vi
+copy Vietnamese-story__the_map_s_tutorial story-map-tutorial-vi
+copy English-reward_popup__its_video_offer reward-popup
+copy Vietnamese-shop__pack_reveal pack-reveal-vi
+copy English-spin_dialog__ten_spins spin-ten
+copy Vietnamese-training__fight fight-hud-vi
 run=${HEROFIGHT:-build/release/bin/herofight}
 shot() {  # shot FILE FRAMES [ARGS...]: a frame of a run on a data folder whose first run is done
   local file=$1 frames=$2; shift 2

@@ -152,6 +152,8 @@ void ArtPainter::sprite(const SpriteArt& art, const SpriteDraw& d) {
             break;
         }
         case Shape::Ring:
+            // A countdown that has run out leaves nothing behind (no empty dark track).
+            if (d.fill <= 0.f) break;
             p_.ring(cx, cy, r * 0.7f, r, Color(0.05f, 0.05f, 0.08f, 0.7f * d.tint.a));
             p_.ring(cx, cy, r * 0.72f, r * 0.98f, fill, 0, 360.f * std::clamp(d.fill, 0.f, 1.f));
             break;

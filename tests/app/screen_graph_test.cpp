@@ -42,9 +42,10 @@ protected:
     void settleFrames() { settle(6); }
 
     // From here a player can go back: the bar's back button can be pressed, or the device
-    // back key closes the top dialog, or (on the bare home screen) it opens the quit panel.
+    // back key closes the top dialog, or (on the bare home screen) it opens the quit panel; in
+    // a fight it pauses it (its pause panel leads home).
     static bool wayBack() {
-        if (plat::ui::canPress(kBarBack)) return true;
+        if (plat::ui::canPress(kBarBack) || plat::ui::canPress("Canvas/btn_pause")) return true;
         const DialogManager* dialogs = DialogManager::Instance();
         if (const Dialog<>* top = dialogs ? dialogs->GetTopDialog() : nullptr) return top->usingBack;
         return plat::ui::isShown("HomeCanvas") && !plat::ui::isShown("SelectModeCanvas") &&

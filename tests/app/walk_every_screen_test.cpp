@@ -14,7 +14,9 @@ class EveryScreen : public gametest::WalkFixture {};
 // From the home screen a player's buttons open every screen, and the back key (a dialog), the
 // top bar's back button (a mode screen) or a close button closes it again onto the screen it
 // was opened from. A new player's first story Next shows the hero pick before the map; a
-// player back on a later launch gets the login calendar at the home screen's start.
+// player back on a later launch gets the login calendar at the home screen's start. Last come a
+// claim's reward popup, a purchase's popup and pack reveal (bought on the store's sheet), and
+// ten spins paid with the gems bought.
 TEST_F(EveryScreen, EachScreenOpensFromTheHomeScreenAndClosesAgain) {
     Utils::SetDataBool(HomeMenu::kTutorialKey, true);
     Utils::SetDataBool(HomeMenu::kInstallKey, true);
@@ -75,6 +77,13 @@ TEST_F(EveryScreen, EachScreenOpensFromTheHomeScreenAndClosesAgain) {
         "tournament: bracket: TopMenu/Bar/btn_back closes it",
         "training: hero pick: shown",
         "training: Fight starts a fight",
+        "shop: free gems: shown",
+        "shop: gems bought: shown",
+        "shop: gems bought: the back key closes it",
+        "shop: pack reveal: shown",
+        "shop: pack reveal: RewardPackUnlock/Panel/btn_Claim closes it",
+        "spin dialog: ten spins: shown",
+        "spin dialog: the back key closes it",
         "walk: every screen opened and closed",
     };
     size_t at = 0;

@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/data/DataError.h"
+#include "platform/loc/Localization.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -300,6 +301,41 @@ TEST_F(Tutorial, LinesAreChosenByLanguageAndShortListsFailWithTheFileNamed) {
         EXPECT_NE(std::string(e.what()).find("contentEnglish"), std::string::npos) << e.what();
         EXPECT_EQ(e.file(), path);
     }
+}
+
+// Each control, and the fog that locks it in a lesson, is captioned from the language's own
+// words (the window draws no words on them of its own).
+TEST_F(Tutorial, ControlsAndTheirFogsAreCaptionedInTheLanguage) {
+    plat::Localization::setCurrentLanguage("Vietnamese");
+    engine().scenes().load(GameScenes::kTutorial);
+    driver().runFrames(3);
+    plat::GameObject* canvas = plat::GameObject::find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    auto caption = [&](const std::string& path) -> std::string {
+        plat::Transform* t = canvas->transform().find(path + "/txt");
+        const plat::ui::Text* text = t ? t->gameObject().getComponent<plat::ui::Text>() : nullptr;
+        return text ? text->text() : "(no caption)";
+    };
+    const struct {
+        const char* control;
+        const char* fog;  // or null
+        const char* words;
+    } cases[] = {{"attack", "fogAttack", "TẤN CÔNG"},
+                 {"jump", "fogJump", "NHẢY"},
+                 {"dash", "fogDash", "LƯỚT"},
+                 {"defend", "fogDefend", "ĐỠ ĐÒN"},
+                 {"charge", "fogCharge", "TỤ LỰC"},
+                 {"skill1", "fogSkill1", "CHIÊU 1"},
+                 {"skill2", "fogSkill2", "CHIÊU 2"},
+                 {"skill3", "fogSkill3", "CHIÊU 3"},
+                 {"ActiveButton/active", nullptr, "THỨC TỈNH"}};
+    for (const auto& k : cases) {
+        EXPECT_EQ(caption(k.control), k.words) << k.control;
+        if (k.fog) {
+            EXPECT_EQ(caption(std::string("TutorialFog/") + k.fog), k.words) << k.fog;
+        }
+    }
+    plat::Localization::setCurrentLanguage("English");
 }
 
 // The tutorial cannot be paused: the device back key asks the skip question as the skip button

@@ -5,6 +5,7 @@
 #include "menus/ListMiniManager.h"
 #include "menus/PagerManager.h"
 #include "platform/core/RectTransform.h"
+#include "platform/loc/Localization.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/UiQuery.h"
@@ -48,6 +49,25 @@ TEST_F(StoryMap, ANewGameStartsOnTheFirstMapWithLevelOneCurrentAndTheTutorialOnc
 
     reloadHome();
     EXPECT_FALSE(openMap().tutorialStory->activeSelf()) << "shown once";
+}
+
+// A chapter's name is its term: the map's title and the list show its words in the language,
+// and follow a change of language.
+TEST_F(StoryMap, ChapterNamesAreShownInTheLanguage) {
+    bootHome();
+    plat::Localization::setCurrentLanguage("Vietnamese");
+    StoryManager& map = openMap();
+    EXPECT_EQ(map.pagerController->txt_name->text(), "Bến cảng");
+    ListMiniManager& list = *map.listMiniManager;
+    ASSERT_EQ(list.txt_Name.size(), root().nameStory.size());
+    for (size_t i = 0; i < root().nameStory.size(); ++i) {
+        const std::string& name = root().nameStory[i];
+        EXPECT_EQ(list.txt_Name[i]->text(), plat::Localization::translate(name));
+        EXPECT_NE(list.txt_Name[i]->text(), name) << "chapter " << name << " has no Vietnamese name";
+    }
+    plat::Localization::setCurrentLanguage("English");
+    EXPECT_EQ(map.pagerController->txt_name->text(), "Harbor");
+    EXPECT_EQ(list.txt_Name[12]->text(), root().nameStory[12]);
 }
 
 TEST_F(StoryMap, AfterLevelEighteenTheSecondMapOpensOnLevelNineteenWithItsBosses) {

@@ -419,6 +419,39 @@ TEST_F(Window, AListScrollsByWheelAndArrowKeysAndIsDrawnOnlyInsideItsFrame) {
     EXPECT_GT(inside, 10000) << "the rows in the frame are drawn";
 }
 
+// A countdown ring shows its fill and its dark track while it runs, and nothing once it has
+// run out (no empty dark circle left behind).
+TEST_F(Window, ACountdownRingThatRanOutLeavesNothingBehind) {
+    plat::GameObject* canvas = plat::GameObject::createUI("Canvas");
+    canvas->addComponent<plat::ui::Canvas>();
+    canvas->rectTransform()->setSizeDelta({1920, 1080});
+    plat::GameObject* back = plat::GameObject::createUI("back", canvas);
+    back->rectTransform()->setSizeDelta({600, 600});
+    back->addComponent<plat::ui::Image>("button_normal");  // a light ground the track shows on
+    plat::GameObject* g = plat::GameObject::createUI("ring", canvas);
+    g->rectTransform()->setSizeDelta({200, 200});
+    auto& ring = g->addComponent<plat::ui::Image>("ring_countdown");
+    auto frame = [&](bool shown, float fill) {
+        g->setActive(shown);
+        ring.setFillAmount(fill);
+        driver().runFrames(1);
+        grab();
+        return pixels;
+    };
+    const std::vector<uint8_t> none = frame(false, 0);
+    auto changed = [&](const std::vector<uint8_t>& shot) {
+        int n = 0;
+        for (size_t i = 0; i + 2 < shot.size(); i += 3)
+            if (std::abs(shot[i] - none[i]) + std::abs(shot[i + 1] - none[i + 1]) +
+                    std::abs(shot[i + 2] - none[i + 2]) >
+                24)
+                ++n;
+        return n;
+    };
+    EXPECT_GT(changed(frame(true, 0.5f)), 4000) << "a running countdown is drawn";
+    EXPECT_LT(changed(frame(true, 0.f)), 50) << "a countdown that ran out is still drawn";
+}
+
 // Space and Enter go on with a text box (a submit button) whatever the mouse last rested on, a
 // covered or locked control included; a button picked with Tab keeps them.
 TEST_F(Window, SpaceAndEnterPressTheSubmitButtonUnlessTabPickedAnother) {

@@ -64,12 +64,13 @@ protected:
         for (const QuestEmpty* r : rows) out.push_back(r->idQuest);
         return out;
     }
-    // The row showing that kind on the selected tab, scrolled into view.
+    // The row showing that kind on the selected tab, scrolled into view (a row the list's foot
+    // only shows the top of is scrolled up too).
     QuestCell* cellOf(QuestManager& q, Quest kind) {
         plat::ui::ScrollList* list = (q.isQuest ? q.scrollerQuest : q.scrollerAchinament).get();
         const std::vector<QuestEmpty*>& rows = q.isQuest ? q.questEmpties : q.achimemtEmpties;
         for (size_t i = 0; list && i < rows.size(); ++i)
-            if (rows[i]->idQuest == kind && !list->activeCell(static_cast<int>(i))) {
+            if (rows[i]->idQuest == kind) {
                 list->jumpToDataIndex(static_cast<int>(i));
                 settle(2);
             }
