@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,11 +21,10 @@
 #include "core/GameTables.h"
 #include "fight/IngameCanvasController.h"
 #include "instruction_counter.h"
-#include "platform/app/Application.h"
-#include "platform/app/Log.h"
 #include "platform/camera/CameraSystem.h"
 #include "platform/testing/ProcessRestart.h"
 #include "platform/time/Engine.h"
+#include "temp_data_folder.h"
 
 namespace {
 
@@ -76,13 +74,8 @@ std::map<uint64_t, std::string>& tracesSeen() {
 }
 
 void BM_Fight(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "herofight-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-        state.SkipWithError("no temporary data folder");
-        return;
-    }
-    plat::Application::setDataPath(folder);
-    plat::Log::setQuiet(true);
+    const std::string folder = useTempDataFolder(state);
+    if (folder.empty()) return;
 
     HeadlessFight::Options options;
     options.player = static_cast<CharacterState>(state.range(0));

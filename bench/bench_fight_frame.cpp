@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,14 +24,13 @@
 #include "fight/PlayerIngameController.h"
 #include "fight/physics/BasePhysicCollider.h"
 #include "instruction_counter.h"
-#include "platform/app/Application.h"
-#include "platform/app/Log.h"
 #include "platform/app/Random.h"
 #include "platform/camera/CameraSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/ProcessRestart.h"
 #include "platform/time/Engine.h"
+#include "temp_data_folder.h"
 
 namespace {
 
@@ -77,13 +75,8 @@ void volley(IngameCanvasController& hub) {
 }
 
 void BM_FightFrame(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "herofight-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-        state.SkipWithError("no temporary data folder");
-        return;
-    }
-    plat::Application::setDataPath(folder);
-    plat::Log::setQuiet(true);
+    const std::string folder = useTempDataFolder(state);
+    if (folder.empty()) return;
     plat::testing::resetProcessStatics();
     GameTables::current();
     HeadlessFight::prepare();

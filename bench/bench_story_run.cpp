@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <set>
@@ -16,11 +15,10 @@
 
 #include "app/HeadlessFight.h"
 #include "core/GameTables.h"
-#include "platform/app/Application.h"
-#include "platform/app/Log.h"
 #include "platform/camera/CameraSystem.h"
 #include "platform/testing/ProcessRestart.h"
 #include "platform/time/Engine.h"
+#include "temp_data_folder.h"
 
 namespace {
 
@@ -34,13 +32,8 @@ double processCpuSeconds() {
 }
 
 void BM_StoryRun(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "herofight-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-        state.SkipWithError("no temporary data folder");
-        return;
-    }
-    plat::Application::setDataPath(folder);
-    plat::Log::setQuiet(true);
+    const std::string folder = useTempDataFolder(state);
+    if (folder.empty()) return;
     plat::testing::resetProcessStatics();
     GameTables::current();
     HeadlessFight::prepare();
