@@ -86,6 +86,21 @@ protected:
         GameFixture::TearDown();
     }
 
+    // A canvas of the game's full size, and a plain 300x120 button on it.
+    static plat::GameObject* fullCanvas() {
+        plat::GameObject* canvas = plat::GameObject::createUI("Canvas");
+        canvas->addComponent<plat::ui::Canvas>();
+        canvas->rectTransform()->setSizeDelta({1920, 1080});
+        return canvas;
+    }
+    static plat::ui::Button* pressable(plat::GameObject* canvas, const char* name, plat::Vector2 at) {
+        plat::GameObject* g = plat::GameObject::createUI(name, canvas);
+        g->rectTransform()->setAnchoredPosition(at);
+        g->rectTransform()->setSizeDelta({300, 120});
+        g->addComponent<plat::ui::Image>("btn_play");
+        return &g->addComponent<plat::ui::Button>();
+    }
+
     // The canvas as last drawn.
     void grab() { ASSERT_TRUE(desktop->window().readCanvas(pixels)); }
     Rgb at(int x, int y) const {
@@ -291,16 +306,8 @@ void pushMouse(Uint32 type, plat::Vector2 canvas) {
 }
 
 TEST_F(Window, AMouseClickPressesTheButtonUnderItAndNotACoveredOne) {
-    plat::GameObject* canvas = plat::GameObject::createUI("Canvas");
-    canvas->addComponent<plat::ui::Canvas>();
-    canvas->rectTransform()->setSizeDelta({1920, 1080});
-    auto button = [&](const char* name, plat::Vector2 at) {
-        plat::GameObject* g = plat::GameObject::createUI(name, canvas);
-        g->rectTransform()->setAnchoredPosition(at);
-        g->rectTransform()->setSizeDelta({300, 120});
-        g->addComponent<plat::ui::Image>("btn_play");
-        return &g->addComponent<plat::ui::Button>();
-    };
+    plat::GameObject* canvas = fullCanvas();
+    auto button = [&](const char* name, plat::Vector2 at) { return pressable(canvas, name, at); };
     int play = 0, quit = 0;
     button("btn_play", {-400, 100})->onClick.connect([&] { ++play; });
     button("btn_quit", {400, 100})->onClick.connect([&] { ++quit; });
@@ -383,9 +390,7 @@ void pushWheel(int notches) {
 }
 
 TEST_F(Window, AListScrollsByWheelAndArrowKeysAndIsDrawnOnlyInsideItsFrame) {
-    plat::GameObject* canvas = plat::GameObject::createUI("Canvas");
-    canvas->addComponent<plat::ui::Canvas>();
-    canvas->rectTransform()->setSizeDelta({1920, 1080});
+    plat::GameObject* canvas = fullCanvas();
     plat::GameObject* viewport = plat::GameObject::createUI("vScroller", canvas);
     viewport->rectTransform()->setSizeDelta({800, 400});
     auto& list = viewport->addComponent<plat::ui::ScrollList>();
@@ -422,9 +427,7 @@ TEST_F(Window, AListScrollsByWheelAndArrowKeysAndIsDrawnOnlyInsideItsFrame) {
 // A countdown ring shows its fill and its dark track while it runs, and nothing once it has
 // run out (no empty dark circle left behind).
 TEST_F(Window, ACountdownRingThatRanOutLeavesNothingBehind) {
-    plat::GameObject* canvas = plat::GameObject::createUI("Canvas");
-    canvas->addComponent<plat::ui::Canvas>();
-    canvas->rectTransform()->setSizeDelta({1920, 1080});
+    plat::GameObject* canvas = fullCanvas();
     plat::GameObject* back = plat::GameObject::createUI("back", canvas);
     back->rectTransform()->setSizeDelta({600, 600});
     back->addComponent<plat::ui::Image>("button_normal");  // a light ground the track shows on
@@ -455,16 +458,8 @@ TEST_F(Window, ACountdownRingThatRanOutLeavesNothingBehind) {
 // Space and Enter go on with a text box (a submit button) whatever the mouse last rested on, a
 // covered or locked control included; a button picked with Tab keeps them.
 TEST_F(Window, SpaceAndEnterPressTheSubmitButtonUnlessTabPickedAnother) {
-    plat::GameObject* canvas = plat::GameObject::createUI("Canvas");
-    canvas->addComponent<plat::ui::Canvas>();
-    canvas->rectTransform()->setSizeDelta({1920, 1080});
-    auto button = [&](const char* name, plat::Vector2 at) {
-        plat::GameObject* g = plat::GameObject::createUI(name, canvas);
-        g->rectTransform()->setAnchoredPosition(at);
-        g->rectTransform()->setSizeDelta({300, 120});
-        g->addComponent<plat::ui::Image>("btn_play");
-        return &g->addComponent<plat::ui::Button>();
-    };
+    plat::GameObject* canvas = fullCanvas();
+    auto button = [&](const char* name, plat::Vector2 at) { return pressable(canvas, name, at); };
     int box = 0, locked = 0, other = 0;
     plat::ui::Button* text = button("TextBox", {0, 200});
     text->onClick.connect([&] { ++box; });
