@@ -19,12 +19,12 @@ using Cache = std::map<std::string, std::shared_ptr<const plat::AnimatorControll
 plat::ProcessStatic<Cache> gControllers{};
 // The shared controller with the shared clips, read once for every script while both files'
 // documents stay the ones it was read from.
-struct Base {
+struct SharedPart {
     std::shared_ptr<const nlohmann::json> controller;
     std::shared_ptr<const nlohmann::json> shared;
     std::shared_ptr<const plat::AnimatorController> built;
 };
-plat::ProcessStatic<Base> gBase{};
+plat::ProcessStatic<SharedPart> gBase{};
 // A content file's document, parsed once per process (Json keeps it).
 std::shared_ptr<const nlohmann::json> read(const std::string& relative) {
     const std::filesystem::path file = std::filesystem::path(plat::Application::contentPath()) / relative;
@@ -48,7 +48,7 @@ void overlay(nlohmann::json& clips, const nlohmann::json& from, const std::strin
 // The shared controller with the shared clips, or null when the two do not make a controller
 // by themselves.
 const plat::AnimatorController* sharedBase() {
-    Base& base = gBase.get();
+    SharedPart& base = gBase.get();
     auto controller = read(CombatantClips::kController);
     auto shared = read(CombatantClips::kShared);
     if (base.controller != controller || base.shared != shared) {
@@ -56,7 +56,7 @@ const plat::AnimatorController* sharedBase() {
         nlohmann::json& clips = doc["clips"];
         if (!clips.is_object()) clips = nlohmann::json::object();
         overlay(clips, *shared, CombatantClips::kShared);
-        base = Base{controller, shared, plat::AnimatorController::parse(doc, CombatantClips::kController)};
+        base = SharedPart{controller, shared, plat::AnimatorController::parse(doc, CombatantClips::kController)};
     }
     return base.built.get();
 }
@@ -78,14 +78,18 @@ nlohmann::json CombatantClips::document(std::string_view script) {
 }
 
 void CombatantClips::check(const std::vector<std::string>& scripts) {
-    nlohmann::json base = *read(kController);
+    const auto controller = read(kController);
+    const auto shared = read(kShared);
+    nlohmann::json base = *controller;
     nlohmann::json& clips = base["clips"];
     if (!clips.is_object()) clips = nlohmann::json::object();
-    overlay(clips, *read(kShared), kShared);
+    overlay(clips, *shared, kShared);
     std::string error;
     const std::filesystem::path folder = std::filesystem::path(plat::Application::contentPath());
     const std::string baseSource = (folder / kController).string() + " + " + (folder / kShared).string();
-    if (!plat::AnimatorController::parse(base, baseSource, &error)) failLoad(baseSource, error);
+    auto built = plat::AnimatorController::parse(base, baseSource, &error);
+    if (!built) failLoad(baseSource, error);
+    gBase = SharedPart{controller, shared, std::move(built)};  // the fights after the check build on it
     auto checkOwn = [&](const std::string& relative) {
         const std::string file = (folder / relative).string();
         if (!plat::AnimatorController::checkClips(*read(relative), file, &error)) failLoad(file, error);
