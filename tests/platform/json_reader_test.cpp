@@ -214,7 +214,7 @@ TEST(JsonReader, RefusesWhatNlohmannRefusesNamingTheLineAndColumn) {
     }
 }
 
-TEST(JsonReader, RefusesRepeatedMembersAndDeepNestingThatNlohmannWouldRead) {
+TEST(JsonReader, RefusesRepeatsDeepNestingAndTextAfterANulThatNlohmannWouldRead) {
     const std::pair<std::string, const char*> cases[] = {
         {R"({"a":1,"a":2})", "member \"a\" appears twice in one object at line 1, column 8"},
         {"{\"x\": {\"b\": 1,\n \"c\": {}, \"b\": [2]}}",
@@ -222,6 +222,9 @@ TEST(JsonReader, RefusesRepeatedMembersAndDeepNestingThatNlohmannWouldRead) {
         {R"({"a":1,"\u0061":2})", "member \"a\" appears twice"},  // the same name written two ways
         {std::string(65, '[') + std::string(65, ']'), "nested deeper than 64 levels at line 1, column 65"},
         {"{\"a\":" + std::string(63, '[') + "{}" + std::string(63, ']') + "}", "nested deeper than 64 levels"},
+        // nlohmann ends its reading at a NUL byte and leaves what follows unread.
+        {std::string("[1]\0[2]", 7), "unexpected byte 0x00 after the value at line 1, column 4"},
+        {std::string("{\"a\": 1}\0", 9), "unexpected byte 0x00 after the value"},
     };
     for (const auto& [text, problem] : cases) {
         SCOPED_TRACE(text);
