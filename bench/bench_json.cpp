@@ -1,10 +1,11 @@
 // The strict JSON reader on every content file (about 520 KB of text), into ordered and plain
 // documents, against nlohmann's own parser on the same texts (which checks less: it keeps the
 // last of two members and allows any depth). Texts are read before the timing; each iteration
-// parses them all. Instructions per iteration where the machine has a hardware counter, or under
-// callgrind with one iteration:
+// parses them all. Instructions per iteration where the machine has a hardware counter; under
+// callgrind, one iteration of the reader alone (nlohmann's: the inclusive cost of its
+// detail::parser::parse in callgrind_annotate --inclusive=yes):
 //   valgrind --tool=callgrind --toggle-collect='plat::JsonReader*::read*'
-//     build/release/bin/bench_json --benchmark_filter=Strict --benchmark_min_time=0
+//     build/release/bin/bench_json --benchmark_filter=StrictOrdered --benchmark_min_time=0
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
