@@ -2,9 +2,10 @@
 // The strict JSON reader behind plat::Json: one pass over the text that builds the nlohmann
 // document directly. It keeps the grammar of RFC 8259 as nlohmann's own parser reads it (a
 // UTF-8 byte order mark at the start, UTF-8 checked inside strings, \u escapes with their
-// surrogate pairs, whole numbers as unsigned or signed 64-bit values and a float when they do
-// not fit), and refuses more: an object that repeats a member, nesting deeper than maxDepth
-// and a number out of the range of a double ("1e400"). Every refusal names the line and column.
+// surrogate pairs, whole numbers as unsigned or signed 64-bit values and a double when they do
+// not fit, a number past the range of a double ("1e400") refused), and refuses more: an object
+// that repeats a member, nesting deeper than maxDepth, and text after a NUL byte (where
+// nlohmann's reading ends). Every refusal names the line and column.
 //     nlohmann::ordered_json doc;
 //     std::string why;
 //     if (!JsonReader<nlohmann::ordered_json>::read(text, 64, doc, why)) report(why);
