@@ -93,7 +93,9 @@ void fill(nlohmann::ordered_json::object_t& members, Member* first, Member* last
 }
 template <class Member>
 void fill(nlohmann::json::object_t& members, Member* first, Member* last) {
-    for (Member* m = first; m != last; ++m) members.emplace(std::move(m->first), std::move(m->second));
+    // At the end when names come in order, as many tables write them; a wrong hint costs a compare.
+    for (Member* m = first; m != last; ++m)
+        members.emplace_hint(members.end(), std::move(m->first), std::move(m->second));
 }
 
 }  // namespace
