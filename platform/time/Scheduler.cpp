@@ -114,17 +114,30 @@ void Scheduler::resume(uint32_t index) {
     PLAT_ASSERT(index < entries_.size() && entries_[index].id != 0 && entries_[index].leaf,
                 "the scheduler resumed a routine slot that holds no routine");
     Routine::Handle leaf = entries_[index].leaf;
+    countWaiting(entries_[index], -1);
     entries_[index].running = true;
     leaf.promise().waiting = nullptr;
     leaf.resume();
     Entry& e = entries_[index];  // the vector may have grown meanwhile
     e.running = false;
-    if (e.stopped || e.root.done()) release(index);
+    if (e.stopped || e.root.done()) {
+        release(index);
+        return;
+    }
+    // A routine only suspends on a wait while it runs, so what it waits on is known here.
+    if (const WaitState* w = e.leaf.promise().waiting) countWaiting(e, static_cast<int8_t>(w->phase()));
+}
+
+void Scheduler::countWaiting(Entry& e, int8_t phase) {
+    if (e.waitingIn >= 0) --waiting_[e.waitingIn];
+    e.waitingIn = phase;
+    if (phase >= 0) ++waiting_[phase];
 }
 
 void Scheduler::release(uint32_t index) {
     PLAT_ASSERT(index < entries_.size() && entries_[index].id != 0, "the scheduler released a routine slot twice");
     Routine::Handle h = entries_[index].root;
+    countWaiting(entries_[index], -1);
     entries_[index] = Entry{};
     freeEntries_.push_back(index);
     --liveRoutines_;
@@ -203,6 +216,7 @@ bool Scheduler::isInvoking(const Behaviour& owner, std::string_view name) const 
 
 void Scheduler::collect(WaitPhase phase) {
     due_.clear();
+    if (waiting_[static_cast<int>(phase)] == 0) return;
     for (uint32_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         if (e.id == 0 || e.running || e.stopped) continue;
