@@ -112,9 +112,12 @@ void Physics2D::gather() {
         b.box = b.shape.bounds();
         bodies_.push_back(b);
     }
-    std::sort(bodies_.begin(), bodies_.end(), [](const Body& x, const Body& y) {
+    // Ids are unique, so the order is one whatever sorts it; bodies that barely move keep it
+    // from step to step, and are then only checked.
+    auto before = [](const Body& x, const Body& y) {
         return x.box.min.x < y.box.min.x || (x.box.min.x == y.box.min.x && x.id < y.id);
-    });
+    };
+    if (!std::is_sorted(bodies_.begin(), bodies_.end(), before)) std::sort(bodies_.begin(), bodies_.end(), before);
 }
 
 // Sweep along x over the sorted bounds, then exact tests.
