@@ -108,9 +108,8 @@ void Physics2D::gather() {
     bodies_.clear();
     for (Collider2D* c : colliders_) {
         if (!c || !c->isActiveAndEnabled()) continue;
-        Body b{c, c->worldShape(), {}, c->id_, c->gameObject().layer(), &c->gameObject()};
+        Body& b = bodies_.emplace_back(Body{c, c->worldShape(), {}, c->id_, c->gameObject().layer(), &c->gameObject()});
         b.box = b.shape.bounds();
-        bodies_.push_back(b);
     }
     // Ids are unique, so the order is one whatever sorts it; bodies that barely move keep it
     // from step to step, and are then only checked.
