@@ -195,6 +195,7 @@ void Scheduler::invoke(Behaviour& owner, std::string name, float delaySeconds, s
     c.frame = frame();
     c.seq = nextSeq_++;
     c.id = nextId_++;
+    ++liveCalls_;
 }
 
 void Scheduler::cancelInvoke(Behaviour& owner, std::string_view name) {
@@ -205,6 +206,7 @@ void Scheduler::cancelInvoke(Behaviour& owner, std::string_view name) {
         c.owner = nullptr;
         c.fn = nullptr;
         freeCalls_.push_back(i);
+        --liveCalls_;
     }
 }
 
@@ -216,7 +218,6 @@ bool Scheduler::isInvoking(const Behaviour& owner, std::string_view name) const 
 
 void Scheduler::collect(WaitPhase phase) {
     due_.clear();
-    if (waiting_[static_cast<int>(phase)] == 0) return;
     for (uint32_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         if (e.id == 0 || e.running || e.stopped) continue;
@@ -226,10 +227,16 @@ void Scheduler::collect(WaitPhase phase) {
 }
 
 void Scheduler::runDue() {
-    collect(WaitPhase::Routines);
+    const bool routines = waiting_[static_cast<int>(WaitPhase::Routines)] > 0;
+    if (!routines && liveCalls_ == 0) return;
+    if (routines) {
+        collect(WaitPhase::Routines);
+    } else {
+        due_.clear();
+    }
     const double now = gameTime();
     const uint64_t f = frame();
-    for (uint32_t i = 0; i < calls_.size(); ++i) {
+    for (uint32_t i = 0, n = liveCalls_ > 0 ? static_cast<uint32_t>(calls_.size()) : 0; i < n; ++i) {
         const Call& c = calls_[i];
         if (c.id != 0 && f > c.frame && c.due <= now + 1e-9) due_.push_back({c.due, c.seq, true, i, c.id});
     }
@@ -245,6 +252,7 @@ void Scheduler::runDue() {
             c.owner = nullptr;
             c.fn = nullptr;
             freeCalls_.push_back(d.index);
+            --liveCalls_;
             if (fn) fn();
         } else {
             const Entry& e = entries_[d.index];
@@ -255,12 +263,14 @@ void Scheduler::runDue() {
 }
 
 void Scheduler::runFixedStepWaits() {
+    if (waiting_[static_cast<int>(WaitPhase::FixedStep)] == 0) return;
     collect(WaitPhase::FixedStep);
     for (const Due& d : due_)
         if (entries_[d.index].id == d.id && !entries_[d.index].stopped) resume(d.index);
 }
 
 void Scheduler::runEndOfFrame() {
+    if (waiting_[static_cast<int>(WaitPhase::EndOfFrame)] == 0) return;
     collect(WaitPhase::EndOfFrame);
     for (const Due& d : due_)
         if (entries_[d.index].id == d.id && !entries_[d.index].stopped) resume(d.index);

@@ -94,6 +94,7 @@ private:
     size_t liveRoutines_ = 0;
     // Routines suspended on a wait of each phase: a phase none waits in is not scanned.
     uint32_t waiting_[kWaitPhases] = {};
+    size_t liveCalls_ = 0;  // delayed calls not yet run or cancelled
 };
 
 }  // namespace plat
