@@ -179,7 +179,7 @@ void buildLoading() {
     rootObject->setActive(false);
     auto& root = rootObject->addComponent<RootManager>();
     root.charactor = tables.charactor.get();
-    root.storyData = tables.storyData.get();
+    root.storyData = tables.storyData;
     root.modeData = tables.modeData.get();
     root.nameStory = tables.nameStory;
     root.questData = QuestData::current().get();
