@@ -237,7 +237,7 @@ void registerTemplates() {
     FightScene::registerTemplates();
     TutorialScene::registerTemplates();
     Information::registerTemplates();
-    EffectCatalogue::registerAll();
+    EffectCatalogue::registerOnFirstUse();
     BackgroundCatalogue::registerAll();
     // The first indexing of the tables also brings up the backgrounds and the shared effect pools.
     if (gTablesListener != 0) Information::InformationDictionary::onTablesLoaded->disconnect(gTablesListener);

@@ -11,6 +11,7 @@
 #include "fight/physics/EffectAttacher.h"
 #include "fight/poolers/PoolOwnerList.h"
 #include "platform/app/Application.h"
+#include "platform/app/Statics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/data/DataError.h"
@@ -95,9 +96,18 @@ const plat::Template* registeredEffect(std::string_view owner, std::string_view 
     return plat::Resources::has(path) ? plat::Resources::load(path) : nullptr;
 }
 
+// Whether the effect templates of this process are registered; until they are, the first copy
+// of the manager or of an owner reads the catalogue and registers them.
+plat::ProcessStatic<bool> gEffectsRegistered{false};
+
+void registerEffectsOnce() {
+    if (!gEffectsRegistered) EffectCatalogue::load(EffectCatalogue::contentFile()).registerTemplates();
+}
+
 template <class T>
 void registerOwnerTemplate() {
     plat::Resources::add(T::kResourcePath, plat::Template(T::kClassName, [](plat::GameObject& root) {
+                             registerEffectsOnce();
                              auto& owner = root.addComponent<T>();
                              for (const auto& row : T::pools())
                                  owner.setPrefab(row.prefabStem, registeredEffect(T::kClassName, row.prefabStem));
@@ -107,8 +117,13 @@ void registerOwnerTemplate() {
 }  // namespace
 
 EffectCatalogue EffectCatalogue::load(const std::string& path) {
-    return parse(*plat::Json::documentPlain(path), path);  // strict; a DataError names the file
+    EffectCatalogue out = parse(*plat::Json::documentPlain(path), path);  // strict; a DataError names the file
+    out.check();
+    out.checked_ = true;
+    return out;
 }
+
+std::string EffectCatalogue::contentFile() { return plat::Application::contentPath() + "/" + kFileName; }
 
 EffectCatalogue EffectCatalogue::parse(const Json& doc, const std::string& fileName) {
     EffectCatalogue out;
@@ -148,19 +163,32 @@ plat::Template EffectCatalogue::makeTemplate(const EffectEntry& entry) {
         false);
 }
 
-void EffectCatalogue::registerTemplates() const {
+void EffectCatalogue::check() const {
     const auto required = requiredTemplates();
-    for (const auto& e : entries_)
+    std::set<std::pair<std::string_view, std::string_view>> listed;
+    for (const auto& e : entries_) {
         if (!required.count({e.owner, e.stem}))
             fail(fileName_, e.owner + "/" + e.stem, "no pool owner has this template");
+        if (!e.sound.empty() && !EffectAttacher::soundTypeOf(e.sound))
+            fail(fileName_, e.owner + "/" + e.stem, "sound", "names no effect sound (\"" + e.sound + "\")");
+        listed.emplace(e.owner, e.stem);
+    }
     for (const auto& [owner, stem] : required)
-        if (!find(owner, stem)) fail(fileName_, owner + "/" + stem, "entry is missing");
+        if (!listed.count({owner, stem})) fail(fileName_, owner + "/" + stem, "entry is missing");
+}
 
+void EffectCatalogue::registerTemplates() const {
+    if (!checked_) check();
     for (const auto& e : entries_) plat::Resources::add(effectPath(e.owner, e.stem), makeTemplate(e));
+    registerOwners();
+    gEffectsRegistered = true;
+}
 
+void EffectCatalogue::registerOwners() {
     using Other::PoolerManager::ObjectPoolerManager;
     plat::Resources::add(
         ObjectPoolerManager::kResourcePath, plat::Template(ObjectPoolerManager::kClassName, [](plat::GameObject& root) {
+            registerEffectsOnce();
             auto& manager = root.addComponent<ObjectPoolerManager>();
             for (const auto& row : ObjectPoolerManager::pools())
                 manager.setPrefab(row.prefabStem, registeredEffect(ObjectPoolerManager::kClassName, row.prefabStem));
@@ -168,4 +196,9 @@ void EffectCatalogue::registerTemplates() const {
     forEachPoolOwner([]<class T>() { registerOwnerTemplate<T>(); });
 }
 
-void EffectCatalogue::registerAll() { load(plat::Application::contentPath() + "/" + kFileName).registerTemplates(); }
+void EffectCatalogue::registerAll() { load(contentFile()).registerTemplates(); }
+
+void EffectCatalogue::registerOnFirstUse() {
+    gEffectsRegistered = false;
+    registerOwners();
+}
