@@ -1,9 +1,12 @@
 #include "fight/EffectCatalogue.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "fight/EffectInfo.h"
 #include "fight/EffectSelfHide.h"
@@ -80,15 +83,25 @@ EffectEntry parseEntry(const Json& e, std::string owner, std::string stem, const
     return out;
 }
 
-// Every template field of the manager and of the owners, as (owner, template stem).
-std::set<std::pair<std::string, std::string>> requiredTemplates() {
-    std::set<std::pair<std::string, std::string>> out;
+using Key = std::pair<std::string_view, std::string_view>;
+
+// Every template field of the manager and of the owners, as (owner, template stem), sorted
+// and each once. The names are the pool tables' own constants.
+std::vector<Key> requiredTemplates() {
+    std::vector<Key> out;
     using Other::PoolerManager::ObjectPoolerManager;
-    for (const auto& row : ObjectPoolerManager::pools()) out.emplace(ObjectPoolerManager::kClassName, row.prefabStem);
+    for (const auto& row : ObjectPoolerManager::pools())
+        out.emplace_back(ObjectPoolerManager::kClassName, row.prefabStem);
     forEachPoolOwner([&]<class T>() {
-        for (const auto& row : T::pools()) out.emplace(T::kClassName, row.prefabStem);
+        for (const auto& row : T::pools()) out.emplace_back(T::kClassName, row.prefabStem);
     });
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
+}
+
+bool holds(const std::vector<Key>& sorted, const Key& key) {
+    return std::binary_search(sorted.begin(), sorted.end(), key);
 }
 
 const plat::Template* registeredEffect(std::string_view owner, std::string_view stem) {
@@ -164,17 +177,20 @@ plat::Template EffectCatalogue::makeTemplate(const EffectEntry& entry) {
 }
 
 void EffectCatalogue::check() const {
-    const auto required = requiredTemplates();
-    std::set<std::pair<std::string_view, std::string_view>> listed;
+    const std::vector<Key> required = requiredTemplates();
+    std::vector<Key> listed;
+    listed.reserve(entries_.size());
     for (const auto& e : entries_) {
-        if (!required.count({e.owner, e.stem}))
+        if (!holds(required, {e.owner, e.stem}))
             fail(fileName_, e.owner + "/" + e.stem, "no pool owner has this template");
         if (!e.sound.empty() && !EffectAttacher::soundTypeOf(e.sound))
             fail(fileName_, e.owner + "/" + e.stem, "sound", "names no effect sound (\"" + e.sound + "\")");
-        listed.emplace(e.owner, e.stem);
+        listed.emplace_back(e.owner, e.stem);
     }
-    for (const auto& [owner, stem] : required)
-        if (!listed.count({owner, stem})) fail(fileName_, owner + "/" + stem, "entry is missing");
+    std::sort(listed.begin(), listed.end());
+    for (const Key& key : required)
+        if (!holds(listed, key))
+            fail(fileName_, std::string(key.first) + "/" + std::string(key.second), "entry is missing");
 }
 
 void EffectCatalogue::registerTemplates() const {
