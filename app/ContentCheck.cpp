@@ -38,7 +38,7 @@
 std::optional<std::string> ContentCheck::run() {
     const std::string content = plat::Application::contentPath() + "/";
     try {
-        GameTables::current();
+        GameTables::current().storyData.get();  // the story table too, which a start reads on first use
         QuestData::current();
         SpinBands::current();
         ShopDatabase::current();

@@ -179,7 +179,7 @@ void buildLoading() {
     rootObject->setActive(false);
     auto& root = rootObject->addComponent<RootManager>();
     root.charactor = tables.charactor.get();
-    root.storyData = tables.storyData.get();
+    root.storyData = tables.storyData;
     root.modeData = tables.modeData.get();
     root.nameStory = tables.nameStory;
     root.questData = QuestData::current().get();
@@ -237,7 +237,7 @@ void registerTemplates() {
     FightScene::registerTemplates();
     TutorialScene::registerTemplates();
     Information::registerTemplates();
-    EffectCatalogue::registerAll();
+    EffectCatalogue::registerOnFirstUse();
     BackgroundCatalogue::registerAll();
     // The first indexing of the tables also brings up the backgrounds and the shared effect pools.
     if (gTablesListener != 0) Information::InformationDictionary::onTablesLoaded->disconnect(gTablesListener);

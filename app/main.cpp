@@ -1,6 +1,7 @@
 // herofight: the game's executable. Headless: it plays the start of the game and prints what
 // a player would see.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -22,7 +23,64 @@
 #include "platform/app/Random.h"
 #include "platform/camera/CameraSystem.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/SecureStore.h"
 #include "platform/time/Engine.h"
+
+namespace {
+
+// Whether this build checks for leaks when the process exits (the dev build's LeakSanitizer):
+// its exit must then free everything, so that what is left is what leaked.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
+// Ends the process with rc once its work is done and its locals are gone. Freeing what it
+// read (the parsed content, the templates) block by block costs millions of instructions and
+// gives nothing back that the end of the process does not: only the store is closed, so
+// that it lets go of its files and keys as at any exit, and the output is flushed.
+int endWithoutFreeing(int rc) {
+    if constexpr (kLeakChecked) {
+        return rc;
+    } else {
+        plat::SecureStore::closeCurrent();
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
+}
+
+// One headless fight (a screenshot of it in a window when asked), reported on stdout.
+int playFight(const HeadlessFight::Options& options, const std::string& screenshot, bool headless, int frames) {
+    HeadlessFight::prepare();
+    std::unique_ptr<Window> desktop;
+    if (!screenshot.empty() && !headless)
+        desktop = Window::open({.vsync = false, .sound = false, .forScreenshot = true});
+    plat::Engine engine;
+    engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
+    if (desktop) {
+        desktop->attach(engine);
+        desktop->captureAt(frames, screenshot);
+    }
+    // Once the screenshot is written the fight goes on to its end undrawn.
+    Window* window = desktop.get();
+    const auto afterFrame = [window] {
+        if (window && window->captured()) window->setDrawing(false);
+    };
+    const HeadlessFight::Report report = HeadlessFight::run(engine, options, afterFrame);
+    std::fputs(HeadlessFight::format(options, report).c_str(), stdout);
+    if (desktop && !desktop->captured()) std::fprintf(stderr, "herofight: no screenshot was written\n");
+    if (desktop && desktop->captured()) std::printf("screenshot: frame %d written to %s\n", frames, screenshot.c_str());
+    return report.ended ? 0 : 3;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CommandLine line;
@@ -70,27 +128,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "herofight fight: %s\n", error->c_str());
             return 2;
         }
-        HeadlessFight::prepare();
-        std::unique_ptr<Window> desktop;
-        if (!screenshot.empty() && !headless)
-            desktop = Window::open({.vsync = false, .sound = false, .forScreenshot = true});
-        plat::Engine engine;
-        engine.system<plat::CameraSystem>().setRecording(false);  // the call log is for tests
-        if (desktop) {
-            desktop->attach(engine);
-            desktop->captureAt(frames, screenshot);
-        }
-        // Once the screenshot is written the fight goes on to its end undrawn.
-        Window* window = desktop.get();
-        const auto afterFrame = [window] {
-            if (window && window->captured()) window->setDrawing(false);
-        };
-        const HeadlessFight::Report report = HeadlessFight::run(engine, options, afterFrame);
-        std::fputs(HeadlessFight::format(options, report).c_str(), stdout);
-        if (desktop && !desktop->captured()) std::fprintf(stderr, "herofight: no screenshot was written\n");
-        if (desktop && desktop->captured())
-            std::printf("screenshot: frame %d written to %s\n", frames, screenshot.c_str());
-        return report.ended ? 0 : 3;
+        return endWithoutFreeing(playFight(options, screenshot, headless, frames));
     }
     std::unique_ptr<Window> desktop;
     if (!headless)

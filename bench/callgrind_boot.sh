@@ -19,8 +19,8 @@ measure() {  # $1: a name for the run, $2: its data folder; prints the instructi
   total=$(callgrind_annotate "$part" 2>/dev/null | awk '$0 ~ "PROGRAM TOTALS" {gsub(",", "", $1); print $1}')
   echo "instructions to the home scene, $1 start: $total"
   annotated=$(callgrind_annotate --inclusive=yes --threshold=100 "$part" 2>/dev/null)
-  for f in "ContentCheck::run" "GameScenes::registerTemplates() [" "GameTables::load(" "rtld.c:_dl_start " "HomeMenu::onStart() ["; do
-    n=$(grep -F "$f" <<<"$annotated" | head -1 | awk '{print $1}')
+  for f in "ContentCheck::run" "GameScenes::registerTemplates() [" "GameTables::current(" "rtld.c:_dl_start " "HomeMenu::onStart() ["; do
+    n=$(grep -F "$f" <<<"$annotated" | head -1 | awk '{print $1}' || true)
     label=${f%%[ (]*}
     echo "  of which ${label#rtld.c:}: ${n:-0}"
   done

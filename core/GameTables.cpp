@@ -487,6 +487,17 @@ GameTables GameTables::load(const std::string& folder) {
 
 GameTables& GameTables::current() {
     std::shared_ptr<GameTables>& held = gCurrent.get();
-    if (!held) held = std::make_shared<GameTables>(load(plat::Application::contentPath()));
+    if (held) return *held;
+    const std::string folder = plat::Application::contentPath();
+    GameTables t;
+    t.charactor = readHeroes(folder);
+    t.characterRatio = readRatios(folder);
+    t.aiInformations = readAis(folder);
+    t.storyData = LazyTable<DataStory>::deferred([folder] { return readStory(folder); });
+    t.modeData = readModes(folder);
+    t.nameStory = readChapters(folder);
+    t.avatarCreeps = readCreepAvatars(folder);
+    t.characterPrefabInGame = readCombatants(folder);
+    held = std::make_shared<GameTables>(std::move(t));
     return *held;
 }

@@ -14,6 +14,7 @@
 #include "core/CharacterRatio.h"
 #include "core/Charactor.h"
 #include "core/DataStory.h"
+#include "core/LazyTable.h"
 #include "core/ListAiInformation.h"
 #include "core/ModeData.h"
 
@@ -41,15 +42,17 @@ public:
     std::shared_ptr<ListAiInformation> aiInformations;
     std::shared_ptr<CharacterPrefabInGame> characterPrefabInGame;
     std::shared_ptr<AvatarCreeps> avatarCreeps;
-    std::shared_ptr<DataStory> storyData;
+    LazyTable<DataStory> storyData;  // read at its first use in current()
     std::shared_ptr<ModeData> modeData;
     std::vector<std::string> nameStory;  // chapter names, one per 18 levels: storage-key children
 
     // Reads and checks every table of the folder; throws plat::DataError at the first fault.
     static GameTables load(const std::string& folder);
 
-    // The tables of this process, read from plat::Application::contentPath() on first use
-    // (the app calls it at start-up so a broken table stops it there); throws like load.
-    // A process restart drops them, so unlock state written into the records goes too.
+    // The tables of this process, read from plat::Application::contentPath() on first use;
+    // throws like load. The story table is read only when something first uses it (a start to
+    // the home screen or a versus fight never does); the start-up content check reads every
+    // table, so a broken one stops the program there. A process restart drops them, so unlock
+    // state written into the records goes too.
     static GameTables& current();
 };

@@ -11,6 +11,7 @@
 
 #include "core/CharacterState.h"
 #include "core/IndexInformation.h"
+#include "core/LazyTable.h"
 #include "core/QuestEmpty.h"
 #include "core/Singleton.h"
 #include "core/TournameDatabase.h"
@@ -71,7 +72,7 @@ public:
 
     // The tables (set up by the app from data/). The roster keeps the hero table's own records.
     Charactor* charactor = nullptr;
-    const DataStory* storyData = nullptr;
+    LazyTable<const DataStory> storyData;  // read when a story screen or fight first needs it
     const ModeData* modeData = nullptr;
     QuestData* questData = nullptr;
     TournameDatabase tournameDatabase;

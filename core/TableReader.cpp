@@ -1,5 +1,6 @@
 #include "core/TableReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -47,7 +48,9 @@ std::string TableReader::describe(const json& v) {
 }
 
 TableReader::Entry::Entry(const TableReader& table, const json& value, std::string label, std::string prefix)
-    : table_(&table), value_(&value), label_(std::move(label)), prefix_(std::move(prefix)) {}
+    : table_(&table), value_(&value), label_(std::move(label)), prefix_(std::move(prefix)) {
+    if (value.is_object()) read_.reserve(value.size());
+}
 
 void TableReader::Entry::setId(std::string_view id) { label_ += " (" + std::string(id) + ")"; }
 
@@ -58,11 +61,16 @@ bool TableReader::Entry::has(std::string_view member) const {
 }
 
 const json* TableReader::Entry::find(std::string_view member) {
-    read_.emplace(member);
     if (!value_->is_object()) return nullptr;
     auto it = value_->find(member);
-    if (it == value_->end() || it->is_null()) return nullptr;
-    return &*it;
+    if (it == value_->end()) return nullptr;
+    read_.push_back(&*it);
+    return it->is_null() ? nullptr : &*it;
+}
+
+void TableReader::Entry::markRead(std::string_view member) {
+    if (!value_->is_object()) return;
+    if (auto it = value_->find(member); it != value_->end()) read_.push_back(&*it);
 }
 
 const json& TableReader::Entry::require(std::string_view member) {
@@ -82,7 +90,7 @@ float TableReader::Entry::number(std::string_view member) {
 
 float TableReader::Entry::number(std::string_view member, float fallback) {
     if (!has(member)) {
-        read_.emplace(member);
+        markRead(member);
         return fallback;
     }
     return number(member);
@@ -100,7 +108,7 @@ int TableReader::Entry::integer(std::string_view member) {
 
 int TableReader::Entry::integer(std::string_view member, int fallback) {
     if (!has(member)) {
-        read_.emplace(member);
+        markRead(member);
         return fallback;
     }
     return integer(member);
@@ -114,7 +122,7 @@ bool TableReader::Entry::boolean(std::string_view member) {
 
 bool TableReader::Entry::boolean(std::string_view member, bool fallback) {
     if (!has(member)) {
-        read_.emplace(member);
+        markRead(member);
         return fallback;
     }
     return boolean(member);
@@ -128,7 +136,7 @@ std::string TableReader::Entry::text(std::string_view member) {
 
 std::string TableReader::Entry::text(std::string_view member, std::string fallback) {
     if (!has(member)) {
-        read_.emplace(member);
+        markRead(member);
         return fallback;
     }
     return text(member);
@@ -194,7 +202,7 @@ TableReader::Entry TableReader::Entry::element(std::string_view member, const js
 void TableReader::Entry::finish() const {
     if (!value_->is_object()) return;
     for (auto it = value_->begin(); it != value_->end(); ++it)
-        if (!read_.contains(it.key())) fail(it.key(), "is not a member of this table");
+        if (std::find(read_.begin(), read_.end(), &*it) == read_.end()) fail(it.key(), "is not a member of this table");
 }
 
 void TableReader::Entry::fail(std::string_view member, const std::string& what) const {

@@ -5,7 +5,6 @@
 // An entry rejects members it was never asked for, so a misspelt member is not silently lost.
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,13 +79,16 @@ public:
 
     private:
         const nlohmann::json& require(std::string_view member);
+        // The member (null when absent or null), marked as read.
         const nlohmann::json* find(std::string_view member);
+        // Marks the member as read when the object holds it (an optional member left null).
+        void markRead(std::string_view member);
 
         const TableReader* table_;
         const nlohmann::json* value_;
         std::string label_;
         std::string prefix_;
-        std::set<std::string, std::less<>> read_;
+        std::vector<const nlohmann::json*> read_;  // the members read, by their place in the document
     };
 
     // The top-level object of the file, whose errors name only the member.

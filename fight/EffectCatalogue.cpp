@@ -1,9 +1,12 @@
 #include "fight/EffectCatalogue.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "fight/EffectInfo.h"
 #include "fight/EffectSelfHide.h"
@@ -11,6 +14,7 @@
 #include "fight/physics/EffectAttacher.h"
 #include "fight/poolers/PoolOwnerList.h"
 #include "platform/app/Application.h"
+#include "platform/app/Statics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/data/DataError.h"
@@ -79,15 +83,25 @@ EffectEntry parseEntry(const Json& e, std::string owner, std::string stem, const
     return out;
 }
 
-// Every template field of the manager and of the owners, as (owner, template stem).
-std::set<std::pair<std::string, std::string>> requiredTemplates() {
-    std::set<std::pair<std::string, std::string>> out;
+using Key = std::pair<std::string_view, std::string_view>;
+
+// Every template field of the manager and of the owners, as (owner, template stem), sorted
+// and each once. The names are the pool tables' own constants.
+std::vector<Key> requiredTemplates() {
+    std::vector<Key> out;
     using Other::PoolerManager::ObjectPoolerManager;
-    for (const auto& row : ObjectPoolerManager::pools()) out.emplace(ObjectPoolerManager::kClassName, row.prefabStem);
+    for (const auto& row : ObjectPoolerManager::pools())
+        out.emplace_back(ObjectPoolerManager::kClassName, row.prefabStem);
     forEachPoolOwner([&]<class T>() {
-        for (const auto& row : T::pools()) out.emplace(T::kClassName, row.prefabStem);
+        for (const auto& row : T::pools()) out.emplace_back(T::kClassName, row.prefabStem);
     });
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
+}
+
+bool holds(const std::vector<Key>& sorted, const Key& key) {
+    return std::binary_search(sorted.begin(), sorted.end(), key);
 }
 
 const plat::Template* registeredEffect(std::string_view owner, std::string_view stem) {
@@ -95,9 +109,18 @@ const plat::Template* registeredEffect(std::string_view owner, std::string_view 
     return plat::Resources::has(path) ? plat::Resources::load(path) : nullptr;
 }
 
+// Whether the effect templates of this process are registered; until they are, the first copy
+// of the manager or of an owner reads the catalogue and registers them.
+plat::ProcessStatic<bool> gEffectsRegistered{false};
+
+void registerEffectsOnce() {
+    if (!gEffectsRegistered) EffectCatalogue::load(EffectCatalogue::contentFile()).registerTemplates();
+}
+
 template <class T>
 void registerOwnerTemplate() {
     plat::Resources::add(T::kResourcePath, plat::Template(T::kClassName, [](plat::GameObject& root) {
+                             registerEffectsOnce();
                              auto& owner = root.addComponent<T>();
                              for (const auto& row : T::pools())
                                  owner.setPrefab(row.prefabStem, registeredEffect(T::kClassName, row.prefabStem));
@@ -107,8 +130,13 @@ void registerOwnerTemplate() {
 }  // namespace
 
 EffectCatalogue EffectCatalogue::load(const std::string& path) {
-    return parse(*plat::Json::documentPlain(path), path);  // strict; a DataError names the file
+    EffectCatalogue out = parse(*plat::Json::documentPlain(path), path);  // strict; a DataError names the file
+    out.check();
+    out.checked_ = true;
+    return out;
 }
+
+std::string EffectCatalogue::contentFile() { return plat::Application::contentPath() + "/" + kFileName; }
 
 EffectCatalogue EffectCatalogue::parse(const Json& doc, const std::string& fileName) {
     EffectCatalogue out;
@@ -148,19 +176,35 @@ plat::Template EffectCatalogue::makeTemplate(const EffectEntry& entry) {
         false);
 }
 
-void EffectCatalogue::registerTemplates() const {
-    const auto required = requiredTemplates();
-    for (const auto& e : entries_)
-        if (!required.count({e.owner, e.stem}))
+void EffectCatalogue::check() const {
+    const std::vector<Key> required = requiredTemplates();
+    std::vector<Key> listed;
+    listed.reserve(entries_.size());
+    for (const auto& e : entries_) {
+        if (!holds(required, {e.owner, e.stem}))
             fail(fileName_, e.owner + "/" + e.stem, "no pool owner has this template");
-    for (const auto& [owner, stem] : required)
-        if (!find(owner, stem)) fail(fileName_, owner + "/" + stem, "entry is missing");
+        if (!e.sound.empty() && !EffectAttacher::soundTypeOf(e.sound))
+            fail(fileName_, e.owner + "/" + e.stem, "sound", "names no effect sound (\"" + e.sound + "\")");
+        listed.emplace_back(e.owner, e.stem);
+    }
+    std::sort(listed.begin(), listed.end());
+    for (const Key& key : required)
+        if (!holds(listed, key))
+            fail(fileName_, std::string(key.first) + "/" + std::string(key.second), "entry is missing");
+}
 
+void EffectCatalogue::registerTemplates() const {
+    if (!checked_) check();
     for (const auto& e : entries_) plat::Resources::add(effectPath(e.owner, e.stem), makeTemplate(e));
+    registerOwners();
+    gEffectsRegistered = true;
+}
 
+void EffectCatalogue::registerOwners() {
     using Other::PoolerManager::ObjectPoolerManager;
     plat::Resources::add(
         ObjectPoolerManager::kResourcePath, plat::Template(ObjectPoolerManager::kClassName, [](plat::GameObject& root) {
+            registerEffectsOnce();
             auto& manager = root.addComponent<ObjectPoolerManager>();
             for (const auto& row : ObjectPoolerManager::pools())
                 manager.setPrefab(row.prefabStem, registeredEffect(ObjectPoolerManager::kClassName, row.prefabStem));
@@ -168,4 +212,9 @@ void EffectCatalogue::registerTemplates() const {
     forEachPoolOwner([]<class T>() { registerOwnerTemplate<T>(); });
 }
 
-void EffectCatalogue::registerAll() { load(plat::Application::contentPath() + "/" + kFileName).registerTemplates(); }
+void EffectCatalogue::registerAll() { load(contentFile()).registerTemplates(); }
+
+void EffectCatalogue::registerOnFirstUse() {
+    gEffectsRegistered = false;
+    registerOwners();
+}

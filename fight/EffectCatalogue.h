@@ -14,9 +14,11 @@ class EffectCatalogue {
 public:
     static constexpr const char* kFileName = "effects.json";
 
-    // Reads a catalogue file. A broken file throws plat::DataError naming the file, the
-    // entry and the member.
+    // Reads a catalogue file and checks it against the pool owners (check). A broken file
+    // throws plat::DataError naming the file, the entry and the member.
     static EffectCatalogue load(const std::string& path);
+    // <content path>/effects.json.
+    static std::string contentFile();
     static EffectCatalogue parse(const nlohmann::json& doc, const std::string& fileName);
 
     const std::vector<EffectEntry>& entries() const { return entries_; }
@@ -28,14 +30,23 @@ public:
     // The template of one entry, authored inactive: its copies' hooks wait for activation.
     static plat::Template makeTemplate(const EffectEntry& entry);
 
-    // Registers every effect template, the manager's template and every owner's template.
     // Throws (naming the file and the entry) when an owner's template is missing from the
-    // catalogue or an entry names a template no owner has.
+    // catalogue, an entry names a template no owner has or an entry's sound is no effect sound.
+    void check() const;
+    // Registers every effect template, the manager's template and every owner's template;
+    // throws as check does.
     void registerTemplates() const;
     // Reads <content path>/effects.json and registers everything.
     static void registerAll();
+    // Registers the manager's and every owner's template; the first copy of one of them reads
+    // <content path>/effects.json and registers the effect templates (as registerAll), so a
+    // process that fights no fight never reads the catalogue.
+    static void registerOnFirstUse();
 
 private:
+    static void registerOwners();
+
     std::string fileName_;
     std::vector<EffectEntry> entries_;
+    bool checked_ = false;  // load checked it already
 };

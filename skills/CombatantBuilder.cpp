@@ -14,7 +14,6 @@
 #include "platform/skeleton/SkeletonGhost.h"
 #include "skills/BaseForm1Skill.h"
 #include "skills/CombatantClips.h"
-#include "skills/SkillRows.h"
 #include "skills/SkillScript.h"
 #include "skills/SkillScriptCatalogue.h"
 #include "skills/SpeciesRows.h"
@@ -134,27 +133,30 @@ void CombatantBuilder::build(GameObject& root, CharacterState id, ClanSkill side
 plat::Template CombatantBuilder::makeTemplate(CharacterState id, ClanSkill side) {
     const std::string name = characterStateName(id) + (side == ClanSkill::Player ? "/Player" : "/Enemy");
     return plat::Template(
-        name, [id, side](GameObject& root) { build(root, id, side); }, false);
+        name,
+        [id, side](GameObject& root) {
+            // No stand-in fights in place of a combatant that cannot be built: setting up a
+            // fight with it is an error. The combatant map is read here, at the first copy.
+            if (std::string why; !canBuild(id, &why)) {
+                plat::Log::error(why, "; it cannot fight");
+                return;
+            }
+            build(root, id, side);
+        },
+        false);
 }
 
 int CombatantBuilder::registerTemplates() {
-    SkillRows::current();  // a broken rows file fails here, at start-up
+    // Only the combatant table's paths are read here: the combatant map, the skill rows and
+    // the clips wait for the first copy of a template (the start-up content check has read
+    // and checked them all).
     const auto& table = GameTables::current().characterPrefabInGame;
     if (!table) return 0;
     int registered = 0;
     auto side = [&registered](const std::vector<std::string>& paths, ClanSkill clan) {
         for (size_t slot = 1; slot < paths.size(); ++slot) {
-            const auto id = static_cast<CharacterState>(slot);
             if (paths[slot].empty()) continue;
-            std::string why;
-            if (!canBuild(id, &why)) {
-                // No stand-in fights in its place: setting up a fight with it is an error.
-                plat::Resources::add(paths[slot], plat::Template(characterStateName(id), [why](GameObject&) {
-                                         plat::Log::error(why, "; it cannot fight");
-                                     }));
-                continue;
-            }
-            plat::Resources::add(paths[slot], makeTemplate(id, clan));
+            plat::Resources::add(paths[slot], makeTemplate(static_cast<CharacterState>(slot), clan));
             ++registered;
         }
     };

@@ -34,12 +34,12 @@ public:
     // Builds the combatant under root (the template's root object); the form object is root
     // itself, or for a first form root's child 0 with the awakened form as child 1.
     static void build(plat::GameObject& root, CharacterState id, ClanSkill side);
-    // The combatant's template, authored inactive: the fight activates the copy it plays.
+    // The combatant's template, authored inactive: the fight activates the copy it plays. A
+    // copy of one that cannot be built (canBuild) stays empty and logs why, so that no fight
+    // ever puts anything else in its place.
     static plat::Template makeTemplate(CharacterState id, ClanSkill side);
-    // Registers, at the combatant table's resource paths, the template of every combatant
-    // whose scripts are built; at the path of one that cannot be built, a template that only
-    // reports why, so that no fight ever puts anything else in its place. Returns how many
-    // real templates it registered.
+    // Registers the template of every combatant at the combatant table's resource paths;
+    // nothing of a combatant is read before its first copy. Returns how many it registered.
     static int registerTemplates();
     // The skill script of a built combatant: the active form's.
     static SkillScript* activeScript(plat::GameObject& root);

@@ -426,7 +426,7 @@ int main(int argc, char** argv) {
     plat::Log::setQuiet(true);
     std::shared_ptr<DataStory> story;
     try {
-        story = GameTables::current().storyData;
+        story = GameTables::current().storyData.shared();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "measure_ai: the game's tables are broken: %s\n", e.what());
         return 2;

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/HeadlessFight.h"
+#include "core/GameTables.h"
 #include "fight/EnemyIngameController.h"
 #include "fight/IngameCanvasController.h"
 #include "fight/PlayerIngameController.h"
+#include "platform/app/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "skills/CombatantBuilder.h"
 #include "skills/SkillScript.h"
 #include "support/GameFixture.h"
@@ -150,6 +156,43 @@ TEST_F(HeadlessFightTest, NamesAreCharacterStatesAndUnbuiltScriptsAreClearErrors
     EXPECT_NE(error.find("is not a combatant"), std::string::npos) << error;
     EXPECT_FALSE(HeadlessFight::parseAi("TUTORIAL"));
     EXPECT_EQ(HeadlessFight::parseAi("EXTTREME"), DataUtils::TYPE_AI::EXTTREME);
+}
+
+// A combatant of the table that the combatant map does not list keeps its template's place:
+// a copy of it is empty and says why, so that nothing else fights in its place.
+TEST_F(HeadlessFightTest, ACopyOfACombatantTheMapLacksIsEmptyAndSaysWhy) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(folder) / "content";
+    fs::copy(plat::Application::contentPath(), copy, fs::copy_options::recursive);
+    const fs::path mapFile = copy / "clips" / "combatants.json";
+    nlohmann::json map = nlohmann::json::parse(std::ifstream(mapFile));
+    auto& rows = map["combatants"];
+    rows.erase(
+        std::remove_if(rows.begin(), rows.end(), [](const nlohmann::json& r) { return r["id"] == "DeadpoolCreep1"; }),
+        rows.end());
+    std::ofstream(mapFile, std::ios::trunc) << map.dump();
+    struct KeepContent {
+        std::string path = plat::Application::contentPath();
+        ~KeepContent() { plat::Application::setContentPath(path); }
+    } keep;
+    plat::Application::setContentPath(copy.string());
+    restart();
+
+    const auto& paths = GameTables::current().characterPrefabInGame->enemyPaths;
+    const std::string& path = paths.at(static_cast<size_t>(CharacterState::DeadpoolCreep1));
+    ASSERT_TRUE(plat::Resources::has(path));
+    plat::Log::Capture log;
+    plat::GameObject* made = plat::instantiate(*plat::Resources::load(path));
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(log.contains("DeadpoolCreep1 is not a combatant; it cannot fight"));
+    EXPECT_EQ(made->childCount(), 0);
+    EXPECT_EQ(Base::CombatantBuilder::activeScript(*made), nullptr);
+    std::string error;
+    EXPECT_FALSE(HeadlessFight::playable(CharacterState::DeadpoolCreep1, &error));
+
+    const std::string& thor = paths.at(static_cast<size_t>(CharacterState::ThorForm1));
+    plat::GameObject* built = plat::instantiate(*plat::Resources::load(thor));
+    EXPECT_NE(Base::CombatantBuilder::activeScript(*built->child(0)), nullptr) << "the others build as before";
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ protected:
 TEST_F(GameTablesLoad, ReadsEveryTable) {
     tables["heroes.json"]["indexInformation"][1]["isTrialAds"] = true;
     tables["heroes.json"]["indexInformation"][1]["valueUnlock"] = 2500;
+    tables["heroes.json"]["indexInformation"][2]["isTrialAds"] = nullptr;  // an optional member left null
     tables["story.json"]["storyEmpties"][0]["introContents"] = {
         {{"teller", "Enemy"}, {"content", "Hello"}, {"contentVietnamese", "Xin chào"}}};
     GameTables t = load();

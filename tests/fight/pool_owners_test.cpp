@@ -272,3 +272,30 @@ TEST(EffectCatalogueTest, MissingOrUnknownTemplatesFailAtRegistration) {
 }
 
 }  // namespace
+
+namespace {
+
+// A start that reaches no pool reads no catalogue: the effect templates come with the first
+// copy of the manager or of an owner, from the content folder's catalogue.
+TEST(EffectCatalogueTest, RegisteredOnFirstUseTheEffectsComeWithTheFirstCopy) {
+    plat::testing::TestProcess process;
+    EffectCatalogue::registerOnFirstUse();
+    const std::string managerEffect =
+        EffectCatalogue::effectPath(ObjectPoolerManager::kClassName, ObjectPoolerManager::pools()[0].prefabStem);
+    const std::string thorEffect = EffectCatalogue::effectPath(ThorPooler::kClassName, "skill3F2");
+    EXPECT_TRUE(plat::Resources::has(ObjectPoolerManager::kResourcePath));
+    EXPECT_TRUE(plat::Resources::has(ThorPooler::kResourcePath));
+    EXPECT_FALSE(plat::Resources::has(managerEffect));
+
+    plat::Log::Capture log;
+    ASSERT_NE(ObjectPoolerManager::Instance(), nullptr);
+    EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+    EXPECT_TRUE(plat::Resources::has(managerEffect));
+    EXPECT_TRUE(plat::Resources::has(thorEffect));
+    ThorPooler* thor = ThorPooler::Instance();
+    ASSERT_NE(thor, nullptr);
+    EXPECT_TRUE(thor->skill3F2Pooler);
+    EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+}
+
+}  // namespace

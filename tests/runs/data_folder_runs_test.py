@@ -48,6 +48,12 @@ MUTATIONS = [
     ("ads.json", lambda d: d.pop("reward_Android"), ["reward_Android"]),
     ("daily.json", lambda d: d.__setitem__("dailyObjects", []), ["dailyObjects"]),
     ("skills.json", lambda d: skill_row(d).__setitem__("pool", "noSuchPooler"), ["ThorForm1Event", "noSuchPooler"]),
+    # Tables a start to the home screen does not read itself: the check reads them.
+    ("story.json", lambda d: d["storyEmpties"][4].__setitem__("atk", -1), ["level 5", "atk"]),
+    ("effects.json", lambda d: d["ThorPooler"].pop("skill3F2"), ["ThorPooler/skill3F2", "entry is missing"]),
+    ("effects.json", lambda d: d["ThorPooler"]["skill3F2"].__setitem__("sound", "noSuchSound"),
+     ["ThorPooler/skill3F2", "sound"]),
+    ("clips/combatants.json", lambda d: d["combatants"][0].__setitem__("sex", "Robot"), ["combatants[0]", "sex"]),
 ]
 
 
