@@ -4,6 +4,7 @@
 #include "app/LoginCalendarStep.h"
 #include "core/LoadingDialog.h"
 #include "core/RootManager.h"
+#include "menus/HomeMenu.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/time/Engine.h"
@@ -22,18 +23,21 @@ bool ScreenWalk::home() {
 }
 
 bool ScreenWalk::untilHome() {
+    const auto tutorialFirst = [this] {
+        std::fprintf(options_.out, "the first run's tutorial comes first: run herofight once on this data folder\n");
+        return false;
+    };
     while (timeLeft()) {
         step();
-        if (scenes_.activeScene().buildIndex == GameScenes::kTutorial) {
-            std::fprintf(options_.out,
-                         "the first run's tutorial comes first: run herofight once on this data folder\n");
-            return false;
-        }
+        if (scenes_.activeScene().buildIndex == GameScenes::kTutorial) return tutorialFirst();
         const LoadingDialog* overlay = LoadingDialog::Instance();
         RootManager* root = RootManager::Instance();
         if (scenes_.activeScene().buildIndex == GameScenes::kHome && root && root->mHomeMenu.get() &&
             (!overlay || !overlay->isShowing())) {
             settle(10);
+            // A first run's home screen hands over to the tutorial at its start: none of its
+            // buttons take a press while the tutorial's scene loads.
+            if (root->mHomeMenu.get() && root->mHomeMenu->wentToTutorial()) return tutorialFirst();
             // A login calendar up at the start is claimed first, as a player does.
             const auto seen = [this](const char* screen) { reachedOnce(screen); };
             while (timeLeft() && LoginCalendarStep::next(options_.out, seen)) settle(20);

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "app/EveryScreenWalk.h"
+#include "app/ShopTour.h"
+#include "app/TournamentRun.h"
+#include "app/VersusRun.h"
 #include "core/Utils.h"
 #include "menus/HomeMenu.h"
 #include "walk_fixture.h"
@@ -91,6 +94,41 @@ TEST_F(EveryScreen, EachScreenOpensFromTheHomeScreenAndClosesAgain) {
         const size_t found = text.find(std::string("\n") + line, at);
         EXPECT_NE(found, std::string::npos) << "missing, or out of order: \"" << line << "\" in:\n" << text;
         if (found != std::string::npos) at = found + 1;  // the next line comes after this one
+    }
+}
+
+// A walk on a data folder whose first run still owes the tutorial says so in one sentence and
+// fails, instead of pressing buttons the tutorial's start has faded out.
+TEST_F(EveryScreen, AWalkBeforeTheTutorialStopsWithASentence) {
+    struct Case {
+        const char* name;
+        int (*run)(std::FILE* out);
+    };
+    const Case cases[] = {
+        {"walk", [](std::FILE* out) { return EveryScreenWalk::run({.out = out}); }},
+        {"shop", [](std::FILE* out) { return ShopTour::run({.out = out}); }},
+        {"tournament",
+         [](std::FILE* out) {
+             TournamentRun::Options options;
+             options.out = out;
+             return TournamentRun::run(options);
+         }},
+        {"versus",
+         [](std::FILE* out) {
+             VersusRun::Options options;
+             options.out = out;
+             return VersusRun::run(options);
+         }},
+    };
+    for (const Case& c : cases) {
+        struct Options {
+            std::FILE* out = nullptr;
+        };
+        int rc = -1;
+        const std::string text = transcript([&](const Options& o) { return c.run(o.out); }, Options{}, &rc);
+        EXPECT_EQ(rc, 1) << c.name << ":\n" << text;
+        EXPECT_NE(text.find("the first run's tutorial comes first"), std::string::npos) << c.name << ":\n" << text;
+        EXPECT_EQ(text.find("could not press"), std::string::npos) << c.name << ":\n" << text;
     }
 }
 
