@@ -26,6 +26,7 @@ void SampleNotificationController::Push_Notification() {
     const plat::DateTime now = plat::Clock::now();
     const int n = static_cast<int>(days.size());
     const int r = random.range(1, 3);
+    const plat::mobile::LocalNotifications::Batch batch;  // the whole plan in one write
     if (!Utils::isHashkey(KEY_NOTIFICATION_DAY_FIRST)) {
         Utils::SetString(KEY_NOTIFICATION_DAY_FIRST, now.toIso());
         Utils::SetInt(KEY_NOTIFICATION_DAY, 1);

@@ -12,8 +12,13 @@
 namespace plat::mobile {
 namespace {
 ProcessStatic<std::vector<LocalNotifications::Scheduled>> gScheduled{};
+struct Pending {
+    int batches = 0;     // batches open
+    bool dirty = false;  // a change made inside them, not yet written
+};
+ProcessStatic<Pending> gPending{};
 
-void writeAll() {
+void writeNow() {
     nlohmann::ordered_json all = nlohmann::ordered_json::array();
     for (const auto& n : gScheduled.get())
         all.push_back({{"id", n.id},
@@ -34,7 +39,24 @@ void writeAll() {
     if (DataFile::replace(path, text, DataFile::kMaxBytes, &why) != DataFile::Result::Ok)
         Log::warning("notifications: cannot write '", path, "' (", why, ")");
 }
+
+void writeAll() {
+    if (gPending->batches > 0) {
+        gPending->dirty = true;
+        return;
+    }
+    writeNow();
+}
 }  // namespace
+
+LocalNotifications::Batch::Batch() { ++gPending->batches; }
+
+LocalNotifications::Batch::~Batch() {
+    Pending& pending = gPending.get();
+    if (--pending.batches > 0 || !pending.dirty) return;
+    pending.dirty = false;
+    writeNow();
+}
 
 void LocalNotifications::schedule(int id, int64_t delaySeconds, const std::string& title, const std::string& text,
                                   const Look& look) {

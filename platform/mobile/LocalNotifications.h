@@ -1,6 +1,7 @@
 #pragma once
 // The local stand-in for the device's local notifications: what is scheduled is kept with its
-// due time and written whole, after every change, to a file of the data folder
+// due time and written whole, after every change (or once at the end of a batch of changes),
+// to a file of the data folder
 // (notifications.json: a JSON array of {"id","due","delay","title","text","sound","vibration",
 // "light","smallIcon","smallIconColor","ticker","largeIcon"}).
 #include <cstdint>
@@ -39,6 +40,16 @@ public:
     static void schedule(int id, int64_t delaySeconds, const std::string& title, const std::string& text);
     static void cancelAll();
     static const std::vector<Scheduled>& scheduled();
+
+    // While a Batch lives, changes are kept and the file is written once, when the outermost
+    // batch ends: a plan of many notifications costs one write, not one per notification.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace plat::mobile

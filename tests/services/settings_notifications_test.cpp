@@ -176,4 +176,37 @@ TEST_F(Notifications, EveryNotificationCarriesTheFixedLookToTheFacility) {
     EXPECT_NE(text.find("\"largeIcon\": \"app_icon\""), std::string::npos);
 }
 
+// A batch of changes is written once, whole, when its outermost batch ends; the launch's plan
+// is one such batch and its file holds every notification it scheduled.
+TEST_F(Notifications, ABatchIsWrittenOnceWholeWhenItsOutermostBatchEnds) {
+    const std::string path = folder + "/" + LocalNotifications::kFileName;
+    const auto fileText = [&] {
+        std::ifstream file(path);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    const auto idsInFile = [&] {
+        const std::string text = fileText();
+        int n = 0;
+        for (size_t at = text.find("\"id\""); at != std::string::npos; at = text.find("\"id\"", at + 1)) ++n;
+        return n;
+    };
+    {
+        const LocalNotifications::Batch outer;
+        LocalNotifications::schedule(7, 60, "Title", "first");
+        {
+            const LocalNotifications::Batch inner;
+            LocalNotifications::schedule(8, 60, "Title", "second");
+        }
+        EXPECT_EQ(idsInFile(), 0) << "written before the outermost batch ended";
+    }
+    EXPECT_EQ(idsInFile(), 2);
+    EXPECT_NE(fileText().find("\"second\""), std::string::npos);
+
+    launchAt(DateTime(2026, 3, 10, 10, 0, 0));
+    ASSERT_GT(LocalNotifications::scheduled().size(), 2u);
+    EXPECT_EQ(idsInFile(), static_cast<int>(LocalNotifications::scheduled().size()));
+    LocalNotifications::schedule(9, 60, "Title", "alone");  // outside a batch: written at once
+    EXPECT_EQ(idsInFile(), static_cast<int>(LocalNotifications::scheduled().size()));
+}
+
 }  // namespace
