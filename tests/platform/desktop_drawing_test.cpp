@@ -1,19 +1,26 @@
 // Drawing on SDL's software renderer (no display needed) without allocating: see-through
-// shapes cover the pixels their opaque look covers and blend every pixel once.
+// shapes cover the pixels their opaque look covers and blend every pixel once; a number that
+// changes is put together from glyph images, where the font library puts its glyphs.
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/ArtTable.h"
 #include "platform/desktop/Painter.h"
+#include "platform/desktop/TextPainter.h"
 
 namespace {
 
 using plat::Color;
+using plat::desktop::ArtTable;
 using plat::desktop::Painter;
 using plat::desktop::Point;
+using plat::desktop::TextFit;
+using plat::desktop::TextPainter;
 
 // SDL's allocator counted while a Counting is alive (the calls go on to the allocator it had).
 class Counting {
@@ -84,6 +91,7 @@ protected:
     SDL_Surface* surface = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<Painter> painter;
+    std::vector<bool> expectedColumns;
 };
 
 TEST_F(SoftwarePainter, SeeThroughShapesAllocateNothingCoverTheirOpaqueLookAndBlendEachPixelOnce) {
@@ -121,6 +129,74 @@ TEST_F(SoftwarePainter, SeeThroughShapesAllocateNothingCoverTheirOpaqueLookAndBl
         // The rows of a convex shape land where its triangles do, but for the odd pixel on an edge.
         EXPECT_LE(uncovered + extra, covered / 500) << uncovered << " left out, " << extra << " added";
         EXPECT_EQ(unevenly, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class SoftwareText : public SoftwarePainter {
+protected:
+    void SetUp() override {
+        SoftwarePainter::SetUp();
+        art = std::make_unique<ArtTable>(ArtTable::load(std::string(HEROFIGHT_DEFAULT_DATA) + "/desktop.json"));
+        text = std::make_unique<TextPainter>(sdl, art->regularFont(), art->boldFont());
+        if (!text->ok()) GTEST_SKIP() << "no font";
+    }
+    void TearDown() override {
+        text.reset();
+        SoftwarePainter::TearDown();
+    }
+    std::unique_ptr<ArtTable> art;
+    std::unique_ptr<TextPainter> text;
+};
+
+TEST_F(SoftwareText, ACountThatChangesAllocatesNothingOnceItsGlyphsWereDrawn) {
+    auto count = [&](int n) {
+        const std::string s = std::to_string(n) + "/" + std::to_string(300 - n);
+        text->draw(1, s, false, 10, 10, 300, 60, Color::white(), 1, false);
+    };
+    for (int n = 0; n < 10; ++n) count(n * 11);  // every figure once at this size
+    Counting counting;
+    for (int n = 100; n < 160; ++n) count(n);
+    SDL_RenderFlush(sdl);
+    EXPECT_EQ(counting.count(), 0);
+}
+
+// The figures stand where the font library puts them in the whole run: the same width, and
+// the glyphs' ink in the same columns.
+TEST_F(SoftwareText, AFiguresRunIsTheFontLibrarysOwnPicture) {
+    for (const std::string s : {"1234567890", "12:05", "-3.5%", "+1,250/40"}) {
+        SCOPED_TRACE(s);
+        const float x = 20, w = 440, h = 100;
+        const std::vector<int> drawn = draw(
+            [&](Painter&, Color) {
+                const TextFit fit = text->draw(2, s, false, x, 0, w, h, Color::white(), 1, false);
+                ASSERT_GT(fit.px, 0);
+                TTF_Font* font = TTF_OpenFont(art->regularFont().c_str(), fit.px);
+                ASSERT_NE(font, nullptr);
+                SDL_Surface* run = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+                TTF_CloseFont(font);
+                ASSERT_NE(run, nullptr);
+                EXPECT_EQ(static_cast<int>(fit.width), run->w);
+                expectedColumns.assign(kW, false);
+                const int left = static_cast<int>(x + (w - fit.width) / 2);
+                for (int ry = 0; ry < run->h; ++ry)
+                    for (int rx = 0; rx < run->w; ++rx) {
+                        const auto* row =
+                            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(run->pixels) + ry * run->pitch);
+                        if ((row[rx] >> 24) > 200 && left + rx >= 0 && left + rx < kW)
+                            expectedColumns[left + rx] = true;
+                    }
+                SDL_FreeSurface(run);
+            },
+            Color::white());
+        std::vector<bool> columns(kW, false);
+        for (int y = 0; y < kH; ++y)
+            for (int c = 0; c < kW; ++c)
+                if (drawn[y * kW + c] > 200) columns[c] = true;
+        EXPECT_EQ(columns, expectedColumns);
     }
 }
 
