@@ -91,9 +91,11 @@ TextPainter::TextPainter(SDL_Renderer* renderer, const std::string& regularFont,
 TextPainter::~TextPainter() {
     for (auto& [k, l] : layouts_) release(l);
     for (auto& [k, g] : glyphs_) {
-        if (g.outline) SDL_DestroyTexture(g.outline);
+        for (auto& [h, t] : g.outlines)
+            if (t) SDL_DestroyTexture(t);
         for (SDL_Texture* t : g.tinted)
             if (t) SDL_DestroyTexture(t);
+        if (g.image) SDL_FreeSurface(g.image);
     }
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
 }
@@ -126,9 +128,9 @@ int TextPainter::spaceWidth(int px, bool bold) {
     return w;
 }
 
-const TextPainter::Glyph* TextPainter::glyph(int px, bool bold, char c) {
+TextPainter::Glyph* TextPainter::glyph(int px, bool bold, char c) {
     const int key = fontKey(px, bold) * 128 + c;
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.outline ? &it->second : nullptr;
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.image ? &it->second : nullptr;
     Glyph& g = glyphs_[key];
     TTF_Font* f = font(px, bold);
     int miny = 0, maxy = 0;
@@ -136,22 +138,41 @@ const TextPainter::Glyph* TextPainter::glyph(int px, bool bold, char c) {
         return nullptr;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
-    bool made = true;
-    for (SDL_Texture** t : {&g.outline, &g.tinted[0], &g.tinted[1], &g.tinted[2], &g.tinted[3]}) {
-        *t = SDL_CreateTextureFromSurface(renderer_, s);
-        if (*t) SDL_SetTextureBlendMode(*t, SDL_BLENDMODE_BLEND);
-        made = made && *t;
+    bool made = s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s);
+    for (SDL_Texture*& t : g.tinted) {
+        t = made ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        made = made && t;
     }
     g.w = s->w;
     g.h = s->h;
     g.origin = std::max(0, -g.left);  // a glyph reaching left of its pen moves the pen in
-    SDL_FreeSurface(s);
     if (!made) {
-        for (SDL_Texture** t : {&g.outline, &g.tinted[0], &g.tinted[1], &g.tinted[2], &g.tinted[3]})
-            if (*t) SDL_DestroyTexture(*t), *t = nullptr;
+        for (SDL_Texture*& t : g.tinted)
+            if (t) SDL_DestroyTexture(t), t = nullptr;
+        SDL_FreeSurface(s);
         return nullptr;
     }
+    g.image = s;
     return &g;
+}
+
+SDL_Texture* TextPainter::glyphOutline(Glyph& g, int h, float* pad) {
+    const OutlineOffsets offsets = outlineOffsets(static_cast<float>(h));
+    float reach = 0;
+    for (const auto& off : offsets.xy) reach = std::max({reach, std::fabs(off[0]), std::fabs(off[1])});
+    const int p = static_cast<int>(std::ceil(reach)) + 1;
+    *pad = static_cast<float>(p);
+    auto& outlines = g.outlines;
+    if (auto it = outlines.find(h); it != outlines.end()) return it->second;
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* o = bakeOutline(g.image, offsets, p)) {
+        t = SDL_CreateTextureFromSurface(renderer_, o);
+        SDL_FreeSurface(o);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    outlines[h] = t;
+    return t;
 }
 
 int TextPainter::layFigures(int px, bool bold, const std::string& text, std::vector<Layout::Figure>* out) {
@@ -160,7 +181,7 @@ int TextPainter::layFigures(int px, bool bold, const std::string& text, std::vec
     int pen = 0, left = 0, right = 0;
     const size_t first = out ? out->size() : 0;
     for (char c : text) {
-        const Glyph* g = glyph(px, bold, c);
+        Glyph* g = glyph(px, bold, c);
         if (!g) continue;
         left = std::min(left, pen + g->left);
         right = std::max({right, pen + g->right, pen + g->advance});
@@ -420,18 +441,18 @@ const TextFit& TextPainter::draw(uint64_t key, const std::string& text, bool ric
 }
 
 void TextPainter::drawFigures(const Layout& l, const Run& r, float x, float y, Color c, float a, float h) {
-    const OutlineOffsets offsets = outlineOffsets(h);
     const auto* figures = l.figures.data() + r.firstFigure;
     // Every glyph's outline and shadow first, then the glyphs over them, as a baked run.
     for (int i = 0; i < r.figureCount; ++i) {
-        SDL_Texture* t = figures[i].glyph->outline;
+        Glyph& g = *figures[i].glyph;
+        float pad = 0;
+        SDL_Texture* t = glyphOutline(g, static_cast<int>(h), &pad);
+        if (!t) continue;
         SDL_SetTextureColorMod(t, 10, 12, 24);
-        SDL_SetTextureAlphaMod(t, byte(a * 0.6f));
-        const float gw = static_cast<float>(figures[i].glyph->w), gh = static_cast<float>(figures[i].glyph->h);
-        for (const auto& off : offsets.xy) {
-            const SDL_FRect under{x + figures[i].x + off[0], y + off[1], gw, gh};
-            SDL_RenderCopyF(renderer_, t, nullptr, &under);
-        }
+        SDL_SetTextureAlphaMod(t, byte(a));
+        const SDL_FRect under{x + figures[i].x - pad, y - pad, static_cast<float>(g.w) + 2 * pad,
+                              static_cast<float>(g.h) + 2 * pad};
+        SDL_RenderCopyF(renderer_, t, nullptr, &under);
     }
     const Uint8 rgb[3] = {byte(c.r), byte(c.g), byte(c.b)}, alpha = byte(a);
     const int tint = ((rgb[0] & rgb[1] & rgb[2]) != 255 ? 1 : 0) + (alpha != 255 ? 2 : 0);

@@ -11,7 +11,8 @@
 // A run of figures (digits and the signs numbers are written with: a timer, a count, a
 // combo) is put together from glyph images rendered once for each size instead: those glyphs
 // have fixed advances and no kerning, so it is the picture the font library gives the whole
-// run, and a number that changes costs no allocation. Their outlines are five offset copies.
+// run, and a number that changes costs no allocation. Each glyph's outline is baked once for
+// each text height, the same picture as the run's baked outline.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,7 @@
 #include "platform/core/Color.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -58,11 +60,12 @@ public:
 private:
     // One glyph's image, rendered as a run of its own: the pen starts origin pixels in. The
     // same image in textures that each keep one kind of tint (SDL's software renderer makes
-    // its blit again, allocating, when a texture's kind of tint changes): the outline's, and
-    // the glyph's by whether its colour and its alpha are tinted.
+    // its blit again, allocating, when a texture's kind of tint changes), by whether its colour
+    // and its alpha are tinted; its baked outlines by text height.
     struct Glyph {
-        SDL_Texture* outline = nullptr;
+        SDL_Surface* image = nullptr;
         SDL_Texture* tinted[4] = {nullptr, nullptr, nullptr, nullptr};
+        std::unordered_map<int, SDL_Texture*> outlines;
         int w = 0, h = 0, advance = 0, origin = 0, left = 0, right = 0;
     };
     struct Run {
@@ -82,7 +85,7 @@ private:
         TextFit fit;
         std::vector<Run> runs;
         struct Figure {
-            const Glyph* glyph;
+            Glyph* glyph;
             float x;  // from the run's left
         };
         std::vector<Figure> figures;
@@ -111,7 +114,9 @@ private:
 
     TTF_Font* font(int px, bool bold);
     static int fontKey(int px, bool bold);
-    const Glyph* glyph(int px, bool bold, char c);
+    Glyph* glyph(int px, bool bold, char c);
+    // The glyph's outline and shadow for a text h pixels high (pad wider on every side).
+    SDL_Texture* glyphOutline(Glyph& g, int h, float* pad);
     int spaceWidth(int px, bool bold);
     // The width a run of figures takes, and its figures' places when out is given.
     int layFigures(int px, bool bold, const std::string& text, std::vector<Layout::Figure>* out);
