@@ -18,9 +18,8 @@ constexpr int kMinPx = 12;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
-bool isFigure(char c) {
-    return (c >= '0' && c <= '9') || std::string_view("/:%+-.,").find(c) != std::string_view::npos;
-}
+constexpr std::string_view kFigures = "0123456789/:%+-.,";
+bool isFigure(char c) { return kFigures.find(c) != std::string_view::npos; }
 bool allFigures(const std::string& text) { return !text.empty() && std::all_of(text.begin(), text.end(), isFigure); }
 
 // The offsets of a text's outline copies and its drop shadow, for a text rect h pixels high.
@@ -85,7 +84,31 @@ TextPainter::TextPainter(SDL_Renderer* renderer, const std::string& regularFont,
     } else {
         bold_ = regular_;
     }
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     ok_ = true;
+}
+
+void TextPainter::prime(SDL_Texture* t, const SDL_Surface* s, bool color, bool alpha) {
+    // SDL's software renderer maps a texture's surface onto the target, allocating, at its
+    // first copy and again whenever its kind of tint changes. A glyph's textures each keep one
+    // kind, so one copy now, of a pixel the glyph leaves clear (blending it changes nothing),
+    // makes every later copy allocate nothing.
+    if (!software_ || !t || !s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) == 0) {
+                const SDL_Rect src{x, y, 1, 1};
+                SDL_Rect clip{0, 0, 0, 0};
+                if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+                const SDL_FRect dst{static_cast<float>(clip.x), static_cast<float>(clip.y), 1, 1};
+                SDL_SetTextureColorMod(t, color ? 254 : 255, color ? 254 : 255, color ? 254 : 255);
+                SDL_SetTextureAlphaMod(t, alpha ? 254 : 255);
+                SDL_RenderCopyF(renderer_, t, &src, &dst);
+                return;
+            }
+    }
 }
 
 TextPainter::~TextPainter() {
@@ -131,7 +154,18 @@ int TextPainter::spaceWidth(int px, bool bold) {
 TextPainter::Glyph* TextPainter::glyph(int px, bool bold, char c) {
     const int key = fontKey(px, bold) * 128 + c;
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second.image ? &it->second : nullptr;
+    // The first figure of a size renders them all, so a number that later shows a figure not
+    // seen yet finds it made.
+    if (isFigure(c))
+        for (char f : kFigures)
+            if (f != c && !glyphs_.contains(fontKey(px, bold) * 128 + f)) renderGlyph(px, bold, f);
+    return renderGlyph(px, bold, c);
+}
+
+TextPainter::Glyph* TextPainter::renderGlyph(int px, bool bold, char c) {
+    const int key = fontKey(px, bold) * 128 + c;
     Glyph& g = glyphs_[key];
+    g.font = fontKey(px, bold);
     TTF_Font* f = font(px, bold);
     int miny = 0, maxy = 0;
     if (!f || TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &g.left, &g.right, &miny, &maxy, &g.advance) != 0)
@@ -154,25 +188,41 @@ TextPainter::Glyph* TextPainter::glyph(int px, bool bold, char c) {
         return nullptr;
     }
     g.image = s;
+    for (int k = 0; k < 4; ++k) prime(g.tinted[k], s, (k & 1) != 0, (k & 2) != 0);
     return &g;
 }
 
-SDL_Texture* TextPainter::glyphOutline(Glyph& g, int h, float* pad) {
+SDL_Texture* TextPainter::glyphOutline(Glyph& g, int h, bool faded, float* pad) {
     const OutlineOffsets offsets = outlineOffsets(static_cast<float>(h));
     float reach = 0;
     for (const auto& off : offsets.xy) reach = std::max({reach, std::fabs(off[0]), std::fabs(off[1])});
     const int p = static_cast<int>(std::ceil(reach)) + 1;
     *pad = static_cast<float>(p);
+    if (auto it = g.outlines.find(h * 2 + faded); it != g.outlines.end()) return it->second;
+    // A new height bakes the outline of every figure of the glyph's size at once, in a texture
+    // for each kind of alpha tint.
+    for (char f : kFigures)
+        if (auto it = glyphs_.find(g.font * 128 + f); it != glyphs_.end() && &it->second != &g && it->second.image)
+            bakeGlyphOutline(it->second, h, p);
+    bakeGlyphOutline(g, h, p);
+    return g.outlines[h * 2 + faded];
+}
+
+void TextPainter::bakeGlyphOutline(Glyph& g, int h, int p) {
+    const OutlineOffsets offsets = outlineOffsets(static_cast<float>(h));
     auto& outlines = g.outlines;
-    if (auto it = outlines.find(h); it != outlines.end()) return it->second;
-    SDL_Texture* t = nullptr;
+    if (outlines.contains(h * 2)) return;
+    SDL_Texture* kinds[2] = {nullptr, nullptr};
     if (SDL_Surface* o = bakeOutline(g.image, offsets, p)) {
-        t = SDL_CreateTextureFromSurface(renderer_, o);
+        for (int faded = 0; faded < 2; ++faded) {
+            kinds[faded] = SDL_CreateTextureFromSurface(renderer_, o);
+            if (kinds[faded]) SDL_SetTextureBlendMode(kinds[faded], SDL_BLENDMODE_BLEND);
+            prime(kinds[faded], o, true, faded == 1);
+        }
         SDL_FreeSurface(o);
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     }
-    outlines[h] = t;
-    return t;
+    outlines[h * 2] = kinds[0];
+    outlines[h * 2 + 1] = kinds[1];
 }
 
 int TextPainter::layFigures(int px, bool bold, const std::string& text, std::vector<Layout::Figure>* out) {
@@ -446,7 +496,7 @@ void TextPainter::drawFigures(const Layout& l, const Run& r, float x, float y, C
     for (int i = 0; i < r.figureCount; ++i) {
         Glyph& g = *figures[i].glyph;
         float pad = 0;
-        SDL_Texture* t = glyphOutline(g, static_cast<int>(h), &pad);
+        SDL_Texture* t = glyphOutline(g, static_cast<int>(h), byte(a) != 255, &pad);
         if (!t) continue;
         SDL_SetTextureColorMod(t, 10, 12, 24);
         SDL_SetTextureAlphaMod(t, byte(a));

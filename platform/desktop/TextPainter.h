@@ -65,8 +65,9 @@ private:
     struct Glyph {
         SDL_Surface* image = nullptr;
         SDL_Texture* tinted[4] = {nullptr, nullptr, nullptr, nullptr};
-        std::unordered_map<int, SDL_Texture*> outlines;
+        std::unordered_map<int, SDL_Texture*> outlines;  // by text height * 2 + alpha tinted
         int w = 0, h = 0, advance = 0, origin = 0, left = 0, right = 0;
+        int font = 0;  // its font key
     };
     struct Run {
         // A run of figures: the glyphs figures_[first, first + count) of its layout.
@@ -115,8 +116,12 @@ private:
     TTF_Font* font(int px, bool bold);
     static int fontKey(int px, bool bold);
     Glyph* glyph(int px, bool bold, char c);
+    Glyph* renderGlyph(int px, bool bold, char c);
     // The glyph's outline and shadow for a text h pixels high (pad wider on every side).
-    SDL_Texture* glyphOutline(Glyph& g, int h, float* pad);
+    // faded: for a copy whose alpha is tinted (each kind of tint has its own texture).
+    SDL_Texture* glyphOutline(Glyph& g, int h, bool faded, float* pad);
+    void bakeGlyphOutline(Glyph& g, int h, int pad);
+    void prime(SDL_Texture* t, const SDL_Surface* s, bool color, bool alpha);
     int spaceWidth(int px, bool bold);
     // The width a run of figures takes, and its figures' places when out is given.
     int layFigures(int px, bool bold, const std::string& text, std::vector<Layout::Figure>* out);
@@ -128,6 +133,7 @@ private:
     SDL_Renderer* renderer_;
     std::string regular_, bold_;
     bool ok_ = false;
+    bool software_ = false;  // SDL's software renderer
     std::unordered_map<int, TTF_Font*> fonts_;
     std::unordered_map<uint64_t, Layout> layouts_;
     std::unordered_map<int, Glyph> glyphs_;  // by font key and character

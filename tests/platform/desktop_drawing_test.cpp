@@ -164,6 +164,37 @@ TEST_F(SoftwareText, ACountThatChangesAllocatesNothingOnceItsGlyphsWereDrawn) {
     EXPECT_EQ(counting.count(), 0);
 }
 
+// The first figure drawn at a size makes every figure of that size, and its outline at a text
+// height bakes every figure's: a timer or a count that shows a new figure later allocates nothing.
+TEST_F(SoftwareText, FiguresNotShownYetAllocateNothingOnceOneOfTheirSizeWas) {
+    text->draw(1, "0", false, 10, 10, 300, 60, Color::white(), 1, false);
+    SDL_RenderFlush(sdl);
+    Counting counting;
+    for (const std::string s : {"1", "23:45", "6.7%", "+8,9", "-1/2"})
+        text->draw(1, s, false, 10, 10, 300, 60, Color::white(), 1, false);
+    SDL_RenderFlush(sdl);
+    EXPECT_EQ(counting.count(), 0);
+}
+
+// A count that fades in and out and changes colour (the combo) draws each glyph and outline
+// with another kind of tint: each kind keeps a texture of its own, ready before its first copy.
+TEST_F(SoftwareText, FiguresFadingAndTintedAllocateNothing) {
+    text->draw(1, "0", false, 10, 10, 300, 60, Color::white(), 1, false);
+    SDL_RenderFlush(sdl);
+    const struct {
+        Color color;
+        float alpha;
+    } looks[] = {{Color::white(), 1},        {Color::white(), 0.5f}, {Color::white(), 1}, {Color(1, 0, 0, 1), 1},
+                 {Color(1, 0, 0, 1), 0.25f}, {Color::white(), 0.5f}, {Color::white(), 1}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.alpha);
+        Counting counting;
+        text->draw(1, "12", false, 10, 10, 300, 60, look.color, look.alpha, false);
+        SDL_RenderFlush(sdl);
+        EXPECT_EQ(counting.count(), 0);
+    }
+}
+
 // The figures stand where the font library puts them in the whole run: the same width, and
 // the glyphs' ink in the same columns.
 TEST_F(SoftwareText, AFiguresRunIsTheFontLibrarysOwnPicture) {
