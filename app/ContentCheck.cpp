@@ -105,14 +105,30 @@ std::string ContentCheck::fingerprint() {
     return out;
 }
 
-std::optional<std::string> ContentCheck::runOnce() {
-    const std::string stamp = plat::Application::dataPath() + "/" + kStampFile;
-    const std::string now = fingerprint();
+std::string ContentCheck::programStamp() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec || program.empty() ? std::string() : program.string() + "." + kStampFile;
+}
+
+namespace {
+bool stamped(const std::string& stamp, const std::string& now) {
     std::string passed;
-    if (plat::DataFile::read(stamp, passed, 1u << 20) == plat::DataFile::Result::Ok && passed == now)
-        return std::nullopt;
-    if (std::optional<std::string> broken = run()) return broken;
-    // Without a stamp (a folder that cannot be written) the next start checks again.
-    plat::DataFile::replace(stamp, now);
+    return !stamp.empty() && plat::DataFile::read(stamp, passed, 1u << 20) == plat::DataFile::Result::Ok &&
+           passed == now;
+}
+}  // namespace
+
+std::optional<std::string> ContentCheck::runOnce() {
+    const std::string inData = plat::Application::dataPath() + "/" + kStampFile;
+    const std::string beside = programStamp();
+    const std::string now = fingerprint();
+    if (stamped(inData, now)) return std::nullopt;
+    if (!stamped(beside, now)) {
+        if (std::optional<std::string> broken = run()) return broken;
+        // Without a stamp (a folder that cannot be written) the next start checks again.
+        if (!beside.empty()) plat::DataFile::replace(beside, now);
+    }
+    plat::DataFile::replace(inData, now);
     return std::nullopt;
 }

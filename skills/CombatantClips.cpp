@@ -17,6 +17,14 @@ namespace {
 
 using Cache = std::map<std::string, std::shared_ptr<const plat::AnimatorController>, std::less<>>;
 plat::ProcessStatic<Cache> gControllers{};
+// The shared controller with the shared clips, read once for every script while both files'
+// documents stay the ones it was read from.
+struct SharedPart {
+    std::shared_ptr<const nlohmann::json> controller;
+    std::shared_ptr<const nlohmann::json> shared;
+    std::shared_ptr<const plat::AnimatorController> built;
+};
+plat::ProcessStatic<SharedPart> gBase{};
 // A content file's document, parsed once per process (Json keeps it).
 std::shared_ptr<const nlohmann::json> read(const std::string& relative) {
     const std::filesystem::path file = std::filesystem::path(plat::Application::contentPath()) / relative;
@@ -37,6 +45,22 @@ void overlay(nlohmann::json& clips, const nlohmann::json& from, const std::strin
     throw plat::DataError(source, "", "", error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error);
 }
 
+// The shared controller with the shared clips, or null when the two do not make a controller
+// by themselves.
+const plat::AnimatorController* sharedBase() {
+    SharedPart& base = gBase.get();
+    auto controller = read(CombatantClips::kController);
+    auto shared = read(CombatantClips::kShared);
+    if (base.controller != controller || base.shared != shared) {
+        nlohmann::json doc = *controller;
+        nlohmann::json& clips = doc["clips"];
+        if (!clips.is_object()) clips = nlohmann::json::object();
+        overlay(clips, *shared, CombatantClips::kShared);
+        base = SharedPart{controller, shared, plat::AnimatorController::parse(doc, CombatantClips::kController)};
+    }
+    return base.built.get();
+}
+
 }  // namespace
 
 std::string CombatantClips::scriptClipsPath(std::string_view script) {
@@ -54,14 +78,18 @@ nlohmann::json CombatantClips::document(std::string_view script) {
 }
 
 void CombatantClips::check(const std::vector<std::string>& scripts) {
-    nlohmann::json base = *read(kController);
+    const auto controller = read(kController);
+    const auto shared = read(kShared);
+    nlohmann::json base = *controller;
     nlohmann::json& clips = base["clips"];
     if (!clips.is_object()) clips = nlohmann::json::object();
-    overlay(clips, *read(kShared), kShared);
+    overlay(clips, *shared, kShared);
     std::string error;
     const std::filesystem::path folder = std::filesystem::path(plat::Application::contentPath());
     const std::string baseSource = (folder / kController).string() + " + " + (folder / kShared).string();
-    if (!plat::AnimatorController::parse(base, baseSource, &error)) failLoad(baseSource, error);
+    auto built = plat::AnimatorController::parse(base, baseSource, &error);
+    if (!built) failLoad(baseSource, error);
+    gBase = SharedPart{controller, shared, std::move(built)};  // the fights after the check build on it
     auto checkOwn = [&](const std::string& relative) {
         const std::string file = (folder / relative).string();
         if (!plat::AnimatorController::checkClips(*read(relative), file, &error)) failLoad(file, error);
@@ -80,9 +108,20 @@ void CombatantClips::check(const std::vector<std::string>& scripts) {
 std::shared_ptr<const plat::AnimatorController> CombatantClips::controllerFor(std::string_view script) {
     Cache& cache = gControllers.get();
     if (auto it = cache.find(script); it != cache.end()) return it->second;
-    const std::string source = std::string(kController) + " + " + scriptClipsPath(script);
+    const std::string own = scriptClipsPath(script);
+    const std::string source = std::string(kController) + " + " + own;
     std::string error;
-    auto controller = plat::AnimatorController::parse(document(script), source, &error);
+    std::shared_ptr<const plat::AnimatorController> controller;
+    if (const plat::AnimatorController* base = sharedBase()) {
+        const auto clips = read(own);
+        if (const auto it = clips->find("clips"); it == clips->end() || !it->is_object())
+            throw plat::DataError(own, "", "clips", "must be an object of clips by name");
+        controller = base->withClips(*clips, source, &error);
+    } else {
+        // The shared part does not read on its own (its states may play a script's clips):
+        // the merged document tells what is wrong.
+        controller = plat::AnimatorController::parse(document(script), source, &error);
+    }
     if (!controller) failLoad(source, error);
     cache.emplace(std::string(script), controller);
     return controller;

@@ -3,7 +3,9 @@
 // combatant shares (data/animators/combatant.json), playing the shared locomotion, combo and
 // reaction clips (data/clips/shared.json) and the skill clips of the combatant's script
 // (data/clips/<Script>.json), which replace the shared controller's clips of the same names.
-// Made once per script and process. A missing or broken file throws, naming it.
+// Made once per script and process; the shared controller with the shared clips is read once
+// for all of them and each script's clips are put over it. A missing or broken file throws,
+// naming it.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>

@@ -280,29 +280,28 @@ bool Animator::fireEvents(Playhead& head, double from, double to) {
     head.fresh = false;
     if (clip.events.empty() || to < from) return true;
     const uint32_t epoch = epoch_;
-    auto inRange = [&](double t) { return (inclusive ? t >= from - kEps : t > from + kEps) && t <= to + kEps; };
-    auto fire = [&](const AnimationClip::Event& e, double at) {
-        head.time = at;
-        dispatch(e, clip);
-        return !interrupted(epoch);
-    };
     const double length = clip.length;
-    if (!clip.loop) {
-        for (const auto& e : clip.events)
-            if (inRange(e.time) && !fire(e, e.time)) return false;
+    if (clip.loop && (to - from) / length > kMaxLoopsPerAdvance) from = to - kMaxLoopsPerAdvance * length;
+    // The events are sorted by time: the first one past the end ends the run.
+    const double low = inclusive ? from - kEps : from + kEps;
+    const double end = to + kEps;
+    auto fireRun = [&](double base) {
+        for (const auto& e : clip.events) {
+            const double at = base + e.time;
+            if (at > end) break;
+            if (inclusive ? !(at >= low) : !(at > low)) continue;
+            head.time = at;
+            dispatch(e, clip);
+            if (interrupted(epoch)) return false;
+        }
         return true;
-    }
-    if ((to - from) / length > kMaxLoopsPerAdvance) from = to - kMaxLoopsPerAdvance * length;
+    };
+    if (!clip.loop) return fireRun(0);
     // An event at the clip's end belongs to the loop before the time's own.
     const auto first = std::max(0LL, static_cast<long long>(std::floor(from / length)) - 1);
     const auto last = static_cast<long long>(std::floor(to / length));
-    for (long long k = first; k <= last; ++k) {
-        const double base = static_cast<double>(k) * length;
-        for (const auto& e : clip.events) {
-            const double at = base + e.time;
-            if (inRange(at) && !fire(e, at)) return false;
-        }
-    }
+    for (long long k = first; k <= last; ++k)
+        if (!fireRun(static_cast<double>(k) * length)) return false;
     return true;
 }
 

@@ -305,6 +305,34 @@ bool AnimatorController::checkClips(const nlohmann::json& doc, const std::string
     return true;
 }
 
+std::shared_ptr<const AnimatorController> AnimatorController::withClips(const nlohmann::json& doc,
+                                                                        const std::string& source,
+                                                                        std::string* error) const {
+    AnimatorController own;
+    try {
+        Reader(own, source).readClipsOf(doc);
+    } catch (const LoadError& e) {
+        Log::error(e.what());
+        if (error) *error = e.what();
+        return nullptr;
+    }
+    auto c = std::make_shared<AnimatorController>(*this);
+    c->source_ = source;
+    for (AnimationClip& clip : own.clips_) {
+        const int at = c->clipIndex(clip.name);
+        if (at >= 0)
+            c->clips_[static_cast<size_t>(at)] = std::move(clip);
+        else
+            c->clips_.push_back(std::move(clip));
+    }
+    // Name order, as a document's clips are read; the states follow their clips by name.
+    std::stable_sort(c->clips_.begin(), c->clips_.end(),
+                     [](const AnimationClip& a, const AnimationClip& b) { return a.name < b.name; });
+    for (State& s : c->states_) s.clip = c->clipIndex(clips_[static_cast<size_t>(s.clip)].name);
+    if (error) error->clear();
+    return c;
+}
+
 std::shared_ptr<const AnimatorController> AnimatorController::load(const std::string& path, std::string* error) {
     std::filesystem::path file(path);
     if (file.is_relative()) file = std::filesystem::path(Application::contentPath()) / file;

@@ -61,6 +61,12 @@ public:
     // Whether the clips of a document (its "clips" member) read as parse would read them; the
     // message in *error when not. For clip files merged over a controller's own clips.
     static bool checkClips(const nlohmann::json& doc, const std::string& source, std::string* error = nullptr);
+    // A copy of this controller with the clips of a document (its "clips" member) put over its
+    // own by name, as parse would read the two documents merged into one: the clips in name
+    // order, each state playing the clip of its name. Source names the copy and its messages;
+    // on failure null, an error logged and the message in *error when given.
+    std::shared_ptr<const AnimatorController> withClips(const nlohmann::json& doc, const std::string& source,
+                                                        std::string* error = nullptr) const;
 
     const std::string& source() const { return source_; }
     const std::vector<Parameter>& parameters() const { return parameters_; }

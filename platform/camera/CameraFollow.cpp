@@ -57,12 +57,18 @@ Vector2 CameraFollow::step(float dt, Vector2 current) {
         position_ = current;
         synced_ = true;
     }
-    std::erase_if(entries_, [](const Entry& e) { return !e.settings.target; });
+    // A target that is gone leaves the list (read once per target).
     Vector2 sum{}, weight{};
+    bool gone = false;
     for (auto& e : entries_) {
+        const Transform* target = e.settings.target.get();
+        if (!target) {
+            gone = true;
+            continue;
+        }
         e.elapsed += dt;
         const float blend = e.settings.blendDuration > 0 ? std::min(e.elapsed / e.settings.blendDuration, 1.f) : 1.f;
-        const Vector3 p = e.settings.target->position();
+        const Vector3 p = target->position();
         const float wx = std::max(0.f, e.settings.horizontalInfluence) * blend;
         const float wy = std::max(0.f, e.settings.verticalInfluence) * blend;
         sum.x += (p.x + e.settings.offset.x) * wx;
@@ -70,6 +76,7 @@ Vector2 CameraFollow::step(float dt, Vector2 current) {
         weight.x += wx;
         weight.y += wy;
     }
+    if (gone) std::erase_if(entries_, [](const Entry& e) { return !e.settings.target; });
     const Vector2 goal{weight.x > 0 ? sum.x / weight.x : position_.x, weight.y > 0 ? sum.y / weight.y : position_.y};
     if (smoothness_ <= 0) {
         position_ = goal;

@@ -9,10 +9,6 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
-bool Component::destroying() const { return destroying_ || gameObject_->destroying(); }
-
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroying() && gameObject_->activeInHierarchy(); }
-
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

@@ -19,11 +19,12 @@ public:
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
-    // Active in the hierarchy, enabled, and not being destroyed.
-    bool isActiveAndEnabled() const;
+    // Active in the hierarchy, enabled, and not being destroyed. Inline (GameObject.h): the
+    // frame's passes ask it of every camera, collider and receiver.
+    inline bool isActiveAndEnabled() const;
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    bool destroying() const;
+    inline bool destroying() const;
     // True for components that take part in the frame's update phases (Behaviour and its
     // subclasses): a cheap test before a static_cast.
     virtual bool isBehaviour() const { return false; }
@@ -56,3 +57,6 @@ private:
 };
 
 }  // namespace plat
+
+// The inline members above read their object's flags.
+#include "platform/core/GameObject.h"  // IWYU pragma: export

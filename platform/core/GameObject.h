@@ -162,4 +162,10 @@ void destroy(Component* component);
 // Moves a root object to the persistent scene, which loading a scene never clears.
 void dontDestroyOnLoad(GameObject* object);
 
+inline bool Component::destroying() const { return destroying_ || gameObject_->destroying(); }
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroying() && gameObject_->activeInHierarchy();
+}
+
 }  // namespace plat

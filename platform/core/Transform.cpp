@@ -15,6 +15,11 @@ Vector3 rotateZ(Vector3 v, float degrees) {
 }
 }  // namespace
 
+const Transform* Transform::up() const {
+    const GameObject* p = gameObject().parent();
+    return p ? &p->transform() : nullptr;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = gameObject().parent();
     return p ? &p->transform() : nullptr;
@@ -65,11 +70,22 @@ void Transform::setPosition(Vector3 world) {
     localPosition_ = par ? par->inverseTransformPoint(world) : world;
 }
 
+// The world angle is the local one plus the parent's world angle, and the world scale the
+// parent's times the local one: both are folded from the root down, in a loop over the chain,
+// so the sums and products are those of the recursive definition, in its order.
 Vector3 Transform::eulerAngles() const {
-    const Transform* par = parent();
-    Vector3 e = localEuler_;
-    if (par) e.z += par->eulerAngles().z;
-    return e;
+    const Transform* chain[kChain];
+    int n = 0;
+    const Transform* t = this;
+    for (; t && n < kChain; t = t->up()) chain[n++] = t;
+    float z;
+    if (t) {
+        z = t->eulerAngles().z;
+    } else {
+        z = chain[--n]->localEuler_.z;
+    }
+    while (n-- > 0) z = chain[n]->localEuler_.z + z;
+    return {localEuler_.x, localEuler_.y, z};
 }
 
 void Transform::setEulerAngles(Vector3 world) {
@@ -79,8 +95,35 @@ void Transform::setEulerAngles(Vector3 world) {
 }
 
 Vector3 Transform::lossyScale() const {
-    const Transform* par = parent();
-    return par ? Vector3::scale(par->lossyScale(), localScale_) : localScale_;
+    const Transform* chain[kChain];
+    int n = 0;
+    const Transform* t = this;
+    for (; t && n < kChain; t = t->up()) chain[n++] = t;
+    Vector3 s = t ? t->lossyScale() : chain[--n]->localScale_;
+    while (n-- > 0) s = Vector3::scale(s, chain[n]->localScale_);
+    return s;
+}
+
+Transform::Pose Transform::worldPose(Vector3 local) const {
+    const Transform* chain[kChain];
+    int n = 0;
+    const Transform* t = this;
+    for (; t && n < kChain; t = t->up()) chain[n++] = t;
+    if (t) return {transformPoint(local), lossyScale(), eulerAngles().z};
+    Pose pose{local, {}, 0};
+    for (int i = 0; i < n; ++i) {
+        const Transform* c = chain[i];
+        pose.point = Vector3::scale(pose.point, c->localScale_);
+        if (c->localEuler_.z != 0) pose.point = rotateZ(pose.point, c->localEuler_.z);
+        pose.point += c->localPosition_;
+    }
+    pose.scale = chain[n - 1]->localScale_;
+    pose.angleZ = chain[n - 1]->localEuler_.z;
+    for (int i = n - 2; i >= 0; --i) {
+        pose.scale = Vector3::scale(pose.scale, chain[i]->localScale_);
+        pose.angleZ = chain[i]->localEuler_.z + pose.angleZ;
+    }
+    return pose;
 }
 
 }  // namespace plat

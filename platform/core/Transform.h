@@ -23,6 +23,14 @@ public:
     Vector3 lossyScale() const;
 
     Vector3 transformPoint(Vector3 local) const;
+    // transformPoint(local), lossyScale() and eulerAngles().z from one walk up the parents:
+    // the same values, bit for bit.
+    struct Pose {
+        Vector3 point;
+        Vector3 scale;
+        float angleZ;
+    };
+    Pose worldPose(Vector3 local) const;
     Vector3 inverseTransformPoint(Vector3 world) const;
     // The world x direction this object faces: +1 or -1 from the lossy x scale.
     float facing() const { return lossyScale().x < 0 ? -1.f : 1.f; }
@@ -35,6 +43,11 @@ public:
     void translate(Vector3 delta) { setPosition(position() + delta); }
 
 private:
+    // Up to this many transforms, from this one up, are walked with a fixed array; a deeper
+    // chain goes on through the parent's own call.
+    static constexpr int kChain = 16;
+    const Transform* up() const;
+
     Vector3 localPosition_{};
     Vector3 localScale_{1, 1, 1};
     Vector3 localEuler_{};

@@ -248,6 +248,7 @@ void World::destroy(GameObject& g, float delaySeconds, double gameTime) {
     if (g.destroying_) return;
     if (delaySeconds > 0) {
         delayedDestroys_.push_back({Ref<GameObject>(&g), gameTime + delaySeconds});
+        nextDelayedDue_ = std::min(nextDelayedDue_, delayedDestroys_.back().due);
         return;
     }
     markDestroying(g);
@@ -273,7 +274,9 @@ void World::markDestroying(GameObject& g) {
 }
 
 void World::processDestroys(double gameTime) {
-    if (!delayedDestroys_.empty()) {
+    // Before the earliest due time nothing falls due; the entries of objects gone meanwhile
+    // wait for the next look.
+    if (!delayedDestroys_.empty() && nextDelayedDue_ <= gameTime) {
         for (size_t i = 0; i < delayedDestroys_.size();) {
             auto& d = delayedDestroys_[i];
             GameObject* g = d.object.get();
@@ -286,6 +289,8 @@ void World::processDestroys(double gameTime) {
                 ++i;
             }
         }
+        nextDelayedDue_ = std::numeric_limits<double>::infinity();
+        for (const auto& d : delayedDestroys_) nextDelayedDue_ = std::min(nextDelayedDue_, d.due);
     }
     // Hooks may destroy more; run until nothing is pending.
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {

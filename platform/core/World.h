@@ -3,6 +3,7 @@
 // frame hook the behaviours that may get it (in creation order), and the queues of pending
 // starts and destroys. One World exists while an Engine does.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,8 @@ private:
     std::vector<Ref<GameObject>> destroyBatch_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    // The earliest due time among them: until then a frame has none to look at.
+    double nextDelayedDue_ = std::numeric_limits<double>::infinity();
     bool tearingDown_ = false;
     int activeScene_ = 0;
 };

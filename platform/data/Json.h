@@ -1,11 +1,11 @@
 #pragma once
-// JSON reading and writing through nlohmann-json. ordered_json keeps member order as authored,
-// so a file read and written back keeps its layout. Every reader is strict: an object that
-// repeats a member, nesting deeper than kMaxDepth, a number out of range ("1e400") and every
-// syntax error are refused, naming the file; files are read only when regular and bounded
-// (AtomicFile::read). A file is parsed once per process: its document is kept and handed out
-// again while the file's text is the same, so the start-up check and the scenes that read a
-// table after it share one parse.
+// JSON reading and writing into nlohmann-json documents. ordered_json keeps member order as
+// authored, so a file read and written back keeps its layout. Every reader is strict (see
+// JsonReader): an object that repeats a member, nesting deeper than kMaxDepth, a number out of
+// range ("1e400") and every syntax error are refused, naming the file, the line and the column;
+// files are read only when regular and bounded (AtomicFile::read). A file is parsed once per
+// process: its document is kept and handed out again while the file's text is the same, so the
+// start-up check and the scenes that read a table after it share one parse.
 #include <sys/types.h>
 
 #include <memory>

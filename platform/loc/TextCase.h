@@ -15,6 +15,9 @@ public:
     // The ICU locale name of a language's English name ("Vietnamese" -> "vi"); "" (root rules)
     // for one it does not know.
     static std::string localeOf(std::string_view language);
+    // The English name of an ISO language code ("vi" -> "Vietnamese"), as ICU names it; the
+    // code itself for one ICU has no name for.
+    static std::string englishName(const char* isoLanguage);
 };
 
 }  // namespace plat

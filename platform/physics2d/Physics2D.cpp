@@ -108,13 +108,15 @@ void Physics2D::gather() {
     bodies_.clear();
     for (Collider2D* c : colliders_) {
         if (!c || !c->isActiveAndEnabled()) continue;
-        Body b{c, c->worldShape(), {}, c->id_, c->gameObject().layer(), &c->gameObject()};
+        Body& b = bodies_.emplace_back(Body{c, c->worldShape(), {}, c->id_, c->gameObject().layer(), &c->gameObject()});
         b.box = b.shape.bounds();
-        bodies_.push_back(b);
     }
-    std::sort(bodies_.begin(), bodies_.end(), [](const Body& x, const Body& y) {
+    // Ids are unique, so the order is one whatever sorts it; bodies that barely move keep it
+    // from step to step, and are then only checked.
+    auto before = [](const Body& x, const Body& y) {
         return x.box.min.x < y.box.min.x || (x.box.min.x == y.box.min.x && x.id < y.id);
-    });
+    };
+    if (!std::is_sorted(bodies_.begin(), bodies_.end(), before)) std::sort(bodies_.begin(), bodies_.end(), before);
 }
 
 // Sweep along x over the sorted bounds, then exact tests.

@@ -32,20 +32,27 @@ bool boxesOverlap(const Shape2D& a, const Shape2D& b) {
 Shape2D Shape2D::box(const Transform& t, Vector2 offset, Vector2 size) {
     Shape2D s;
     s.kind = Kind::Box;
-    const Vector3 scale = t.lossyScale();
-    s.center = t.transformPoint(Vector3(offset.x, offset.y, 0));
-    s.halfSize = {std::abs(size.x * scale.x) * 0.5f, std::abs(size.y * scale.y) * 0.5f};
-    const float r = t.eulerAngles().z * std::numbers::pi_v<float> / 180.f;
-    s.cosAngle = std::cos(r);
-    s.sinAngle = std::sin(r);
+    const Transform::Pose pose = t.worldPose(Vector3(offset.x, offset.y, 0));
+    s.center = pose.point;
+    s.halfSize = {std::abs(size.x * pose.scale.x) * 0.5f, std::abs(size.y * pose.scale.y) * 0.5f};
+    const float r = pose.angleZ * std::numbers::pi_v<float> / 180.f;
+    if (r == 0) {
+        // What cos and sin give for a zero of either sign, without calling them.
+        s.cosAngle = 1;
+        s.sinAngle = r;
+    } else {
+        s.cosAngle = std::cos(r);
+        s.sinAngle = std::sin(r);
+    }
     return s;
 }
 
 Shape2D Shape2D::circle(const Transform& t, Vector2 offset, float radius) {
     Shape2D s;
     s.kind = Kind::Circle;
-    const Vector3 scale = t.lossyScale();
-    s.center = t.transformPoint(Vector3(offset.x, offset.y, 0));
+    const Transform::Pose pose = t.worldPose(Vector3(offset.x, offset.y, 0));
+    const Vector3 scale = pose.scale;
+    s.center = pose.point;
     s.radius = std::abs(radius) * maxAbs(scale.x, scale.y);
     return s;
 }

@@ -44,6 +44,7 @@ void Engine::place(EngineSystem& system) {
 Engine::~Engine() {
     // Facilities first (they may hold refs), then routines, then objects.
     for (auto& phase : phases_) phase.clear();
+    serial_ = ++lastSerial_;
     systems_.clear();
     scenes_.reset();
     scheduler_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 // The engine: owns the world of objects, the scheduler, the scenes and the per-frame
 // facilities, and runs one frame in the fixed order of docs/frame-order.md.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,13 +34,19 @@ public:
     // each phase at the place S::kOrder gives it (SystemOrder::Other when S names none).
     template <class S>
     S& system() {
+        Found<S>& found = found_<S>;
+        if (found.engine == serial_) return *found.system;
         for (auto& e : systems_)
-            if (e.type == typeKey<S>()) return static_cast<S&>(*e.system);
+            if (e.type == typeKey<S>()) {
+                found = {serial_, static_cast<S*>(e.system.get())};
+                return *found.system;
+            }
         auto owned = std::make_unique<S>();
         S& ref = *owned;
         static_cast<EngineSystem&>(ref).systemOrder_ = S::kOrder;
         systems_.push_back({typeKey<S>(), std::move(owned)});
         place(ref);
+        found = {serial_, &ref};
         return ref;
     }
     template <class S>
@@ -63,6 +70,19 @@ private:
         static const char key = 0;
         return &key;
     }
+    // The system of each type last looked up, and the engine it belongs to by serial (every
+    // engine has its own, so one made later at the same address finds none; a dying engine
+    // takes a new one before it drops its systems).
+    template <class S>
+    struct Found {
+        uint64_t engine = 0;
+        S* system = nullptr;
+    };
+    template <class S>
+    static inline Found<S> found_;
+    static inline uint64_t lastSerial_ = 0;
+    uint64_t serial_ = ++lastSerial_;
+
     struct SystemEntry {
         const void* type;
         std::unique_ptr<EngineSystem> system;
@@ -76,14 +96,17 @@ private:
     void eachSystem(EngineSystem::Phase phase, F f) {
         auto& list = phases_[phase];
         running_ = phase;
-        for (cursor_ = 0; cursor_ < list.size(); ++cursor_) f(*list[cursor_]);
+        // Only a hook that ran marks its system unused, so the systems run tell whether any
+        // leaves the phase.
+        uint8_t unused = 0;
+        for (cursor_ = 0; cursor_ < list.size(); ++cursor_) {
+            EngineSystem* s = list[cursor_];
+            f(*s);
+            unused |= s->unused_;
+        }
         running_ = EngineSystem::kPhaseCount;
         const auto bit = static_cast<uint8_t>(1u << phase);
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i]->unused_ & bit) {
-                std::erase_if(list, [bit](const EngineSystem* s) { return (s->unused_ & bit) != 0; });
-                break;
-            }
+        if (unused & bit) std::erase_if(list, [bit](const EngineSystem* s) { return (s->unused_ & bit) != 0; });
     }
 
     std::unique_ptr<Scheduler> scheduler_;

@@ -114,17 +114,30 @@ void Scheduler::resume(uint32_t index) {
     PLAT_ASSERT(index < entries_.size() && entries_[index].id != 0 && entries_[index].leaf,
                 "the scheduler resumed a routine slot that holds no routine");
     Routine::Handle leaf = entries_[index].leaf;
+    countWaiting(entries_[index], -1);
     entries_[index].running = true;
     leaf.promise().waiting = nullptr;
     leaf.resume();
     Entry& e = entries_[index];  // the vector may have grown meanwhile
     e.running = false;
-    if (e.stopped || e.root.done()) release(index);
+    if (e.stopped || e.root.done()) {
+        release(index);
+        return;
+    }
+    // A routine only suspends on a wait while it runs, so what it waits on is known here.
+    if (const WaitState* w = e.leaf.promise().waiting) countWaiting(e, static_cast<int8_t>(w->phase()));
+}
+
+void Scheduler::countWaiting(Entry& e, int8_t phase) {
+    if (e.waitingIn >= 0) --waiting_[e.waitingIn];
+    e.waitingIn = phase;
+    if (phase >= 0) ++waiting_[phase];
 }
 
 void Scheduler::release(uint32_t index) {
     PLAT_ASSERT(index < entries_.size() && entries_[index].id != 0, "the scheduler released a routine slot twice");
     Routine::Handle h = entries_[index].root;
+    countWaiting(entries_[index], -1);
     entries_[index] = Entry{};
     freeEntries_.push_back(index);
     --liveRoutines_;
@@ -182,6 +195,7 @@ void Scheduler::invoke(Behaviour& owner, std::string name, float delaySeconds, s
     c.frame = frame();
     c.seq = nextSeq_++;
     c.id = nextId_++;
+    ++liveCalls_;
 }
 
 void Scheduler::cancelInvoke(Behaviour& owner, std::string_view name) {
@@ -192,6 +206,7 @@ void Scheduler::cancelInvoke(Behaviour& owner, std::string_view name) {
         c.owner = nullptr;
         c.fn = nullptr;
         freeCalls_.push_back(i);
+        --liveCalls_;
     }
 }
 
@@ -212,10 +227,16 @@ void Scheduler::collect(WaitPhase phase) {
 }
 
 void Scheduler::runDue() {
-    collect(WaitPhase::Routines);
+    const bool routines = waiting_[static_cast<int>(WaitPhase::Routines)] > 0;
+    if (!routines && liveCalls_ == 0) return;
+    if (routines) {
+        collect(WaitPhase::Routines);
+    } else {
+        due_.clear();
+    }
     const double now = gameTime();
     const uint64_t f = frame();
-    for (uint32_t i = 0; i < calls_.size(); ++i) {
+    for (uint32_t i = 0, n = liveCalls_ > 0 ? static_cast<uint32_t>(calls_.size()) : 0; i < n; ++i) {
         const Call& c = calls_[i];
         if (c.id != 0 && f > c.frame && c.due <= now + 1e-9) due_.push_back({c.due, c.seq, true, i, c.id});
     }
@@ -231,6 +252,7 @@ void Scheduler::runDue() {
             c.owner = nullptr;
             c.fn = nullptr;
             freeCalls_.push_back(d.index);
+            --liveCalls_;
             if (fn) fn();
         } else {
             const Entry& e = entries_[d.index];
@@ -241,12 +263,14 @@ void Scheduler::runDue() {
 }
 
 void Scheduler::runFixedStepWaits() {
+    if (waiting_[static_cast<int>(WaitPhase::FixedStep)] == 0) return;
     collect(WaitPhase::FixedStep);
     for (const Due& d : due_)
         if (entries_[d.index].id == d.id && !entries_[d.index].stopped) resume(d.index);
 }
 
 void Scheduler::runEndOfFrame() {
+    if (waiting_[static_cast<int>(WaitPhase::EndOfFrame)] == 0) return;
     collect(WaitPhase::EndOfFrame);
     for (const Due& d : due_)
         if (entries_[d.index].id == d.id && !entries_[d.index].stopped) resume(d.index);

@@ -58,6 +58,7 @@ private:
         uint64_t seq = 0;
         bool running = false;
         bool stopped = false;
+        int8_t waitingIn = -1;  // the phase counted in waiting_ while suspended on a wait
     };
     struct Call {
         Behaviour* owner = nullptr;
@@ -79,6 +80,9 @@ private:
     void resume(uint32_t index);
     void release(uint32_t index);
     void collect(WaitPhase phase);
+    void countWaiting(Entry& e, int8_t phase);
+
+    static constexpr int kWaitPhases = 3;
 
     std::vector<Entry> entries_;
     std::vector<uint32_t> freeEntries_;
@@ -88,6 +92,9 @@ private:
     uint32_t nextId_ = 1;
     uint64_t nextSeq_ = 1;
     size_t liveRoutines_ = 0;
+    // Routines suspended on a wait of each phase: a phase none waits in is not scanned.
+    uint32_t waiting_[kWaitPhases] = {};
+    size_t liveCalls_ = 0;  // delayed calls not yet run or cancelled
 };
 
 }  // namespace plat

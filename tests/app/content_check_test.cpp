@@ -176,6 +176,46 @@ TEST_F(ContentCheckTest, APassIsStampedAndAChangedFileIsCheckedAgain) {
     EXPECT_EQ(read(stamp), ContentCheck::fingerprint());
 }
 
+// A pass is stamped beside the program too: a first start in a new data folder, on content and
+// a program that passed before, skips the check and stamps its folder; without that stamp the
+// check runs again.
+TEST_F(ContentCheckTest, APassStampedBesideTheProgramServesANewDataFolder) {
+    const fs::path copy = fs::path(folder) / "content";
+    fs::copy(plat::Application::contentPath(), copy, fs::copy_options::recursive);
+    plat::Application::setContentPath(copy.string());
+    const std::string beside = ContentCheck::programStamp();
+    ASSERT_FALSE(beside.empty());
+    const auto read = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_FALSE(ContentCheck::runOnce());
+    EXPECT_EQ(read(beside), ContentCheck::fingerprint());
+
+    // Broken content under a stamp that matches it: the stamp is what is trusted.
+    const fs::path audio = copy / "audio.json";
+    std::ofstream(audio, std::ios::binary | std::ios::trunc) << "{";
+    std::ofstream(beside, std::ios::binary | std::ios::trunc) << ContentCheck::fingerprint();
+    const fs::path second = fs::path(folder) / "second";
+    fs::create_directories(second);
+    plat::Application::setDataPath(second.string());
+    restart();
+    EXPECT_FALSE(ContentCheck::runOnce()) << "the program's stamp is not trusted";
+    EXPECT_EQ(read(second / ContentCheck::kStampFile), ContentCheck::fingerprint()) << "its data folder is stamped";
+
+    fs::remove(beside);
+    const fs::path third = fs::path(folder) / "third";
+    fs::create_directories(third);
+    plat::Application::setDataPath(third.string());
+    restart();
+    const auto refused = ContentCheck::runOnce();
+    ASSERT_TRUE(refused) << "checked without a stamp";
+    EXPECT_NE(refused->find(audio.string()), std::string::npos) << *refused;
+    EXPECT_FALSE(fs::exists(third / ContentCheck::kStampFile));
+    EXPECT_FALSE(fs::exists(beside));
+    plat::Application::setDataPath(folder);
+}
+
 // Every loader reports broken content one way: a plat::DataError naming the file, the entry and
 // the member (the clip reader and the effect sounds included, which are checked by hand).
 TEST_F(ContentCheckTest, BrokenClipsAndEffectSoundsAreDataErrorsNamingTheirPlace) {

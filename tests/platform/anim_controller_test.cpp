@@ -102,6 +102,42 @@ TEST(AnimatorControllerLoad, ReadsDefaultsStatesTransitionsAndSortedEvents) {
     EXPECT_EQ(run.events[1].intParameter, 0);  // no int given
 }
 
+// Clips put over a read controller read as the merged document would: replaced by name, new
+// ones in name order, the states still playing the clips they name.
+TEST(AnimatorControllerLoad, ClipsPutOverAControllerReadAsTheMergedDocument) {
+    const json own = json::parse(R"({"clips": {"run": {"length": 2}, "attack": {"length": 0.4,
+        "events": [{"time": 0.3, "name": "Hit"}, {"time": 0.1, "name": "Swing"}]}}})");
+    const auto shared = AnimatorController::parse(base(), "shared");
+    ASSERT_NE(shared, nullptr);
+    std::string error;
+    const auto c = shared->withClips(own, "shared + own", &error);
+    ASSERT_NE(c, nullptr) << error;
+    json merged = base();
+    for (auto it = own["clips"].begin(); it != own["clips"].end(); ++it) merged["clips"][it.key()] = it.value();
+    const auto whole = AnimatorController::parse(merged, "shared + own");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(c->source(), "shared + own");
+    ASSERT_EQ(c->clips().size(), whole->clips().size());
+    for (size_t i = 0; i < c->clips().size(); ++i) {
+        EXPECT_EQ(c->clips()[i].name, whole->clips()[i].name);
+        EXPECT_EQ(c->clips()[i].length, whole->clips()[i].length);
+        ASSERT_EQ(c->clips()[i].events.size(), whole->clips()[i].events.size());
+        for (size_t e = 0; e < c->clips()[i].events.size(); ++e)
+            EXPECT_EQ(c->clips()[i].events[e].name, whole->clips()[i].events[e].name);
+    }
+    ASSERT_EQ(c->states().size(), whole->states().size());
+    for (size_t i = 0; i < c->states().size(); ++i) EXPECT_EQ(c->states()[i].clip, whole->states()[i].clip);
+    EXPECT_EQ(c->clips()[static_cast<size_t>(c->states()[1].clip)].name, "run");
+    EXPECT_FLOAT_EQ(c->clips()[static_cast<size_t>(c->states()[1].clip)].length, 2);
+    // The controller it was made from is left as it was.
+    EXPECT_FLOAT_EQ(shared->clips()[static_cast<size_t>(shared->states()[1].clip)].length, 0.5f);
+
+    plat::Log::Capture capture;
+    EXPECT_EQ(shared->withClips(json::parse(R"({"clips": {"run": {"loop": true}}})"), "shared + bad", &error), nullptr);
+    EXPECT_EQ(error, "shared + bad: clip 'run': 'length' is missing");
+    EXPECT_TRUE(capture.contains(error));
+}
+
 TEST(AnimatorControllerLoad, FileErrorsNameTheFile) {
     plat::Log::Capture capture;
     std::string error;

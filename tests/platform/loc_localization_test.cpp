@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
@@ -144,6 +146,21 @@ TEST(TextCase, UpperCasesUtf8ByTheLanguagesRules) {
     EXPECT_EQ(plat::TextCase::upper("", "Vietnamese"), "");
     EXPECT_EQ(plat::TextCase::localeOf("Vietnamese"), "vi");
     EXPECT_EQ(plat::TextCase::localeOf("Nowhere"), "");
+}
+
+// The names a language is found by are ICU's own: for every ISO language, what a locale gives
+// as its English display name.
+TEST(TextCase, EnglishNamesAreTheLocalesDisplayNames) {
+    int codes = 0;
+    for (const char* const* iso = icu::Locale::getISOLanguages(); *iso; ++iso, ++codes) {
+        icu::UnicodeString shown;
+        icu::Locale(*iso).getDisplayLanguage(icu::Locale::getEnglish(), shown);
+        std::string expected;
+        shown.toUTF8String(expected);
+        EXPECT_EQ(plat::TextCase::englishName(*iso), expected) << *iso;
+    }
+    EXPECT_GT(codes, 100);
+    EXPECT_EQ(plat::TextCase::englishName("vi"), "Vietnamese");
 }
 
 }  // namespace

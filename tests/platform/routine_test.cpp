@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,19 @@ public:
     plat::Routine fixed(int* out) {
         for (;;) {
             co_await plat::wait::fixedStep();
+            ++*out;
+        }
+    }
+    plat::Routine nestedFixed(int* out) { co_await fixed(out); }
+    plat::Routine endOfFrames(int* out) {
+        for (;;) {
+            co_await plat::wait::endOfFrame();
+            ++*out;
+        }
+    }
+    plat::Routine frames(int* out) {
+        for (;;) {
+            co_await plat::wait::nextFrame();
             ++*out;
         }
     }
@@ -196,6 +210,39 @@ TEST_F(Routines, CachedWaitServesSeveralRoutines) {
     EXPECT_EQ(runner.steps, 2);  // the second one's
     driver.runFor(0.3f);
     EXPECT_EQ(runner.steps, 3);
+}
+
+// The scheduler only looks through the routines of a phase some routine waits in: a routine
+// waiting there, alone or beside others that stopped, nested or not, still wakes.
+TEST_F(Routines, AWaitingRoutineWakesWhateverTheOthersOfItsPhaseDo) {
+    Runner& r = runner;
+    struct Case {
+        const char* name;
+        std::function<plat::Routine(int*)> make;
+    };
+    const Case cases[] = {
+        {"fixed step", [&r](int* out) { return r.fixed(out); }},
+        {"fixed step, nested", [&r](int* out) { return r.nestedFixed(out); }},
+        {"end of frame", [&r](int* out) { return r.endOfFrames(out); }},
+        {"next frame", [&r](int* out) { return r.frames(out); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int alone = 0, stopped = 0, kept = 0;
+        auto first = runner.startRoutine(c.make(&alone));
+        driver.runFrames(6);
+        EXPECT_GE(alone, 3) << "a routine alone in its phase";
+        runner.stopRoutine(first);
+        auto other = runner.startRoutine(c.make(&stopped));
+        auto keeper = runner.startRoutine(c.make(&kept));
+        driver.runFrames(2);
+        runner.stopRoutine(other);
+        const int before = kept, stoppedAt = stopped;
+        driver.runFrames(6);
+        EXPECT_GE(kept - before, 3) << "the one left after the other stopped";
+        EXPECT_EQ(stopped, stoppedAt);
+        runner.stopRoutine(keeper);
+    }
 }
 
 }  // namespace

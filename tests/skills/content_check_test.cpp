@@ -184,4 +184,66 @@ TEST(ContentCheck, EveryScriptsControllerLoadsAndEverySkillStatePlaysAClipThatEn
     }
 }
 
+// What tells two controllers apart, or empty when they are the same in every part an animator
+// reads.
+std::string difference(const plat::AnimatorController& a, const plat::AnimatorController& b) {
+    if (a.source() != b.source()) return "source " + a.source() + " / " + b.source();
+    if (a.defaultState() != b.defaultState()) return "default state";
+    if (a.parameters().size() != b.parameters().size()) return "parameter count";
+    for (size_t i = 0; i < a.parameters().size(); ++i) {
+        const auto &p = a.parameters()[i], &q = b.parameters()[i];
+        if (p.name != q.name || p.type != q.type || p.defaultFloat != q.defaultFloat || p.defaultInt != q.defaultInt ||
+            p.defaultBool != q.defaultBool)
+            return "parameter " + p.name;
+    }
+    if (a.clips().size() != b.clips().size()) return "clip count";
+    for (size_t i = 0; i < a.clips().size(); ++i) {
+        const auto &c = a.clips()[i], &d = b.clips()[i];
+        if (c.name != d.name || c.length != d.length || c.loop != d.loop || c.events.size() != d.events.size())
+            return "clip " + c.name + " / " + d.name;
+        for (size_t e = 0; e < c.events.size(); ++e)
+            if (c.events[e].name != d.events[e].name || c.events[e].time != d.events[e].time ||
+                c.events[e].intParameter != d.events[e].intParameter)
+                return "clip " + c.name + " event " + std::to_string(e);
+    }
+    if (a.states().size() != b.states().size()) return "state count";
+    for (size_t i = 0; i < a.states().size(); ++i) {
+        const auto &s = a.states()[i], &t = b.states()[i];
+        if (s.name != t.name || s.clip != t.clip || s.speed != t.speed || s.transitions != t.transitions)
+            return "state " + s.name;
+        if (a.exitTimedTransitions(static_cast<int>(i)) != b.exitTimedTransitions(static_cast<int>(i)))
+            return "exit-timed transitions of " + s.name;
+    }
+    if (a.anyStateTransitions() != b.anyStateTransitions()) return "any-state transitions";
+    if (a.transitions().size() != b.transitions().size()) return "transition count";
+    for (size_t i = 0; i < a.transitions().size(); ++i) {
+        const auto &t = a.transitions()[i], &u = b.transitions()[i];
+        if (t.from != u.from || t.to != u.to || t.hasExitTime != u.hasExitTime || t.exitTime != u.exitTime ||
+            t.duration != u.duration || t.conditions.size() != u.conditions.size())
+            return "transition " + std::to_string(i);
+        for (size_t c = 0; c < t.conditions.size(); ++c) {
+            const auto &x = t.conditions[c], &y = u.conditions[c];
+            if (x.parameter != y.parameter || x.op != y.op || x.floatValue != y.floatValue ||
+                x.intValue != y.intValue || x.boolValue != y.boolValue)
+                return "transition " + std::to_string(i) + " condition " + std::to_string(c);
+        }
+    }
+    return "";
+}
+
+// The controllers a fight uses share the reading of the shared part; each must be what reading
+// its whole merged document gives.
+TEST(ContentCheck, EveryScriptsControllerIsItsMergedDocumentRead) {
+    for (const std::string& script : scriptsInMap()) {
+        SCOPED_TRACE(script);
+        const auto shared = CombatantClips::controllerFor(script);
+        const auto whole = plat::AnimatorController::parse(
+            CombatantClips::document(script),
+            std::string(CombatantClips::kController) + " + " + CombatantClips::scriptClipsPath(script));
+        ASSERT_NE(shared, nullptr);
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(difference(*shared, *whole), "");
+    }
+}
+
 }  // namespace
