@@ -10,7 +10,7 @@
 // `--shots=DIR` writes the last measured frame of each to DIR/home.png and DIR/fight.png, to
 // compare the renderer's pictures before and after a change.
 // A figure that describes no real frame is refused: a home screen not reached, a fight that
-// ended before the measured frames, or a draw that drew nothing.
+// ended before the measured frames, a draw that drew nothing, or a measured draw that allocated.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -132,6 +132,14 @@ void shoot(plat::desktop::Desktop& desktop, const char* name) {
         std::fprintf(stderr, "bench_window_frame: %s not written %s\n", path.c_str(), error.c_str());
 }
 
+// The game's draw allocates nothing once its texts were laid out: a measured draw that does is
+// a fault, not a figure.
+std::string allocationFault(const Frames& f) {
+    if (f.drawAllocs == 0) return {};
+    return "a measured draw allocated: " + std::to_string(f.drawAllocs) + " allocations in " +
+           std::to_string(f.drawn - kWarmDraws) + " draws";
+}
+
 void report(benchmark::State& state, const Frames& f) {
     state.counters["frame_ms"] = median(f.frameMs);
     state.counters["draw_ms"] = median(f.drawMs);
@@ -198,6 +206,7 @@ void BM_WindowHome(benchmark::State& state) {
         std::fclose(sink);
         if (!home) fault = "the home screen was not reached";
     }
+    if (fault.empty()) fault = allocationFault(f);
     if (!fault.empty()) state.SkipWithError(fault.c_str());
     report(state, f);
     std::error_code ec;
@@ -239,6 +248,7 @@ void BM_WindowFight(benchmark::State& state) {
             if (auto* phases = engine.findSystem<plat::desktop::DesktopPhases>()) phases->bind(nullptr);
         }
     }
+    if (fault.empty()) fault = allocationFault(f);
     if (!fault.empty()) state.SkipWithError(fault.c_str());
     report(state, f);
     std::error_code ec;

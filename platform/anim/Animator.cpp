@@ -279,16 +279,28 @@ bool Animator::fireEvents(Playhead& head, double from, double to) {
     const bool inclusive = head.fresh;
     head.fresh = false;
     if (clip.events.empty() || to < from) return true;
+    const double end = to + kEps;
+    // Going on from where the last whole scan ended, and not as far as the first event past it:
+    // nothing fires (NaN, no scan yet, equals nothing).
+    if (!inclusive && from == head.scannedTo && head.nextEventAt > end) {
+        head.scannedTo = to;
+        return true;
+    }
+    head.scannedTo = std::numeric_limits<double>::quiet_NaN();
+    const int state = head.state;
     const uint32_t epoch = epoch_;
     const double length = clip.length;
     if (clip.loop && (to - from) / length > kMaxLoopsPerAdvance) from = to - kMaxLoopsPerAdvance * length;
     // The events are sorted by time: the first one past the end ends the run.
     const double low = inclusive ? from - kEps : from + kEps;
-    const double end = to + kEps;
+    double next = std::numeric_limits<double>::infinity();
     auto fireRun = [&](double base) {
         for (const auto& e : clip.events) {
             const double at = base + e.time;
-            if (at > end) break;
+            if (at > end) {
+                next = std::min(next, at);
+                break;
+            }
             if (inclusive ? !(at >= low) : !(at > low)) continue;
             head.time = at;
             dispatch(e, clip);
@@ -296,12 +308,21 @@ bool Animator::fireEvents(Playhead& head, double from, double to) {
         }
         return true;
     };
-    if (!clip.loop) return fireRun(0);
-    // An event at the clip's end belongs to the loop before the time's own.
-    const auto first = std::max(0LL, static_cast<long long>(std::floor(from / length)) - 1);
-    const auto last = static_cast<long long>(std::floor(to / length));
-    for (long long k = first; k <= last; ++k)
-        if (!fireRun(static_cast<double>(k) * length)) return false;
+    if (!clip.loop) {
+        if (!fireRun(0)) return false;
+    } else {
+        // An event at the clip's end belongs to the loop before the time's own.
+        const auto first = std::max(0LL, static_cast<long long>(std::floor(from / length)) - 1);
+        const auto last = static_cast<long long>(std::floor(to / length));
+        for (long long k = first; k <= last; ++k)
+            if (!fireRun(static_cast<double>(k) * length)) return false;
+        next = std::min(next, static_cast<double>(last + 1) * length + clip.events.front().time);
+    }
+    // A handler may have started the head over (fresh again) or on another state.
+    if (head.state == state && !head.fresh) {
+        head.scannedTo = to;
+        head.nextEventAt = next;
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 // are recorded, events are fired by hand, and a transition can be faked for the queries.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +93,11 @@ private:
         int state = -1;
         double time = 0;
         bool fresh = true;  // events at the current time still fire
+        // After a scan of the events that ran to its end: the time it ran to and the first event
+        // time past it, so that the next advance from there, if it stops short of that event,
+        // needs no scan.
+        double scannedTo = std::numeric_limits<double>::quiet_NaN();
+        double nextEventAt = 0;
     };
 
     struct NameSlot {

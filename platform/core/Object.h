@@ -13,6 +13,8 @@ public:
 
     uint32_t handleIndex() const { return index_; }
     uint32_t handleGeneration() const { return generation_; }
+    // How many handle indices have been handed out: every live object's index is below it.
+    static uint32_t handleCount() { return slotCount_; }
 
     // The live object behind a handle, or null once it has been freed.
     static Object* resolve(uint32_t index, uint32_t generation) {

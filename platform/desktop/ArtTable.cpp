@@ -71,6 +71,19 @@ const std::pair<const char*, LayerShape> kLayers[] = {
 const std::pair<const char*, KeyBinding::Action> kActions[] = {
     {"tap", KeyBinding::Action::Tap}, {"hold", KeyBinding::Action::Hold}, {"stick", KeyBinding::Action::Stick}};
 
+char lowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+// Where the lower-case part occurs in s read in lower case, without a lower-case copy of s.
+size_t findLower(std::string_view s, std::string_view part) {
+    if (part.size() > s.size()) return std::string_view::npos;
+    for (size_t i = 0; i + part.size() <= s.size(); ++i) {
+        size_t k = 0;
+        while (k < part.size() && lowerChar(s[i + k]) == part[k]) ++k;
+        if (k == part.size()) return i;
+    }
+    return std::string_view::npos;
+}
+
 std::string lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -219,6 +232,10 @@ ArtTable ArtTable::load(const std::string& path) {
     }
     t.keys_ = bindings(doc, "keys", "key", path);
     t.pad_ = bindings(doc, "pad", "button", path);
+    // Every id a rule names exactly is resolved now, so a sprite first shown in the middle of
+    // a fight (a dimming fog) finds its art kept.
+    for (const auto& rule : t.sprites_)
+        if (rule.node.empty() && rule.match == SpriteRule::Match::Exact) t.sprite(rule.pattern);
     return t;
 }
 
@@ -237,7 +254,7 @@ bool ArtTable::SpriteRule::matches(const std::string& id) const {
 const SpriteArt& ArtTable::sprite(const std::string& id, std::string_view node) {
     if (!node.empty())
         for (const auto& r : sprites_)
-            if (!r.node.empty() && r.matches(id) && lower(node).find(r.node) != std::string::npos) return r.art;
+            if (!r.node.empty() && r.matches(id) && findLower(node, r.node) != std::string_view::npos) return r.art;
     if (auto it = spriteCache_.find(id); it != spriteCache_.end()) return it->second;
     const SpriteArt* found = nullptr;
     for (const auto& r : sprites_)
@@ -263,32 +280,29 @@ const SpriteArt* ArtTable::exactSprite(std::string_view id) const {
 
 const FamilyArt& ArtTable::family(const std::string& name) {
     auto it = familyCache_.find(name);
-    if (it == familyCache_.end()) {
-        const std::string l = lower(name);
-        int index = -1;
-        for (size_t i = 0; i < families_.size() && index < 0; ++i)
-            if (!families_[i].prefix.empty() && l.starts_with(families_[i].prefix)) index = static_cast<int>(i);
-        // Avatars and pools carry the family after a prefix ("avatar_thorform1").
-        for (size_t i = 0; i < families_.size() && index < 0; ++i)
-            if (!families_[i].prefix.empty() && l.find(families_[i].prefix) != std::string::npos)
-                index = static_cast<int>(i);
-        it = familyCache_.emplace(name, index).first;
-    }
+    if (it == familyCache_.end()) it = familyCache_.emplace(name, familyIndex(name)).first;
     return it->second < 0 ? defaultFamily_ : families_[static_cast<size_t>(it->second)];
 }
 
-const EffectArt* ArtTable::effect(const std::string& name) {
-    auto it = effectCache_.find(name);
-    if (it == effectCache_.end()) {
-        const std::string l = lower(name);
-        int index = -1;
-        for (size_t i = 0; i < effects_.size() && index < 0; ++i)
-            if (l.find(effects_[i].contains) != std::string::npos) index = static_cast<int>(i);
-        it = effectCache_.emplace(name, index).first;
-    }
-    if (it->second < 0) return nullptr;
-    const EffectArt& e = effects_[static_cast<size_t>(it->second)];
-    return e.shape == EffectShape::None ? nullptr : &e;
+const FamilyArt& ArtTable::familyOf(std::string_view name) const {
+    const int index = familyIndex(name);
+    return index < 0 ? defaultFamily_ : families_[static_cast<size_t>(index)];
+}
+
+int ArtTable::familyIndex(std::string_view name) const {
+    for (size_t i = 0; i < families_.size(); ++i)
+        if (!families_[i].prefix.empty() && findLower(name, families_[i].prefix) == 0) return static_cast<int>(i);
+    // Avatars and pools carry the family after a prefix ("avatar_thorform1").
+    for (size_t i = 0; i < families_.size(); ++i)
+        if (!families_[i].prefix.empty() && findLower(name, families_[i].prefix) != std::string_view::npos)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const EffectArt* ArtTable::effect(std::string_view name) const {
+    for (const EffectArt& e : effects_)
+        if (findLower(name, e.contains) != std::string_view::npos) return e.shape == EffectShape::None ? nullptr : &e;
+    return nullptr;
 }
 
 bool ArtTable::greyMaterial(const std::string& material) {

@@ -3,7 +3,8 @@
 // docs/desktop.md): which shape and colours draw each sprite id, each hero and opponent family,
 // each pooled effect and each background layer, the grey materials, the fonts, and the default
 // keyboard and game-controller map. A broken file fails at start-up naming the file, the entry
-// and the member. Look-ups by name are cached, so a steady frame resolves nothing twice.
+// and the member. Sprite, family and material look-ups by name are cached; an effect is found
+// without keeping or allocating anything (the renderer keeps what it found for each object).
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -102,11 +103,13 @@ public:
     const SpriteArt& sprite(const std::string& id, std::string_view node = {});
     // The family of a combatant, an avatar or a pool by name (case-insensitive prefix).
     const FamilyArt& family(const std::string& name);
+    // The same without the cache: nothing kept, nothing allocated.
+    const FamilyArt& familyOf(std::string_view name) const;
     const FamilyArt& defaultFamily() const { return defaultFamily_; }
     // The art of an id only when a rule names it exactly (a UI figure drawn as a banner).
     const SpriteArt* exactSprite(std::string_view id) const;
-    // The effect drawn for a pooled object's name, or null for none.
-    const EffectArt* effect(const std::string& name);
+    // The effect drawn for a pooled object's name, or null for none (nothing allocated).
+    const EffectArt* effect(std::string_view name) const;
     bool greyMaterial(const std::string& material);
     const ArenaArt& arena(std::string_view name) const;
     LayerShape layer(std::string_view material) const;
@@ -117,6 +120,8 @@ public:
     const std::vector<KeyBinding>& padButtons() const { return pad_; }
 
 private:
+    int familyIndex(std::string_view name) const;
+
     struct SpriteRule {
         enum class Match { Exact, Prefix, Contains } match = Match::Exact;
         std::string pattern;
@@ -139,7 +144,6 @@ private:
 
     std::unordered_map<std::string, SpriteArt> spriteCache_;
     std::unordered_map<std::string, int> familyCache_;
-    std::unordered_map<std::string, int> effectCache_;
     std::unordered_map<std::string, bool> materialCache_;
 };
 

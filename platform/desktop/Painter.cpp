@@ -10,10 +10,10 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kDeg = kPi / 180.f;
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
-
 int segmentsFor(float r) { return std::clamp(static_cast<int>(r * 0.5f) + 12, 12, 72); }
 }  // namespace
+
+unsigned char Painter::byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 Color tone(Color c, float amount) {
     if (amount >= 0) return {c.r + (1 - c.r) * amount, c.g + (1 - c.g) * amount, c.b + (1 - c.b) * amount, c.a};
@@ -21,8 +21,23 @@ Color tone(Color c, float amount) {
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) { vertices_.reserve(4096); }
-Painter::~Painter() = default;
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    vertices_.reserve(4096);
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!white_) return;
+    const Uint32 texel = 0xFFFFFFFFu;
+    SDL_UpdateTexture(white_, nullptr, &texel, sizeof texel);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    runs_.reserve(256);
+    indices_.reserve(vertices_.capacity());
+    outline_.reserve(512);
+}
+
+Painter::~Painter() {
+    if (white_) SDL_DestroyTexture(white_);
+}
 
 Color Painter::shade(Color c) const {
     if (grey_) {
@@ -41,10 +56,81 @@ void Painter::vertex(float x, float y, Color c) {
     vertices_.push_back(v);
 }
 
+void Painter::begin(bool plainRect, float alpha0, float alpha1) {
+    if (!white_) return;
+    const Fill fill = plainRect                                    ? Fill::PlainRects
+                      : byte(alpha0) == 255 && byte(alpha1) == 255 ? Fill::Opaque
+                                                                   : Fill::SeeThrough;
+    if (runs_.empty() || runs_.back().fill != fill) runs_.push_back({static_cast<int>(vertices_.size()), fill});
+}
+
+void Painter::addRows(Color c) {
+    const int n = static_cast<int>(outline_.size());
+    if (n < 3) return;
+    // The software renderer puts a triangle's corners on whole pixels (dropping the fraction)
+    // and covers the pixels whose centres fall inside: the rows do the same.
+    for (Point& p : outline_) p = {std::trunc(p.x), std::trunc(p.y)};
+    float top = outline_[0].y, bottom = top;
+    for (const Point& p : outline_) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    begin(true, c.a, c.a);
+    for (int row = static_cast<int>(std::ceil(top - 0.5f)); static_cast<float>(row) + 0.5f < bottom; ++row) {
+        const float yc = static_cast<float>(row) + 0.5f;
+        float left = 1e9f, right = -1e9f;
+        for (int i = 0; i < n; ++i) {
+            const Point& a = outline_[i];
+            const Point& b = outline_[(i + 1) % n];
+            if ((a.y <= yc) == (b.y <= yc)) continue;
+            const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        const float x0 = std::ceil(left - 0.5f), x1 = std::ceil(right - 0.5f);
+        if (x1 <= x0) continue;
+        const float y0 = static_cast<float>(row);
+        vertex(x0, y0, c);
+        vertex(x1, y0, c);
+        vertex(x1, y0 + 1, c);
+        vertex(x0, y0, c);
+        vertex(x1, y0 + 1, c);
+        vertex(x0, y0 + 1, c);
+    }
+}
+
 void Painter::flush() {
-    if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    const int n = static_cast<int>(vertices_.size());
+    if (n > 0 && !white_) {
+        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), n, nullptr, 0);
+    } else if (n > 0) {
+        // Listed indices keep SDL from pairing triangles into rectangles, which it would copy
+        // from the texel's empty source rectangle.
+        while (static_cast<int>(indices_.size()) < n) indices_.push_back(static_cast<int>(indices_.size()));
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(renderer_, &blend);
+        for (size_t i = 0; i < runs_.size(); ++i) {
+            const int start = runs_[i].start;
+            const int count = (i + 1 < runs_.size() ? runs_[i + 1].start : n) - start;
+            SDL_Vertex* v = vertices_.data() + start;
+            if (count <= 0) continue;
+            switch (runs_[i].fill) {
+                case Fill::PlainRects:
+                    SDL_RenderGeometry(renderer_, nullptr, v, count, nullptr, 0);
+                    break;
+                case Fill::Opaque:
+                    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                    SDL_RenderGeometry(renderer_, nullptr, v, count, indices_.data(), count);
+                    SDL_SetRenderDrawBlendMode(renderer_, blend);
+                    break;
+                case Fill::SeeThrough:
+                    SDL_RenderGeometry(renderer_, white_, v, count, indices_.data(), count);
+                    break;
+            }
+        }
+    }
     vertices_.clear();
+    runs_.clear();
 }
 
 void Painter::setBaseClip(const SDL_Rect* clip) {
@@ -79,6 +165,7 @@ void Painter::gradient(float x, float y, float w, float h, Color top, Color bott
     top = shade(top);
     bottom = shade(bottom);
     if (top.a <= 0 && bottom.a <= 0) return;
+    begin(top.r == bottom.r && top.g == bottom.g && top.b == bottom.b && top.a == bottom.a, top.a, bottom.a);
     vertex(x, y, top);
     vertex(x + w, y, top);
     vertex(x + w, y + h, bottom);
@@ -95,6 +182,19 @@ void Painter::roundRect(float x, float y, float w, float h, float radius, Color 
     const int seg = std::max(3, segmentsFor(r) / 4);
     // A fan around the centre over the outline of the four corners.
     const Point corners[4] = {{x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
+    if (asRows(c)) {
+        outline_.clear();
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i <= seg; ++i) {
+                const float a =
+                    (-90.f + 90.f * static_cast<float>(k) + 90.f * static_cast<float>(i) / static_cast<float>(seg)) *
+                    kDeg;
+                outline_.push_back({corners[k].x + std::cos(a) * r, corners[k].y + std::sin(a) * r});
+            }
+        addRows(c);
+        return;
+    }
+    begin(c.a);
     Point prev{};
     bool first = true;
     Point start{};
@@ -137,6 +237,17 @@ void Painter::ellipse(float cx, float cy, float rx, float ry, Color c) {
     c = shade(c);
     if (c.a <= 0 || rx <= 0 || ry <= 0) return;
     const int seg = segmentsFor(std::max(rx, ry));
+    if (asRows(c)) {
+        outline_.clear();
+        outline_.push_back({cx + rx, cy});
+        for (int i = 1; i < seg; ++i) {
+            const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(seg);
+            outline_.push_back({cx + std::cos(a) * rx, cy + std::sin(a) * ry});
+        }
+        addRows(c);
+        return;
+    }
+    begin(c.a);
     float px = cx + rx, py = cy;
     for (int i = 1; i <= seg; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(seg);
@@ -154,6 +265,7 @@ void Painter::ring(float cx, float cy, float inner, float outer, Color c, float 
     if (c.a <= 0 || outer <= 0 || sweepDeg <= 0) return;
     inner = std::max(0.f, inner);
     const int seg = std::max(2, static_cast<int>(static_cast<float>(segmentsFor(outer)) * sweepDeg / 360.f));
+    begin(c.a);
     auto at = [&](float deg, float r) {
         const float a = (deg - 90.f) * kDeg;
         return Point{cx + std::cos(a) * r, cy + std::sin(a) * r};
@@ -176,6 +288,7 @@ void Painter::ring(float cx, float cy, float inner, float outer, Color c, float 
 void Painter::polygon(const Point* points, int count, Color c) {
     c = shade(c);
     if (c.a <= 0 || count < 3) return;
+    begin(c.a);
     float cx = 0, cy = 0;
     for (int i = 0; i < count; ++i) {
         cx += points[i].x;
@@ -209,6 +322,16 @@ void Painter::line(float x0, float y0, float x1, float y1, float width, Color c)
     const float len = std::sqrt(dx * dx + dy * dy);
     if (c.a <= 0 || len <= 0) return;
     const float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    if (asRows(c)) {
+        outline_.clear();
+        outline_.push_back({x0 + nx, y0 + ny});
+        outline_.push_back({x1 + nx, y1 + ny});
+        outline_.push_back({x1 - nx, y1 - ny});
+        outline_.push_back({x0 - nx, y0 - ny});
+        addRows(c);
+        return;
+    }
+    begin(c.a);
     vertex(x0 + nx, y0 + ny, c);
     vertex(x1 + nx, y1 + ny, c);
     vertex(x1 - nx, y1 - ny, c);

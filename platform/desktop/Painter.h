@@ -3,11 +3,18 @@
 // geometry calls, gathered into one call until something else is drawn (flush): rectangles, rounded rectangles,
 // ellipses, rings and arcs, convex polygons, stars, thick lines and capsules, vertical gradients. Every colour is
 // multiplied by the current opacity and, when the grey look is on, turned to grey.
+// On SDL's software renderer a blended triangle without a texture is filled through a surface
+// made and freed for it, so there the gathered shapes are sorted into runs: plain rectangles
+// (which it fills as rectangles), opaque triangles (written without blending, the same
+// pixels) and see-through ones. A see-through convex shape (an ellipse, a rounded rectangle, a
+// thick line) becomes the pixel rows it covers, as plain rectangles; other see-through
+// triangles are drawn with a one-texel white texture, which the renderer blends in place.
 #include <vector>
 
 #include "platform/core/Color.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Rect;
 
@@ -21,6 +28,8 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
     ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     SDL_Renderer* sdl() const { return renderer_; }
 
@@ -59,9 +68,28 @@ public:
 
 private:
     void vertex(float x, float y, Color c);
+    enum class Fill : unsigned char { PlainRects, Opaque, SeeThrough };
+    // Starts a shape of the given colours (alpha as drawn).
+    void begin(bool plainRect, float alpha0, float alpha1);
+    void begin(float alpha) { begin(false, alpha, alpha); }
+    // On the software renderer, a see-through colour: the convex outline gathered in outline_
+    // is added as the rows of pixels whose centres it covers (true), not as triangles.
+    bool asRows(Color c) const { return white_ && byte(c.a) < 255; }
+    void addRows(Color c);
+    static unsigned char byte(float v);
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;
+    // The software renderer's white texel, and where the gathered vertices change from one
+    // fill to another (only on the software renderer).
+    SDL_Texture* white_ = nullptr;
+    struct Run {
+        int start;
+        Fill fill;
+    };
+    std::vector<Run> runs_;
+    std::vector<int> indices_;  // 0, 1, 2, ...: triangles SDL takes as they are
+    std::vector<Point> outline_;
     float opacity_ = 1;
     bool grey_ = false;
     int baseClip_[4] = {0, 0, 0, 0};  // x, y, w, h of the base clip

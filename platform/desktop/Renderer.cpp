@@ -30,6 +30,8 @@ namespace plat::desktop {
 namespace {
 constexpr float kW = 1920, kH = 1080;
 
+constexpr size_t kNameRoom = 48;
+
 uint64_t keyOf(const Object& o) { return (static_cast<uint64_t>(o.handleIndex()) << 32) | o.handleGeneration(); }
 
 uint32_t seedOf(std::string_view s) {
@@ -146,6 +148,7 @@ void Renderer::draw(double time) {
     world_.clear();
     seq_ = 0;
     if (record_) record_->clear();
+    growTables();
     SDL_SetRenderDrawColor(sdl_, 12, 14, 24, 255);
     SDL_RenderClear(sdl_);
     if (World* w = World::currentOrNull())
@@ -174,13 +177,55 @@ void Renderer::draw(double time) {
     if (frame_ % 600 == 0) sweep();
 }
 
+void Renderer::growTables() {
+    const size_t count = Object::handleCount();
+    if (count <= worldCache_.size()) return;
+    // Objects are made when a scene or a pool is set up, not in the middle of a fight: the
+    // tables grow then, with room for a long name in each entry, so the first sight of an
+    // object later allocates nothing.
+    const size_t from = worldCache_.size();
+    const size_t to = std::max(count, from + from / 2);
+    worldCache_.resize(to);
+    imageCache_.resize(to);
+    for (size_t i = from; i < to; ++i) {
+        worldCache_[i].name.reserve(kNameRoom);
+        imageCache_[i].sprite.reserve(kNameRoom);
+    }
+}
+
+Renderer::WorldEntry& Renderer::worldEntry(const Object& o) {
+    if (o.handleIndex() >= worldCache_.size()) growTables();
+    WorldEntry& e = worldCache_[o.handleIndex()];
+    if (e.generation != o.handleGeneration()) {
+        std::string name = std::move(e.name);
+        name.clear();
+        e = WorldEntry{};
+        e.name = std::move(name);
+        e.generation = o.handleGeneration();
+    }
+    return e;
+}
+
+Renderer::ImageEntry& Renderer::imageEntry(const Object& o) {
+    if (o.handleIndex() >= imageCache_.size()) growTables();
+    ImageEntry& e = imageCache_[o.handleIndex()];
+    if (e.generation != o.handleGeneration()) {
+        std::string sprite = std::move(e.sprite);
+        sprite.clear();
+        e = ImageEntry{};
+        e.sprite = std::move(sprite);
+        e.generation = o.handleGeneration();
+    }
+    return e;
+}
+
 Renderer::WorldEntry& Renderer::entryOf(GameObject& g, GameObject* poolRoot) {
-    WorldEntry& e = worldCache_[keyOf(g)];
+    WorldEntry& e = worldEntry(g);
     if (!e.resolved || e.name != g.name()) {
         e.resolved = true;
         e.name = g.name();
         e.effect = art_.effect(g.name());
-        e.family = &art_.family(poolRoot ? poolRoot->name() : g.name());
+        e.family = &art_.familyOf(poolRoot ? poolRoot->name() : g.name());
         e.rank = rankOf(g.name());
         e.form = formOf(g.name());
     }
@@ -327,7 +372,7 @@ bool Renderer::hasTextChild(const GameObject& g) {
 void Renderer::drawImage(const Item& item) {
     auto* image = static_cast<ui::Image*>(item.component);
     GameObject& g = image->gameObject();
-    ImageEntry& e = imageCache_[keyOf(*image)];
+    ImageEntry& e = imageEntry(*image);
     e.lastFrame = frame_;
     if (!e.resolved || e.sprite != image->sprite()) {
         e.resolved = true;
@@ -414,12 +459,12 @@ void Renderer::drawItem(const Item& item, double time) {
             auto* f = static_cast<SkeletonFigure*>(item.component);
             GameObject& g = f->gameObject();
             const SDL_FRect r = canvasRect(g);
-            WorldEntry& e = worldCache_[keyOf(g)];
+            WorldEntry& e = worldEntry(g);
             const std::string& name = f->skeletonData() ? f->skeletonData()->name() : g.name();
             if (!e.resolved || e.name != name) {
                 e.resolved = true;
                 e.name = name;
-                e.family = &art_.family(name);
+                e.family = &art_.familyOf(name);
                 e.rank = rankOf(name);
                 e.form = formOf(name);
                 e.banner = art_.exactSprite(name);
@@ -469,10 +514,11 @@ void Renderer::drawItem(const Item& item, double time) {
 }
 
 void Renderer::sweep() {
-    for (auto it = worldCache_.begin(); it != worldCache_.end();)
-        it = it->second.lastFrame + 600 < frame_ ? worldCache_.erase(it) : std::next(it);
-    for (auto it = imageCache_.begin(); it != imageCache_.end();)
-        it = it->second.lastFrame + 600 < frame_ ? imageCache_.erase(it) : std::next(it);
+    // An entry not drawn for a while starts afresh at its next sight, its room kept.
+    for (WorldEntry& e : worldCache_)
+        if (e.lastFrame + 600 < frame_) e.generation = ~0u;
+    for (ImageEntry& e : imageCache_)
+        if (e.lastFrame + 600 < frame_) e.generation = ~0u;
 }
 
 }  // namespace plat::desktop

@@ -84,7 +84,8 @@ private:
         int clip;  // index into clips_, or -1 for none
     };
     struct WorldEntry {
-        std::string name;  // what the rest was resolved from (objects are renamed after creation)
+        uint32_t generation = 0;  // of the object whose index holds the entry
+        std::string name;         // what the rest was resolved from (objects are renamed after creation)
         uint64_t lastFrame = 0;
         double since = 0;
         const EffectArt* effect = nullptr;
@@ -97,6 +98,7 @@ private:
         const SpriteArt* banner = nullptr;  // a UI figure drawn as a banner ("ready", "ko")
     };
     struct ImageEntry {
+        uint32_t generation = 0;
         std::string sprite;
         const SpriteArt* art = nullptr;
         const FamilyArt* family = nullptr;
@@ -112,6 +114,11 @@ private:
     void drawImage(const Item& item);
     void drawFigure(GameObject& g, Component& figure, WorldEntry& e, double time);
     WorldEntry& entryOf(GameObject& g, GameObject* poolRoot);
+    // The entries of an object, by its handle index; a new generation starts afresh.
+    WorldEntry& worldEntry(const Object& o);
+    ImageEntry& imageEntry(const Object& o);
+    // Room for an entry of every object made so far, names included, made before the draw.
+    void growTables();
     bool isPressed(const GameObject* g) const;
     bool hasTextChild(const GameObject& g);
     void sweep();
@@ -138,8 +145,8 @@ private:
         GameObject* poolRoot;
     };
     std::vector<WorldItem> world_;
-    std::unordered_map<uint64_t, WorldEntry> worldCache_;
-    std::unordered_map<uint64_t, ImageEntry> imageCache_;
+    std::vector<WorldEntry> worldCache_;
+    std::vector<ImageEntry> imageCache_;
     uint64_t frame_ = 0;
     int seq_ = 0;
     // World to canvas.

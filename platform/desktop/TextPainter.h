@@ -8,6 +8,11 @@
 // redone only when the text or its rect changes; colours and fades apply at draw time. The
 // dark outline and drop shadow of each run are baked into a texture of their own when it is
 // laid out, so a run costs two copies a frame rather than one per outline offset.
+// A run of figures (digits and the signs numbers are written with: a timer, a count, a
+// combo) is put together from glyph images rendered once for each size instead: those glyphs
+// have fixed advances and no kerning, so it is the picture the font library gives the whole
+// run, and a number that changes costs no allocation. Each glyph's outline is baked once for
+// each text height, the same picture as the run's baked outline.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -16,6 +21,7 @@
 #include "platform/core/Color.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -52,7 +58,20 @@ public:
     void endFrame();
 
 private:
+    // One glyph's image, rendered as a run of its own: the pen starts origin pixels in. The
+    // same image in textures that each keep one kind of tint (SDL's software renderer makes
+    // its blit again, allocating, when a texture's kind of tint changes), by whether its colour
+    // and its alpha are tinted; its baked outlines by text height.
+    struct Glyph {
+        SDL_Surface* image = nullptr;
+        SDL_Texture* tinted[4] = {nullptr, nullptr, nullptr, nullptr};
+        std::unordered_map<int, SDL_Texture*> outlines;  // by text height * 2 + alpha tinted
+        int w = 0, h = 0, advance = 0, origin = 0, left = 0, right = 0;
+        int font = 0;  // its font key
+    };
     struct Run {
+        // A run of figures: the glyphs figures_[first, first + count) of its layout.
+        int firstFigure = 0, figureCount = 0;
         SDL_Texture* texture = nullptr;
         SDL_Texture* outline = nullptr;  // the outline and shadow, outlinePad wider on every side
         float outlinePad = 0;
@@ -66,6 +85,11 @@ private:
         int w = 0, h = 0, minPx = 0;
         TextFit fit;
         std::vector<Run> runs;
+        struct Figure {
+            Glyph* glyph;
+            float x;  // from the run's left
+        };
+        std::vector<Figure> figures;
         uint64_t used = 0;
     };
     struct Span {
@@ -76,16 +100,51 @@ private:
         bool bold = false;
     };
 
+    struct Piece {
+        const Span* span;
+        std::string text;
+        bool breakAfter;
+        bool spaceAfter;
+        bool figures;  // only figures: put together from glyph images
+    };
+    struct Placed {
+        size_t piece;
+        float x, width, height;
+        int line;
+    };
+
     TTF_Font* font(int px, bool bold);
+    static int fontKey(int px, bool bold);
+    Glyph* glyph(int px, bool bold, char c);
+    Glyph* renderGlyph(int px, bool bold, char c);
+    // The glyph's outline and shadow for a text h pixels high (pad wider on every side).
+    // faded: for a copy whose alpha is tinted (each kind of tint has its own texture).
+    SDL_Texture* glyphOutline(Glyph& g, int h, bool faded, float* pad);
+    void bakeGlyphOutline(Glyph& g, int h, int pad);
+    void prime(SDL_Texture* t, const SDL_Surface* s, bool color, bool alpha);
+    int spaceWidth(int px, bool bold);
+    // The width a run of figures takes, and its figures' places when out is given.
+    int layFigures(int px, bool bold, const std::string& text, std::vector<Layout::Figure>* out);
     void build(Layout& l);
-    void parse(const std::string& text, bool rich, std::vector<Span>& out) const;
+    void parse(const std::string& text, bool rich, std::vector<Span>& out);
     static void release(Layout& l);
+    void drawFigures(const Layout& l, const Run& r, float x, float y, Color c, float a, float h);
 
     SDL_Renderer* renderer_;
     std::string regular_, bold_;
     bool ok_ = false;
+    bool software_ = false;  // SDL's software renderer
     std::unordered_map<int, TTF_Font*> fonts_;
     std::unordered_map<uint64_t, Layout> layouts_;
+    std::unordered_map<int, Glyph> glyphs_;  // by font key and character
+    std::unordered_map<int, int> spaces_;    // a space's width, by font key
+    // Kept between layouts, so laying a text out again reuses their room.
+    std::vector<Span> spans_;
+    std::vector<Piece> pieces_;
+    std::vector<Placed> placed_;
+    std::vector<float> lineWidths_;
+    std::vector<Color> colors_;
+    std::vector<float> sizes_;
     uint64_t frame_ = 0;
 };
 

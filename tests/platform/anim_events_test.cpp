@@ -106,6 +106,41 @@ TEST_F(AnimatorEvents, AllEventsOfAFrameFireInTimeOrderAcrossLoopWraps) {
     EXPECT_EQ(listener.names(), (std::vector<std::string>{"B", "End"}));
 }
 
+struct RunCase {
+    const char* events;
+    bool loop;
+    float step;
+    int frames;
+    std::vector<std::string> heard;
+};
+
+// Many frames in a row, most of them between two events: each event is heard once per loop,
+// in order, whatever the frames' size (a clip of 0.4 s played for 1.75 s).
+TEST_F(AnimatorEvents, FrameAfterFrameEveryEventOfEveryLoopIsHeardOnce) {
+    listener.listen({"Start", "A", "End"});
+    const char* const three =
+        R"([{"time": 0, "name": "Start"}, {"time": 0.1, "name": "A"}, {"time": 0.4, "name": "End"}])";
+    const char* const one = R"([{"time": 0.1, "name": "A"}])";
+    const std::vector<std::string> loops{"Start", "A",   "End",   "Start", "A",   "End",   "Start",
+                                         "A",     "End", "Start", "A",     "End", "Start", "A"};
+    const RunCase cases[] = {
+        {three, true, 0.05f, 35, loops},
+        {three, true, 1.f / 60.f, 105, loops},
+        {three, true, 0.25f, 7, loops},
+        {three, true, 0.35f, 5, loops},
+        {one, true, 0.05f, 35, {"A", "A", "A", "A", "A"}},
+        {one, true, 0.3f, 6, {"A", "A", "A", "A", "A"}},
+        {three, false, 0.05f, 35, {"Start", "A", "End"}},
+    };
+    for (const auto& c : cases) {
+        listener.heard.clear();
+        animator.setController(controller(singleClip(0.4f, c.loop, c.events)));
+        driver.setStepSize(c.step);
+        driver.runFrames(c.frames);
+        EXPECT_EQ(listener.names(), c.heard) << c.events << " @ " << c.step;
+    }
+}
+
 TEST_F(AnimatorEvents, SpeedZeroFreezesTheClipAndFiresNothing) {
     listener.listen({"Hit"});
     animator.setController(
