@@ -19,6 +19,7 @@
 #include "fight/EffectCatalogue.h"
 #include "fight/TutorialController.h"
 #include "platform/app/Application.h"
+#include "platform/app/Statics.h"
 #include "platform/data/AtomicFile.h"
 #include "platform/data/DataError.h"
 #include "platform/loc/Localization.h"
@@ -105,7 +106,14 @@ std::string ContentCheck::fingerprint() {
     return out;
 }
 
+namespace {
+plat::ProcessStatic<std::string> gProgramStamp{};  // set by setProgramStamp, else empty
+}  // namespace
+
+void ContentCheck::setProgramStamp(std::string path) { gProgramStamp = std::move(path); }
+
 std::string ContentCheck::programStamp() {
+    if (!gProgramStamp->empty()) return gProgramStamp.get();
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec || program.empty() ? std::string() : program.string() + "." + kStampFile;

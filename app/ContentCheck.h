@@ -23,4 +23,8 @@ public:
     // The stamp beside the running program ("<program>.content_checked.txt"); empty when the
     // program's path is unknown. A folder that cannot be written keeps none.
     static std::string programStamp();
+    // Keeps the program's stamp at this path instead (a test's own folder: every test process
+    // runs the same program, and their stamps beside it would overwrite one another); an empty
+    // path puts it back beside the program.
+    static void setProgramStamp(std::string path);
 };

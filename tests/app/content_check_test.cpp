@@ -183,8 +183,18 @@ TEST_F(ContentCheckTest, APassStampedBesideTheProgramServesANewDataFolder) {
     const fs::path copy = fs::path(folder) / "content";
     fs::copy(plat::Application::contentPath(), copy, fs::copy_options::recursive);
     plat::Application::setContentPath(copy.string());
-    const std::string beside = ContentCheck::programStamp();
-    ASSERT_FALSE(beside.empty());
+    const std::string besideProgram = ContentCheck::programStamp();
+    EXPECT_NE(besideProgram.find(std::string("tests_game.") + ContentCheck::kStampFile), std::string::npos)
+        << besideProgram;
+    // Other test processes of this program stamp beside it at the same time: this test keeps
+    // the program's stamp in its own folder.
+    const std::string beside = (fs::path(folder) / "program-stamp.txt").string();
+    const auto restartHere = [&] {
+        restart();  // which puts the program's stamp back beside the program
+        ContentCheck::setProgramStamp(beside);
+    };
+    ContentCheck::setProgramStamp(beside);
+    ASSERT_EQ(ContentCheck::programStamp(), beside);
     const auto read = [](const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -199,7 +209,7 @@ TEST_F(ContentCheckTest, APassStampedBesideTheProgramServesANewDataFolder) {
     const fs::path second = fs::path(folder) / "second";
     fs::create_directories(second);
     plat::Application::setDataPath(second.string());
-    restart();
+    restartHere();
     EXPECT_FALSE(ContentCheck::runOnce()) << "the program's stamp is not trusted";
     EXPECT_EQ(read(second / ContentCheck::kStampFile), ContentCheck::fingerprint()) << "its data folder is stamped";
 
@@ -207,13 +217,14 @@ TEST_F(ContentCheckTest, APassStampedBesideTheProgramServesANewDataFolder) {
     const fs::path third = fs::path(folder) / "third";
     fs::create_directories(third);
     plat::Application::setDataPath(third.string());
-    restart();
+    restartHere();
     const auto refused = ContentCheck::runOnce();
     ASSERT_TRUE(refused) << "checked without a stamp";
     EXPECT_NE(refused->find(audio.string()), std::string::npos) << *refused;
     EXPECT_FALSE(fs::exists(third / ContentCheck::kStampFile));
     EXPECT_FALSE(fs::exists(beside));
     plat::Application::setDataPath(folder);
+    ContentCheck::setProgramStamp("");
 }
 
 // Every loader reports broken content one way: a plat::DataError naming the file, the entry and
