@@ -193,30 +193,31 @@ void Renderer::growTables() {
     }
 }
 
-Renderer::WorldEntry& Renderer::worldEntry(const Object& o) {
-    if (o.handleIndex() >= worldCache_.size()) growTables();
-    WorldEntry& e = worldCache_[o.handleIndex()];
+namespace {
+// An object's entry in a table by handle index, started afresh when another object took the
+// index (a new generation); its one string keeps the room it has, so nothing is allocated.
+template <class Entry>
+Entry& entryFor(std::vector<Entry>& table, const Object& o, std::string Entry::*text) {
+    Entry& e = table[o.handleIndex()];
     if (e.generation != o.handleGeneration()) {
-        std::string name = std::move(e.name);
-        name.clear();
-        e = WorldEntry{};
-        e.name = std::move(name);
+        std::string room = std::move(e.*text);
+        room.clear();
+        e = Entry{};
+        e.*text = std::move(room);
         e.generation = o.handleGeneration();
     }
     return e;
 }
+}  // namespace
+
+Renderer::WorldEntry& Renderer::worldEntry(const Object& o) {
+    if (o.handleIndex() >= worldCache_.size()) growTables();
+    return entryFor(worldCache_, o, &WorldEntry::name);
+}
 
 Renderer::ImageEntry& Renderer::imageEntry(const Object& o) {
     if (o.handleIndex() >= imageCache_.size()) growTables();
-    ImageEntry& e = imageCache_[o.handleIndex()];
-    if (e.generation != o.handleGeneration()) {
-        std::string sprite = std::move(e.sprite);
-        sprite.clear();
-        e = ImageEntry{};
-        e.sprite = std::move(sprite);
-        e.generation = o.handleGeneration();
-    }
-    return e;
+    return entryFor(imageCache_, o, &ImageEntry::sprite);
 }
 
 Renderer::WorldEntry& Renderer::entryOf(GameObject& g, GameObject* poolRoot) {
