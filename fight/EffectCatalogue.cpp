@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -36,33 +35,34 @@ using Json = nlohmann::json;
 template <class E, size_t N>
 E readChoice(const Json& e, const char* member, const char* const (&names)[N], const std::string& file,
              const std::string& entry) {
-    if (!e.contains(member)) fail(file, entry, member, "is missing");
-    const Json& v = e.at(member);
-    if (v.is_string())
+    const auto at = e.find(member);
+    if (at == e.end()) fail(file, entry, member, "is missing");
+    if (const std::string* text = at->template get_ptr<const std::string*>())
         for (size_t i = 0; i < N; ++i)
-            if (v.get<std::string>() == names[i]) return static_cast<E>(i);
+            if (*text == names[i]) return static_cast<E>(i);
     std::string allowed;
     for (size_t i = 0; i < N; ++i) allowed += std::string(i ? ", " : "") + "\"" + names[i] + "\"";
     fail(file, entry, member, "must be one of " + allowed);
 }
 
 float readPositive(const Json& e, const char* member, const std::string& file, const std::string& entry) {
-    if (!e.contains(member)) fail(file, entry, member, "is missing");
-    const Json& v = e.at(member);
-    if (!v.is_number() || v.get<double>() <= 0) fail(file, entry, member, "must be a number above 0");
-    return v.get<float>();
+    const auto at = e.find(member);
+    if (at == e.end()) fail(file, entry, member, "is missing");
+    if (!at->is_number() || at->get<double>() <= 0) fail(file, entry, member, "must be a number above 0");
+    return at->get<float>();
 }
 
 constexpr const char* kSides[] = {"none", "Player", "Enemy"};
 constexpr const char* kTags[] = {"none", "Bullet", "Ball"};
 constexpr const char* kMovers[] = {"none", "bullet", "ball"};
-const std::set<std::string> kMembers = {"side", "tag", "mover", "speed", "hideAfter", "sound"};
+constexpr std::string_view kMembers[] = {"side", "tag", "mover", "speed", "hideAfter", "sound"};
 
 EffectEntry parseEntry(const Json& e, std::string owner, std::string stem, const std::string& file) {
     const std::string name = owner + "/" + stem;
     if (!e.is_object()) fail(file, name, "must be an object");
     for (const auto& [key, value] : e.items())
-        if (!kMembers.count(key)) fail(file, name, key, "is not a member of this table");
+        if (std::find(std::begin(kMembers), std::end(kMembers), key) == std::end(kMembers))
+            fail(file, name, key, "is not a member of this table");
     EffectEntry out;
     out.owner = std::move(owner);
     out.stem = std::move(stem);
@@ -113,8 +113,11 @@ const plat::Template* registeredEffect(std::string_view owner, std::string_view 
 // of the manager or of an owner reads the catalogue and registers them.
 plat::ProcessStatic<bool> gEffectsRegistered{false};
 
+// The content folder whose catalogue the start-up content check vouched for in this process.
+plat::ProcessStatic<std::string> gCheckedContent{};
+
 void registerEffectsOnce() {
-    if (!gEffectsRegistered) EffectCatalogue::load(EffectCatalogue::contentFile()).registerTemplates();
+    if (!gEffectsRegistered) EffectCatalogue::registerAll();
 }
 
 template <class T>
@@ -212,7 +215,15 @@ void EffectCatalogue::registerOwners() {
     forEachPoolOwner([]<class T>() { registerOwnerTemplate<T>(); });
 }
 
-void EffectCatalogue::registerAll() { load(contentFile()).registerTemplates(); }
+void EffectCatalogue::registerAll() {
+    const std::string path = contentFile();
+    EffectCatalogue catalogue = parse(*plat::Json::documentPlain(path), path);  // strict, as load
+    // Checked already when the content check vouched for this folder's content.
+    catalogue.checked_ = !gCheckedContent->empty() && gCheckedContent.get() == plat::Application::contentPath();
+    catalogue.registerTemplates();
+}
+
+void EffectCatalogue::setContentChecked() { gCheckedContent = plat::Application::contentPath(); }
 
 void EffectCatalogue::registerOnFirstUse() {
     gEffectsRegistered = false;

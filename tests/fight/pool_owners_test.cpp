@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -269,6 +270,24 @@ TEST(EffectCatalogueTest, MissingOrUnknownTemplatesFailAtRegistration) {
     unknown["ThorPooler"]["skill9F1"] = unknown["ThorPooler"]["skill3F1"];
     EXPECT_THROW(EffectCatalogue::parse(unknown, "effects.json").registerTemplates(), std::runtime_error);
     EXPECT_THROW(EffectCatalogue::load("/nonexistent/effects.json"), std::runtime_error);
+}
+
+// The first copy of a pool owner checks the catalogue it registers unless the start-up content
+// check vouched for that very content folder.
+TEST(EffectCatalogueTest, RegisteringTheContentCatalogueChecksAFolderNotVouchedFor) {
+    plat::testing::TestProcess process;
+    const std::string original = plat::Application::contentPath();
+    const auto folder = std::filesystem::temp_directory_path() / "heroes_effects_unvouched";
+    std::filesystem::create_directories(folder);
+    nlohmann::json missing = validCatalogue();
+    missing["LokiCreepPooler"].erase("skill3Elite");
+    std::ofstream(folder / "effects.json") << missing.dump();
+
+    EffectCatalogue::setContentChecked();  // the real content folder, not this one
+    plat::Application::setContentPath(folder.string());
+    EXPECT_THROW(EffectCatalogue::registerAll(), std::runtime_error);
+    plat::Application::setContentPath(original);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
