@@ -39,7 +39,9 @@
 std::optional<std::string> ContentCheck::run() {
     const std::string content = plat::Application::contentPath() + "/";
     try {
-        GameTables::current().storyData.get();  // the story table too, which a start reads on first use
+        // The story and combatant tables too, which a start reads on first use.
+        GameTables::current().storyData.get();
+        GameTables::current().characterPrefabInGame.get();
         QuestData::current();
         SpinBands::current();
         ShopDatabase::current();
