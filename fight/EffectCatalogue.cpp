@@ -116,14 +116,50 @@ plat::ProcessStatic<bool> gEffectsRegistered{false};
 // The content folder whose catalogue the start-up content check vouched for in this process.
 plat::ProcessStatic<std::string> gCheckedContent{};
 
-void registerEffectsOnce() {
-    if (!gEffectsRegistered) EffectCatalogue::registerAll();
+bool contentVouched() { return !gCheckedContent->empty() && gCheckedContent.get() == plat::Application::contentPath(); }
+
+// A catalogue the content check vouched for is registered one owner at a time: the owners whose
+// effect templates are registered, and the document they come from.
+struct OwnersRegistered {
+    std::shared_ptr<const Json> doc;
+    std::string path;
+    std::vector<std::string> owners;
+};
+plat::ProcessStatic<OwnersRegistered> gOwnersRegistered{};
+
+void registerEffectsOf(std::string_view owner) {
+    OwnersRegistered& done = gOwnersRegistered.get();
+    if (std::find(done.owners.begin(), done.owners.end(), owner) != done.owners.end()) return;
+    const std::string path = EffectCatalogue::contentFile();
+    if (!done.doc || done.path != path) {
+        done.doc = plat::Json::documentPlain(path);  // strict, as load
+        done.path = path;
+    }
+    done.owners.emplace_back(owner);
+    const auto group = done.doc->find(owner);
+    if (group == done.doc->end() || !group->is_object()) return;
+    for (const auto& [stem, e] : group->items()) {
+        const EffectEntry entry = parseEntry(e, std::string(owner), stem, path);
+        plat::Resources::add(EffectCatalogue::effectPath(entry.owner, entry.stem),
+                             EffectCatalogue::makeTemplate(entry));
+    }
+}
+
+// The first copy of the manager or of an owner registers its effect templates: every owner's
+// from a catalogue read and checked whole, or only its own from a catalogue the content check
+// vouched for.
+void registerEffectsOnce(std::string_view owner) {
+    if (gEffectsRegistered) return;
+    if (contentVouched())
+        registerEffectsOf(owner);
+    else
+        EffectCatalogue::registerAll();
 }
 
 template <class T>
 void registerOwnerTemplate() {
     plat::Resources::add(T::kResourcePath, plat::Template(T::kClassName, [](plat::GameObject& root) {
-                             registerEffectsOnce();
+                             registerEffectsOnce(T::kClassName);
                              auto& owner = root.addComponent<T>();
                              for (const auto& row : T::pools())
                                  owner.setPrefab(row.prefabStem, registeredEffect(T::kClassName, row.prefabStem));
@@ -207,7 +243,7 @@ void EffectCatalogue::registerOwners() {
     using Other::PoolerManager::ObjectPoolerManager;
     plat::Resources::add(
         ObjectPoolerManager::kResourcePath, plat::Template(ObjectPoolerManager::kClassName, [](plat::GameObject& root) {
-            registerEffectsOnce();
+            registerEffectsOnce(ObjectPoolerManager::kClassName);
             auto& manager = root.addComponent<ObjectPoolerManager>();
             for (const auto& row : ObjectPoolerManager::pools())
                 manager.setPrefab(row.prefabStem, registeredEffect(ObjectPoolerManager::kClassName, row.prefabStem));
@@ -219,7 +255,7 @@ void EffectCatalogue::registerAll() {
     const std::string path = contentFile();
     EffectCatalogue catalogue = parse(*plat::Json::documentPlain(path), path);  // strict, as load
     // Checked already when the content check vouched for this folder's content.
-    catalogue.checked_ = !gCheckedContent->empty() && gCheckedContent.get() == plat::Application::contentPath();
+    catalogue.checked_ = contentVouched();
     catalogue.registerTemplates();
 }
 
@@ -227,5 +263,6 @@ void EffectCatalogue::setContentChecked() { gCheckedContent = plat::Application:
 
 void EffectCatalogue::registerOnFirstUse() {
     gEffectsRegistered = false;
+    gOwnersRegistered->owners.clear();
     registerOwners();
 }

@@ -41,11 +41,13 @@ public:
     static void registerAll();
     // Registers the manager's and every owner's template; the first copy of one of them reads
     // <content path>/effects.json and registers the effect templates (as registerAll), so a
-    // process that fights no fight never reads the catalogue.
+    // process that fights no fight never reads the catalogue. Once the content check vouched
+    // for the folder (setContentChecked), each copy's first one registers its own effect
+    // templates only, converting only its own entries.
     static void registerOnFirstUse();
     // Told by the start-up content check once the content folder's files have passed it (in
-    // this process, or in a start of this program on the same content): the first copy of a
-    // pool owner then registers that folder's catalogue without checking it again.
+    // this process, or in a start of this program on the same content): the catalogue of that
+    // folder is then not checked again (registerAll, registerOnFirstUse).
     static void setContentChecked();
 
 private:

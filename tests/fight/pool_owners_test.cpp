@@ -272,6 +272,30 @@ TEST(EffectCatalogueTest, MissingOrUnknownTemplatesFailAtRegistration) {
     EXPECT_THROW(EffectCatalogue::load("/nonexistent/effects.json"), std::runtime_error);
 }
 
+// Once the content check vouched for the folder, each pool owner's first copy registers its own
+// effect templates, the ones it pools, and no other owner's.
+TEST(EffectCatalogueTest, AVouchedCatalogueComesOwnerByOwner) {
+    plat::testing::TestProcess process;
+    EffectCatalogue::setContentChecked();
+    EffectCatalogue::registerOnFirstUse();
+    const std::string managerEffect =
+        EffectCatalogue::effectPath(ObjectPoolerManager::kClassName, ObjectPoolerManager::pools()[0].prefabStem);
+    const std::string thorEffect = EffectCatalogue::effectPath(ThorPooler::kClassName, "skill3F2");
+
+    plat::Log::Capture log;
+    ASSERT_NE(ObjectPoolerManager::Instance(), nullptr);
+    EXPECT_TRUE(plat::Resources::has(managerEffect));
+    EXPECT_FALSE(plat::Resources::has(thorEffect)) << "no Thor copy yet";
+    ThorPooler* thor = ThorPooler::Instance();
+    ASSERT_NE(thor, nullptr);
+    EXPECT_TRUE(plat::Resources::has(thorEffect));
+    EXPECT_TRUE(thor->skill3F2Pooler);
+    for (const auto& row : ThorPooler::pools())
+        EXPECT_TRUE(plat::Resources::has(EffectCatalogue::effectPath(ThorPooler::kClassName, row.prefabStem)))
+            << row.prefabStem;
+    EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+}
+
 // The first copy of a pool owner checks the catalogue it registers unless the start-up content
 // check vouched for that very content folder.
 TEST(EffectCatalogueTest, RegisteringTheContentCatalogueChecksAFolderNotVouchedFor) {
