@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/app/Statics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "platform/data/AtomicFile.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Json.h"
 
@@ -32,8 +34,8 @@ using Json = nlohmann::json;
     throw plat::DataError(file, entry, member, what);
 }
 
-template <class E, size_t N>
-E readChoice(const Json& e, const char* member, const char* const (&names)[N], const std::string& file,
+template <class E, size_t N, class J>
+E readChoice(const J& e, const char* member, const char* const (&names)[N], const std::string& file,
              const std::string& entry) {
     const auto at = e.find(member);
     if (at == e.end()) fail(file, entry, member, "is missing");
@@ -45,11 +47,12 @@ E readChoice(const Json& e, const char* member, const char* const (&names)[N], c
     fail(file, entry, member, "must be one of " + allowed);
 }
 
-float readPositive(const Json& e, const char* member, const std::string& file, const std::string& entry) {
+template <class J>
+float readPositive(const J& e, const char* member, const std::string& file, const std::string& entry) {
     const auto at = e.find(member);
     if (at == e.end()) fail(file, entry, member, "is missing");
-    if (!at->is_number() || at->get<double>() <= 0) fail(file, entry, member, "must be a number above 0");
-    return at->get<float>();
+    if (!at->is_number() || at->template get<double>() <= 0) fail(file, entry, member, "must be a number above 0");
+    return at->template get<float>();
 }
 
 constexpr const char* kSides[] = {"none", "Player", "Enemy"};
@@ -57,7 +60,9 @@ constexpr const char* kTags[] = {"none", "Bullet", "Ball"};
 constexpr const char* kMovers[] = {"none", "bullet", "ball"};
 constexpr std::string_view kMembers[] = {"side", "tag", "mover", "speed", "hideAfter", "sound"};
 
-EffectEntry parseEntry(const Json& e, std::string owner, std::string stem, const std::string& file) {
+// An entry of a plain or an ordered document.
+template <class J>
+EffectEntry parseEntry(const J& e, std::string owner, std::string stem, const std::string& file) {
     const std::string name = owner + "/" + stem;
     if (!e.is_object()) fail(file, name, "must be an object");
     for (const auto& [key, value] : e.items())
@@ -76,9 +81,10 @@ EffectEntry parseEntry(const Json& e, std::string owner, std::string stem, const
     }
     out.hideAfter = readPositive(e, "hideAfter", file, name);
     if (e.contains("sound") && !e.at("sound").is_null()) {
-        const Json& s = e.at("sound");
-        if (!s.is_string() || s.get<std::string>().empty()) fail(file, name, "sound", "must be a sound name or null");
-        out.sound = s.get<std::string>();
+        const auto& s = e.at("sound");
+        if (!s.is_string() || s.template get<std::string>().empty())
+            fail(file, name, "sound", "must be a sound name or null");
+        out.sound = s.template get<std::string>();
     }
     return out;
 }
@@ -118,31 +124,98 @@ plat::ProcessStatic<std::string> gCheckedContent{};
 
 bool contentVouched() { return !gCheckedContent->empty() && gCheckedContent.get() == plat::Application::contentPath(); }
 
+// The index past the string that starts at text[i] (a quote).
+size_t pastString(std::string_view text, size_t i) {
+    for (++i; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
+    }
+    return text.size();
+}
+
+// The index past the value that starts at text[i].
+size_t pastValue(std::string_view text, size_t i) {
+    if (i >= text.size()) return text.size();
+    if (text[i] == '"') return pastString(text, i);
+    if (text[i] != '{' && text[i] != '[') {
+        while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']') ++i;
+        return i;
+    }
+    int depth = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            i = pastString(text, i);
+            continue;
+        }
+        if (c == '{' || c == '[') ++depth;
+        if ((c == '}' || c == ']') && --depth == 0) return i + 1;
+        ++i;
+    }
+    return text.size();
+}
+
+size_t pastSpace(std::string_view text, size_t i) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t')) ++i;
+    return i;
+}
+
+// The text of the member `name` of the object a JSON text holds, found by skipping the other
+// members' values without reading them; empty when there is none. Meant for text that passed the
+// strict reader (the content check's): nullopt when a member name has an escape, which the
+// caller then reads whole.
+std::optional<std::string_view> memberText(std::string_view text, std::string_view name) {
+    size_t i = pastSpace(text, 0);
+    if (i >= text.size() || text[i] != '{') return std::nullopt;
+    i = pastSpace(text, i + 1);
+    while (i < text.size() && text[i] == '"') {
+        const size_t keyEnd = pastString(text, i);
+        const std::string_view key = text.substr(i + 1, keyEnd - i - 2);
+        if (key.find('\\') != std::string_view::npos) return std::nullopt;
+        i = pastSpace(text, keyEnd);
+        if (i >= text.size() || text[i] != ':') return std::nullopt;
+        const size_t value = pastSpace(text, i + 1);
+        const size_t valueEnd = pastValue(text, value);
+        if (key == name) return text.substr(value, valueEnd - value);
+        i = pastSpace(text, valueEnd);
+        if (i < text.size() && text[i] == ',') i = pastSpace(text, i + 1);
+    }
+    return std::string_view();
+}
+
 // A catalogue the content check vouched for is registered one owner at a time: the owners whose
-// effect templates are registered, and the document they come from.
+// effect templates are registered, and the file's text they come from.
 struct OwnersRegistered {
-    std::shared_ptr<const Json> doc;
     std::string path;
+    std::string text;
     std::vector<std::string> owners;
 };
 plat::ProcessStatic<OwnersRegistered> gOwnersRegistered{};
 
-void registerEffectsOf(std::string_view owner) {
+void registerEntry(const EffectEntry& entry) {
+    plat::Resources::add(EffectCatalogue::effectPath(entry.owner, entry.stem), EffectCatalogue::makeTemplate(entry));
+}
+
+// Registers the owner's effect templates, reading only its own member of the file; false when
+// the file must be read whole instead.
+bool registerEffectsOf(std::string_view owner) {
     OwnersRegistered& done = gOwnersRegistered.get();
-    if (std::find(done.owners.begin(), done.owners.end(), owner) != done.owners.end()) return;
+    if (std::find(done.owners.begin(), done.owners.end(), owner) != done.owners.end()) return true;
     const std::string path = EffectCatalogue::contentFile();
-    if (!done.doc || done.path != path) {
-        done.doc = plat::Json::documentPlain(path);  // strict, as load
+    if (done.path != path) {
+        if (!plat::AtomicFile::read(path, done.text)) return false;
         done.path = path;
     }
+    const std::optional<std::string_view> group = memberText(done.text, owner);
+    if (!group) return false;
     done.owners.emplace_back(owner);
-    const auto group = done.doc->find(owner);
-    if (group == done.doc->end() || !group->is_object()) return;
-    for (const auto& [stem, e] : group->items()) {
-        const EffectEntry entry = parseEntry(e, std::string(owner), stem, path);
-        plat::Resources::add(EffectCatalogue::effectPath(entry.owner, entry.stem),
-                             EffectCatalogue::makeTemplate(entry));
-    }
+    if (group->empty()) return true;
+    const plat::ordered_json entries = plat::Json::parse(*group, path);  // strict
+    if (!entries.is_object()) return true;
+    for (const auto& [stem, e] : entries.items()) registerEntry(parseEntry(e, std::string(owner), stem, path));
+    return true;
 }
 
 // The first copy of the manager or of an owner registers its effect templates: every owner's
@@ -150,10 +223,7 @@ void registerEffectsOf(std::string_view owner) {
 // vouched for.
 void registerEffectsOnce(std::string_view owner) {
     if (gEffectsRegistered) return;
-    if (contentVouched())
-        registerEffectsOf(owner);
-    else
-        EffectCatalogue::registerAll();
+    if (!contentVouched() || !registerEffectsOf(owner)) EffectCatalogue::registerAll();
 }
 
 template <class T>

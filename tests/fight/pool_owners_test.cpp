@@ -290,10 +290,37 @@ TEST(EffectCatalogueTest, AVouchedCatalogueComesOwnerByOwner) {
     ASSERT_NE(thor, nullptr);
     EXPECT_TRUE(plat::Resources::has(thorEffect));
     EXPECT_TRUE(thor->skill3F2Pooler);
-    for (const auto& row : ThorPooler::pools())
-        EXPECT_TRUE(plat::Resources::has(EffectCatalogue::effectPath(ThorPooler::kClassName, row.prefabStem)))
-            << row.prefabStem;
+    // Every owner finds its own member of the file, whatever comes before it.
+    forEachPoolOwner([]<class T>() {
+        ASSERT_NE(T::Instance(), nullptr) << T::kClassName;
+        for (const auto& row : T::pools())
+            EXPECT_TRUE(plat::Resources::has(EffectCatalogue::effectPath(T::kClassName, row.prefabStem)))
+                << T::kClassName << "/" << row.prefabStem;
+    });
     EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+}
+
+// A member name written with an escape is not looked for in the text: the whole file is read.
+TEST(EffectCatalogueTest, AVouchedCatalogueWithAnEscapedOwnerNameIsReadWhole) {
+    plat::testing::TestProcess process;
+    const std::string original = plat::Application::contentPath();
+    const auto folder = std::filesystem::temp_directory_path() / "heroes_effects_escaped";
+    std::filesystem::create_directories(folder);
+    std::string text = validCatalogue().dump();
+    const size_t at = text.find("\"ThorPooler\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 12, "\"\\u0054horPooler\"");
+    std::ofstream(folder / "effects.json") << text;
+    plat::Application::setContentPath(folder.string());
+    EffectCatalogue::setContentChecked();
+    EffectCatalogue::registerOnFirstUse();
+
+    ThorPooler* thor = ThorPooler::Instance();
+    ASSERT_NE(thor, nullptr);
+    EXPECT_TRUE(thor->skill3F2Pooler);
+    EXPECT_TRUE(plat::Resources::has(EffectCatalogue::effectPath(ThorPooler::kClassName, "skill3F2")));
+    plat::Application::setContentPath(original);
+    std::filesystem::remove_all(folder);
 }
 
 // The first copy of a pool owner checks the catalogue it registers unless the start-up content
