@@ -176,6 +176,50 @@ TEST_F(ContentCheckTest, APassIsStampedAndAChangedFileIsCheckedAgain) {
     EXPECT_EQ(read(stamp), ContentCheck::fingerprint());
 }
 
+// The fingerprint follows every byte of every file, in subfolders too, whatever the file's
+// length (the hash reads blocks of 32 and 8 bytes and then single bytes), and files added,
+// emptied or removed.
+TEST_F(ContentCheckTest, TheFingerprintSeesEveryByteOfEveryFile) {
+    const fs::path copy = fs::path(folder) / "content";
+    fs::create_directories(copy / "clips" / "deep");
+    plat::Application::setContentPath(copy.string());
+    const fs::path file = copy / "clips" / "deep" / "table.json";
+    const auto write = [](const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    write(copy / "other.json", "{}");
+    for (const std::size_t length : {1u, 7u, 8u, 9u, 31u, 32u, 33u, 64u, 71u, 200u}) {
+        SCOPED_TRACE(length);
+        std::string bytes(length, 'a');
+        for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>('a' + i % 23);
+        write(file, bytes);
+        const std::string before = ContentCheck::fingerprint();
+        EXPECT_EQ(ContentCheck::fingerprint(), before) << "the same bytes, the same fingerprint";
+        for (std::size_t i = 0; i < length; ++i) {
+            std::string changed = bytes;
+            changed[i] ^= 0x01;
+            write(file, changed);
+            EXPECT_NE(ContentCheck::fingerprint(), before) << "byte " << i << " changed unseen";
+        }
+        std::string swapped = bytes;  // the same bytes in another order
+        std::swap(swapped.front(), swapped.back());
+        if (swapped != bytes) {
+            write(file, swapped);
+            EXPECT_NE(ContentCheck::fingerprint(), before) << "the first and last bytes swapped unseen";
+        }
+        write(file, bytes + std::string(1, '\0'));
+        EXPECT_NE(ContentCheck::fingerprint(), before) << "a byte added unseen";
+    }
+    const std::string before = ContentCheck::fingerprint();
+    write(copy / "clips" / "new.json", "");
+    const std::string added = ContentCheck::fingerprint();
+    EXPECT_NE(added, before) << "an empty new file unseen";
+    fs::remove(copy / "clips" / "new.json");
+    EXPECT_EQ(ContentCheck::fingerprint(), before);
+    fs::remove(copy / "other.json");
+    EXPECT_NE(ContentCheck::fingerprint(), before) << "a removed file unseen";
+}
+
 // A pass is stamped beside the program too: a first start in a new data folder, on content and
 // a program that passed before, skips the check and stamps its folder; without that stamp the
 // check runs again.
