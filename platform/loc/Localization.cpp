@@ -12,6 +12,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Log.h"
 #include "platform/app/Statics.h"
+#include "platform/data/AtomicFile.h"
 #include "platform/data/DataError.h"
 #include "platform/data/TableFile.h"
 #include "platform/loc/TextCase.h"
@@ -77,6 +78,107 @@ std::unique_ptr<Table> readTable(const TableFile& file) {
     return table;
 }
 
+// The table as it is authored, an object of terms each an object of plain texts, read
+// straight from its text; null for anything else (escapes, other values, repeated names,
+// malformed text or UTF-8), which readTable's strict reading then reports.
+class PlainTableScan {
+public:
+    explicit PlainTableScan(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    std::unique_ptr<Table> read() {
+        auto table = std::make_unique<Table>();
+        if (!take('{')) return nullptr;
+        if (!take('}')) {
+            do {
+                std::string_view term;
+                if (!string(term) || !take(':') || !take('{')) return nullptr;
+                std::vector<std::optional<std::string>> row(table->languages.size());
+                if (!take('}')) {
+                    do {
+                        std::string_view language, text;
+                        if (!string(language) || !take(':') || !string(text)) return nullptr;
+                        size_t index = 0;
+                        while (index < table->languages.size() && table->languages[index] != language) ++index;
+                        if (index == table->languages.size()) table->languages.emplace_back(language);
+                        if (row.size() <= index) row.resize(index + 1);
+                        if (row[index]) return nullptr;  // a language named twice in one term
+                        row[index].emplace(text);
+                    } while (take(','));
+                    if (!take('}')) return nullptr;
+                }
+                if (!table->terms.emplace(std::string(term), std::move(row)).second) return nullptr;
+            } while (take(','));
+            if (!take('}')) return nullptr;
+        }
+        space();
+        return p_ == end_ ? std::move(table) : nullptr;
+    }
+
+private:
+    void space() {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool take(char c) {
+        space();
+        if (p_ == end_ || *p_ != c) return false;
+        ++p_;
+        return true;
+    }
+    // A string without escapes or control characters, of well-formed UTF-8.
+    bool string(std::string_view& out) {
+        if (!take('"')) return false;
+        const char* begin = p_;
+        while (p_ < end_) {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                out = std::string_view(begin, static_cast<size_t>(p_ - begin));
+                ++p_;
+                return true;
+            }
+            if (c == '\\' || c < 0x20) return false;
+            if (c < 0x80) {
+                ++p_;
+            } else if (!utf8()) {
+                return false;
+            }
+        }
+        return false;
+    }
+    // One multi-byte UTF-8 sequence at p_: no overlong form, no surrogate, nothing past U+10FFFF.
+    bool utf8() {
+        const auto at = [this](ptrdiff_t i) { return static_cast<unsigned char>(p_[i]); };
+        const auto c = at(0);
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end_ - p_ < length || at(1) < low || at(1) > high) return false;
+        for (int i = 2; i < length; ++i)
+            if (at(i) < 0x80 || at(i) > 0xBF) return false;
+        p_ += length;
+        return true;
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
+std::unique_ptr<Table> readTableText(std::string_view text, const std::string& origin) {
+    if (std::unique_ptr<Table> plain = PlainTableScan(text).read()) return plain;
+    return readTable(TableFile::parse(origin, text));
+}
+
 void install(std::unique_ptr<Table> table) {
     State& s = state();
     s.table = std::move(table);
@@ -113,14 +215,12 @@ void reportOnce(std::string key, const std::string& text) {
 }  // namespace
 
 void Localization::load(const std::string& path) {
-    TableFile file = TableFile::load(path);
-    install(readTable(file));
+    // A file that cannot be read is reported by the strict reading.
+    std::string text;
+    install(AtomicFile::read(path, text) ? readTableText(text, path) : readTable(TableFile::load(path)));
 }
 
-void Localization::loadText(std::string_view text, const std::string& origin) {
-    TableFile file = TableFile::parse(origin, text);
-    install(readTable(file));
-}
+void Localization::loadText(std::string_view text, const std::string& origin) { install(readTableText(text, origin)); }
 
 void Localization::unload() {
     State& s = state();

@@ -124,6 +124,56 @@ TEST_F(LocalizationTest, ABadTableNamesTheFileTheTermAndTheLanguageAndKeepsTheOl
     }
 }
 
+// The table's usual shape is read straight from its text; anything else (escapes, repeated
+// names, text that is not JSON or not UTF-8) reads as strictly as any other table: escapes are
+// decoded, and everything the strict reader refuses is refused, keeping the table before.
+TEST_F(LocalizationTest, EveryTextReadsAsTheStrictReaderReadsIt) {
+    struct Read {
+        const char* text;
+        const char* term;
+        const char* english;  // null when the table is refused
+    };
+    const Read reads[] = {
+        {R"({"A": {"English": "Say \"hi\"\u00e9", "Vietnamese": "x"}})", "A", "Say \"hi\"\xC3\xA9"},
+        {"{\"A\": {\"English\": \"\xC4\x91 \xE1\xBA\xBF \xF0\x9F\x98\x80\"}}", "A",
+         "\xC4\x91 \xE1\xBA\xBF \xF0\x9F\x98\x80"},
+        {" \r\n\t{ \"A\" :{ } , \"B\":{\"English\":\"\"}}\n", "B", ""},
+        {R"({})", "CLOSE", "CLOSE"},  // an empty table: every term shows its name
+        {R"({"A": {"English": "a"}, "A": {"English": "b"}})", "A", nullptr},
+        {R"({"A": {"English": "a", "English": "b"}})", "A", nullptr},
+        {"{\"A\": {\"English\": \"\xC0\xAF\"}}", "A", nullptr},          // an overlong form
+        {"{\"A\": {\"English\": \"\xED\xA0\x80\"}}", "A", nullptr},      // a surrogate
+        {"{\"A\": {\"English\": \"\xF4\x90\x80\x80\"}}", "A", nullptr},  // past U+10FFFF
+        {"{\"A\": {\"English\": \"\x80\"}}", "A", nullptr},              // a lone continuation byte
+        {"{\"A\": {\"English\": \"\xE1\x80\"}}", "A", nullptr},          // cut short
+        {"{\"A\": {\"English\": \"a\tb\"}}", "A", nullptr},              // a control character
+        {R"({"A": {"English": "a"}} x)", "A", nullptr},
+        {R"({"A": {"English": "a"})", "A", nullptr},
+        {R"({"A": {"English": 1}})", "A", nullptr},
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(r.text);
+        Localization::loadText(kTerms, "test-terms.json");
+        try {
+            Localization::loadText(r.text, "data/localization.json");
+            ASSERT_NE(r.english, nullptr) << "read";
+            Localization::setCurrentLanguage("English");
+            EXPECT_EQ(Localization::translate(r.term), r.english);
+        } catch (const plat::DataError& e) {
+            EXPECT_EQ(r.english, nullptr) << e.what();
+            EXPECT_EQ(e.file(), "data/localization.json");
+            EXPECT_EQ(Localization::translate("CLOSE"), "Close") << "the table before is kept";
+        }
+    }
+    // Languages in the order the table first names them; a term without a language's text is
+    // shown by its name.
+    Localization::loadText(R"({"A": {"Vietnamese": "x"}, "B": {"English": "y", "Vietnamese": "z"}})", "t.json");
+    EXPECT_EQ(Localization::languages(), (std::vector<std::string>{"Vietnamese", "English"}));
+    Localization::setCurrentLanguage("English");
+    EXPECT_EQ(Localization::translate("A"), "A");
+    EXPECT_EQ(Localization::translate("B"), "y");
+}
+
 TEST_F(LocalizationTest, TheShippedTableLoadsAndEveryTermHasBothLanguages) {
     Localization::unload();
     EXPECT_EQ(Localization::languages(), (std::vector<std::string>{"English", "Vietnamese"}));
