@@ -5,11 +5,12 @@
 // canvas in sort order (equal orders in tree order, later siblings over earlier ones, as touches
 // see them): images by the art table with tint, fill and material, texts, buttons with their
 // pressed and disabled looks, canvas-group alpha, UI figures.
-// The frame is drawn in steps (the background, then each interface item) and its still
-// leading steps are kept in a texture (LayerCache): the background while the camera rests,
-// and the whole interface up to its first moving part when no figure, effect or spark of the
-// world lies under it. Each frame logs what those steps would draw, without drawing, and
-// copies the kept picture only when the log is the kept one byte for byte.
+// The frame is drawn in steps (each layer of the background, then each interface item) and
+// its still leading steps are kept in a texture (LayerCache): the background's layers up to
+// the first one that moves (all of them while the camera rests), and the interface up to its
+// first moving part when no figure, effect or spark of the world lies under it. Each frame
+// logs what those steps would draw, without drawing, and copies the kept picture only when
+// the log is the kept one byte for byte.
 #include <cstdint>
 #include <functional>
 #include <string_view>
