@@ -113,6 +113,7 @@ Transform::Pose Transform::worldPose(Vector3 local) const {
     if ((kept_ & kPose) && std::memcmp(&poseLocal_, &local, sizeof local) == 0) return pose_;
     pose_ = {walkPoint(local), lossyScale(), eulerAngles().z};
     poseLocal_ = local;
+    if (++poseSerial_ == 0) poseSerial_ = 1;
     keep(kPose);
     return pose_;
 }

@@ -42,6 +42,12 @@ public:
         float angleZ;
     };
     Pose worldPose(Vector3 local) const;
+    // A number naming the world pose this transform keeps for `local` (each pose it computes
+    // gets a new one), or 0 when it keeps none for it: who keeps what it derived from a pose can
+    // tell by it that the pose still holds.
+    uint32_t keptPose(Vector3 local) const {
+        return (kept_ & kPose) && std::memcmp(&poseLocal_, &local, sizeof local) == 0 ? poseSerial_ : 0;
+    }
     Vector3 inverseTransformPoint(Vector3 world) const;
     // The world x direction this object faces: +1 or -1 from the lossy x scale.
     float facing() const { return lossyScale().x < 0 ? -1.f : 1.f; }
@@ -81,6 +87,7 @@ private:
     Vector3 localEuler_{};
 
     mutable uint8_t kept_ = 0;
+    mutable uint32_t poseSerial_ = 0;
     mutable float worldAngle_ = 0;
     mutable Vector3 worldPosition_{};
     mutable Vector3 worldScale_{};

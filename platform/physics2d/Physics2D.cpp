@@ -108,8 +108,8 @@ void Physics2D::gather() {
     bodies_.clear();
     for (Collider2D* c : colliders_) {
         if (!c || !c->isActiveAndEnabled()) continue;
-        Body& b = bodies_.emplace_back(Body{c, c->worldShape(), {}, c->id_, c->gameObject().layer(), &c->gameObject()});
-        b.box = b.shape.bounds();
+        const Collider2D::Placed& placed = c->placed();
+        bodies_.emplace_back(Body{c, placed.shape, placed.bounds, c->id_, c->gameObject().layer(), &c->gameObject()});
     }
     // Ids are unique, so the order is one whatever sorts it; bodies that barely move keep it
     // from step to step, and are then only checked.
@@ -184,8 +184,9 @@ RaycastHit2D Physics2D::linecast(Vector2 start, Vector2 end, LayerMask mask) {
     uint32_t bestId = 0;
     for (Collider2D* c : p->colliders_) {
         if (!c || !c->isActiveAndEnabled() || !mask.contains(c->gameObject().layer())) continue;
-        const Shape2D shape = c->worldShape();
-        if (!shape.bounds().overlaps(span)) continue;
+        const Collider2D::Placed& placed = c->placed();
+        if (!placed.bounds.overlaps(span)) continue;
+        const Shape2D& shape = placed.shape;
         float fraction;
         Vector2 normal;
         if (!shape.intersectSegment(start, end, fraction, normal)) continue;
@@ -211,7 +212,7 @@ Collider2D* Physics2D::overlapCircle(Vector2 center, float radius, LayerMask mas
     for (Collider2D* c : p->colliders_) {
         if (!c || !c->isActiveAndEnabled() || !mask.contains(c->gameObject().layer())) continue;
         if (found && found->id_ < c->id_) continue;
-        if (c->worldShape().overlapsCircle(center, radius)) found = c;
+        if (c->placed().shape.overlapsCircle(center, radius)) found = c;
     }
     return found;
 }
@@ -223,8 +224,8 @@ void Physics2D::overlapShape(const Shape2D& shape, LayerMask mask, std::vector<C
     const Shape2D::Bounds box = shape.bounds();
     for (Collider2D* c : p->colliders_) {
         if (!c || !c->isActiveAndEnabled() || !mask.contains(c->gameObject().layer())) continue;
-        const Shape2D s = c->worldShape();
-        if (s.bounds().overlaps(box) && s.overlaps(shape)) out.push_back(c);
+        const Collider2D::Placed& placed = c->placed();
+        if (placed.bounds.overlaps(box) && placed.shape.overlaps(shape)) out.push_back(c);
     }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
               [](const Collider2D* x, const Collider2D* y) { return x->id() < y->id(); });
