@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 #include "platform/core/Vector2.h"
 #include "platform/physics2d/Shape2D.h"
 
@@ -26,7 +27,12 @@ public:
         Shape2D shape;
         Shape2D::Bounds bounds;
     };
-    const Placed& placed() const;
+    const Placed& placed() const {
+        const uint32_t pose = transform().keptPose(Vector3{offset_.x, offset_.y, 0});
+        return pose != 0 && pose == placedPose_ ? placed_ : place();
+    }
+    // Changes whenever placed() makes its shape again.
+    uint32_t placedVersion() const { return placedVersion_; }
     Shape2D::Bounds bounds() const { return placed().bounds; }
     bool overlapPoint(Vector2 point) const { return placed().shape.containsPoint(point); }
 
@@ -45,7 +51,10 @@ private:
     uint32_t id_ = 0;
     size_t slot_ = 0;
     bool registered_ = false;
+    const Placed& place() const;
+
     mutable uint32_t placedPose_ = 0;  // the transform's keptPose() that placed_ was made from
+    mutable uint32_t placedVersion_ = 0;
     mutable Placed placed_;
 };
 
