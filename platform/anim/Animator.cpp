@@ -86,10 +86,26 @@ void Animator::restart() {
 
 // ---- parameters ----
 
+namespace {
+size_t slotOf(std::string_view name, size_t slots) {
+    return ((reinterpret_cast<uintptr_t>(name.data()) >> 3) ^ name.size()) % slots;
+}
+}  // namespace
+
+inline Animator::Value* Animator::lastFound(std::string_view name, AnimatorParameterType type) const {
+    if (!controller_) return nullptr;
+    const NameSlot& slot = names_[slotOf(name, names_.size())];
+    if (slot.data != name.data() || slot.size != name.size()) return nullptr;
+    const auto i = static_cast<size_t>(slot.index);
+    if (controller_->parameters()[i].name != name) return nullptr;
+    Value& v = const_cast<Value&>(values_[i]);
+    return v.type == type ? &v : nullptr;
+}
+
 int Animator::parameterIndex(std::string_view name) const {
     // The game names its parameters with the same few texts every frame: the last index found
     // for a text at that address is tried first (and checked, the text may have changed).
-    NameSlot& slot = names_[(reinterpret_cast<uintptr_t>(name.data()) >> 3 ^ name.size()) % names_.size()];
+    NameSlot& slot = names_[slotOf(name, names_.size())];
     if (slot.data == name.data() && slot.size == name.size() &&
         controller_->parameters()[static_cast<size_t>(slot.index)].name == name)
         return slot.index;
@@ -137,56 +153,67 @@ Animator::Value* Animator::findValue(std::string_view name, AnimatorParameterTyp
     return v;
 }
 
+Animator::Value* Animator::toWrite(std::string_view name, AnimatorParameterType type) {
+    if (Value* v = lastFound(name, type)) {
+        ++valuesVersion_;
+        return v;
+    }
+    return findValue(name, type, true);
+}
+
 void Animator::record(std::string_view name, AnimatorParameterType type, float value) {
     if (scripted_) writes_.push_back({std::string(name), type, value});
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-    if (Value* v = findValue(name, AnimatorParameterType::Float, true)) {
+    if (Value* v = toWrite(name, AnimatorParameterType::Float)) {
         v->f = value;
         record(name, v->type, value);
     }
 }
 
 void Animator::setInteger(std::string_view name, int value) {
-    if (Value* v = findValue(name, AnimatorParameterType::Int, true)) {
+    if (Value* v = toWrite(name, AnimatorParameterType::Int)) {
         v->i = value;
         record(name, v->type, static_cast<float>(value));
     }
 }
 
 void Animator::setBool(std::string_view name, bool value) {
-    if (Value* v = findValue(name, AnimatorParameterType::Bool, true)) {
+    if (Value* v = toWrite(name, AnimatorParameterType::Bool)) {
         v->b = value;
         record(name, v->type, value ? 1.f : 0.f);
     }
 }
 
 void Animator::setTrigger(std::string_view name) {
-    if (Value* v = findValue(name, AnimatorParameterType::Trigger, true)) {
+    if (Value* v = toWrite(name, AnimatorParameterType::Trigger)) {
         v->b = true;
         record(name, v->type, 1.f);
     }
 }
 
 void Animator::resetTrigger(std::string_view name) {
-    if (Value* v = findValue(name, AnimatorParameterType::Trigger, true)) {
+    if (Value* v = toWrite(name, AnimatorParameterType::Trigger)) {
         v->b = false;
         record(name, v->type, 0.f);
     }
 }
 
 float Animator::getFloat(std::string_view name) const {
+    if (const Value* kept = lastFound(name, AnimatorParameterType::Float)) return kept->f;
     const Value* v = const_cast<Animator*>(this)->findValue(name, AnimatorParameterType::Float, false);
     return v ? v->f : 0.f;
 }
 
 int Animator::getInteger(std::string_view name) const {
+    if (const Value* kept = lastFound(name, AnimatorParameterType::Int)) return kept->i;
     const Value* v = const_cast<Animator*>(this)->findValue(name, AnimatorParameterType::Int, false);
     return v ? v->i : 0;
 }
 
 bool Animator::getBool(std::string_view name) const {
+    if (const Value* kept = lastFound(name, AnimatorParameterType::Bool)) return kept->b;
     const Value* v = const_cast<Animator*>(this)->findValue(name, AnimatorParameterType::Bool, false);
     return v ? v->b : false;
 }

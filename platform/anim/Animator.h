@@ -108,7 +108,12 @@ private:
 
     void restart();
     int parameterIndex(std::string_view name) const;
+    // The value of the controller parameter the name was last found as, when the name is still
+    // that parameter's and of the kind asked for; null sends the caller to findValue.
+    Value* lastFound(std::string_view name, AnimatorParameterType type) const;
     Value* findValue(std::string_view name, AnimatorParameterType type, bool forWrite);
+    // findValue for a write, through lastFound first.
+    Value* toWrite(std::string_view name, AnimatorParameterType type);
     const Value* findValue(std::string_view name) const;
     void record(std::string_view name, AnimatorParameterType type, float value);
 

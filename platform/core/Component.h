@@ -18,7 +18,7 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    inline Transform& transform() const;  // inline (GameObject.h)
     // Active in the hierarchy, enabled, and not being destroyed. Inline (GameObject.h): the
     // frame's passes ask it of every camera, collider and receiver.
     inline bool isActiveAndEnabled() const;

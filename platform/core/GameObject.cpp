@@ -114,6 +114,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
         w.removeRoot(*this);
     }
     parent_ = parent;
+    if (transform_->kept_) transform_->dropKept();
     if (parent) {
         parent->children_.push_back(this);
     } else {

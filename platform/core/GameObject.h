@@ -162,6 +162,8 @@ void destroy(Component* component);
 // Moves a root object to the persistent scene, which loading a scene never clears.
 void dontDestroyOnLoad(GameObject* object);
 
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+
 inline bool Component::destroying() const { return destroying_ || gameObject_->destroying(); }
 
 inline bool Component::isActiveAndEnabled() const {

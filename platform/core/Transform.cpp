@@ -37,7 +37,20 @@ Transform* Transform::find(std::string_view path) const {
     return c ? &c->transform() : nullptr;
 }
 
-Vector3 Transform::transformPoint(Vector3 local) const {
+void Transform::dropKept() {
+    kept_ = 0;
+    for (const GameObject* c : gameObject().children_)
+        if (c->transform_->kept_) c->transform_->dropKept();
+}
+
+void Transform::keep(uint8_t bit) const {
+    const bool marked = kept_ != 0;
+    kept_ |= bit;
+    if (marked) return;
+    for (const Transform* t = up(); t && !t->kept_; t = t->up()) t->kept_ = kBelow;
+}
+
+Vector3 Transform::walkPoint(Vector3 local) const {
     // Up through the parents in a loop: the same operations in the same order as applying each
     // parent in turn.
     Vector3 p = local;
@@ -51,6 +64,8 @@ Vector3 Transform::transformPoint(Vector3 local) const {
     return p;
 }
 
+Vector3 Transform::transformPoint(Vector3 local) const { return walkPoint(local); }
+
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
     const Transform* par = parent();
     Vector3 p = par ? par->inverseTransformPoint(world) : world;
@@ -60,70 +75,47 @@ Vector3 Transform::inverseTransformPoint(Vector3 world) const {
     return {div(p.x, localScale_.x), div(p.y, localScale_.y), div(p.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const {
-    const GameObject* up = gameObject().parent();
-    return up ? up->transform().transformPoint(localPosition_) : localPosition_;
+Vector3 Transform::computePosition() const {
+    const Transform* par = up();
+    worldPosition_ = par ? par->walkPoint(localPosition_) : localPosition_;
+    keep(kPosition);
+    return worldPosition_;
 }
 
 void Transform::setPosition(Vector3 world) {
     const Transform* par = parent();
-    localPosition_ = par ? par->inverseTransformPoint(world) : world;
+    assign(localPosition_, par ? par->inverseTransformPoint(world) : world);
 }
 
 // The world angle is the local one plus the parent's world angle, and the world scale the
-// parent's times the local one: both are folded from the root down, in a loop over the chain,
-// so the sums and products are those of the recursive definition, in its order.
-Vector3 Transform::eulerAngles() const {
-    const Transform* chain[kChain];
-    int n = 0;
-    const Transform* t = this;
-    for (; t && n < kChain; t = t->up()) chain[n++] = t;
-    float z;
-    if (t) {
-        z = t->eulerAngles().z;
-    } else {
-        z = chain[--n]->localEuler_.z;
-    }
-    while (n-- > 0) z = chain[n]->localEuler_.z + z;
-    return {localEuler_.x, localEuler_.y, z};
+// parent's times the local one, each kept per transform.
+float Transform::computeAngle() const {
+    const Transform* par = up();
+    worldAngle_ = par ? localEuler_.z + par->eulerAngles().z : localEuler_.z;
+    keep(kAngle);
+    return worldAngle_;
 }
 
 void Transform::setEulerAngles(Vector3 world) {
     const Transform* par = parent();
     if (par) world.z -= par->eulerAngles().z;
-    localEuler_ = world;
+    assign(localEuler_, world);
 }
 
-Vector3 Transform::lossyScale() const {
-    const Transform* chain[kChain];
-    int n = 0;
-    const Transform* t = this;
-    for (; t && n < kChain; t = t->up()) chain[n++] = t;
-    Vector3 s = t ? t->lossyScale() : chain[--n]->localScale_;
-    while (n-- > 0) s = Vector3::scale(s, chain[n]->localScale_);
-    return s;
+Vector3 Transform::computeScale() const {
+    const Transform* par = up();
+    worldScale_ = par ? Vector3::scale(par->lossyScale(), localScale_) : localScale_;
+    keep(kScale);
+    return worldScale_;
 }
 
 Transform::Pose Transform::worldPose(Vector3 local) const {
-    const Transform* chain[kChain];
-    int n = 0;
-    const Transform* t = this;
-    for (; t && n < kChain; t = t->up()) chain[n++] = t;
-    if (t) return {transformPoint(local), lossyScale(), eulerAngles().z};
-    Pose pose{local, {}, 0};
-    for (int i = 0; i < n; ++i) {
-        const Transform* c = chain[i];
-        pose.point = Vector3::scale(pose.point, c->localScale_);
-        if (c->localEuler_.z != 0) pose.point = rotateZ(pose.point, c->localEuler_.z);
-        pose.point += c->localPosition_;
-    }
-    pose.scale = chain[n - 1]->localScale_;
-    pose.angleZ = chain[n - 1]->localEuler_.z;
-    for (int i = n - 2; i >= 0; --i) {
-        pose.scale = Vector3::scale(pose.scale, chain[i]->localScale_);
-        pose.angleZ = chain[i]->localEuler_.z + pose.angleZ;
-    }
-    return pose;
+    if ((kept_ & kPose) && std::memcmp(&poseLocal_, &local, sizeof local) == 0) return pose_;
+    pose_ = {walkPoint(local), lossyScale(), eulerAngles().z};
+    poseLocal_ = local;
+    if (++poseSerial_ == 0) poseSerial_ = 1;
+    keep(kPose);
+    return pose_;
 }
 
 }  // namespace plat

@@ -10,7 +10,10 @@ public:
     explicit BoxCollider2D(Vector2 size, Vector2 offset = {}) : size_(size) { setOffset(offset); }
 
     Vector2 size() const { return size_; }
-    void setSize(Vector2 size) { size_ = size; }
+    void setSize(Vector2 size) {
+        size_ = size;
+        shapeChanged();
+    }
     Shape2D worldShape() const override;
 
 private:

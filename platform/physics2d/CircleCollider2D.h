@@ -10,7 +10,10 @@ public:
     explicit CircleCollider2D(float radius, Vector2 offset = {}) : radius_(radius) { setOffset(offset); }
 
     float radius() const { return radius_; }
-    void setRadius(float radius) { radius_ = radius; }
+    void setRadius(float radius) {
+        radius_ = radius;
+        shapeChanged();
+    }
     Shape2D worldShape() const override;
 
 private:

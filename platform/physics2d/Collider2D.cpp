@@ -5,6 +5,14 @@
 
 namespace plat {
 
+const Collider2D::Placed& Collider2D::place() const {
+    placed_.shape = worldShape();
+    placed_.bounds = placed_.shape.bounds();
+    placedPose_ = transform().keptPose(Vector3{offset_.x, offset_.y, 0});
+    ++placedVersion_;
+    return placed_;
+}
+
 void Collider2D::onEnable() { Engine::current().system<Physics2D>().add(*this); }
 
 void Collider2D::onDisable() {

@@ -19,9 +19,14 @@ Matrix allLayers() {
     return m;
 }
 
+// Counts the collision matrix's changes, a restart's reset included.
+uint64_t gMatrixChanges = 1;
+
 // The collision matrix is a start-up setting of the game; a process restart resets it.
 ProcessStatic<Matrix>& matrix() {
     static ProcessStatic<Matrix> m(allLayers());
+    static const int counted = Statics::add([] { ++gMatrixChanges; });
+    (void)counted;
     return m;
 }
 
@@ -39,6 +44,7 @@ bool validLayer(int layer) { return layer >= 0 && layer < 32; }
 Physics2D::Physics2D() {
     colliders_.reserve(256);
     bodies_.reserve(256);
+    seen_.reserve(256);
     found_.reserve(256);
     enters_.reserve(64);
     touching_.reserve(256);
@@ -53,6 +59,7 @@ Physics2D* Physics2D::current() {
 void Physics2D::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (!validLayer(layerA) || !validLayer(layerB)) return;
     Matrix& m = matrix().get();
+    ++gMatrixChanges;
     const uint32_t a = 1u << layerA, b = 1u << layerB;
     if (ignore) {
         m[static_cast<size_t>(layerA)] &= ~b;
@@ -77,6 +84,7 @@ void Physics2D::add(Collider2D& c) {
     c.slot_ = colliders_.size();
     colliders_.push_back(&c);
     ++live_;
+    ++membership_;
 }
 
 void Physics2D::remove(Collider2D& c) {
@@ -87,6 +95,7 @@ void Physics2D::remove(Collider2D& c) {
         dirty_ = true;
     }
     --live_;
+    ++membership_;
     const uint32_t id = c.id_;
     std::erase_if(touching_, [id](uint64_t k) { return keyHas(k, id); });
     if (!stepping_) compact();
@@ -104,13 +113,32 @@ void Physics2D::compact() {
     dirty_ = false;
 }
 
+bool Physics2D::unchangedSinceGather() const {
+    if (membership_ != gatheredMembership_ || gMatrixChanges != gatheredMatrix_) return false;
+    size_t k = 0;
+    for (const Collider2D* c : colliders_) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (k == seen_.size()) return false;
+        const Seen& s = seen_[k++];
+        c->placed();
+        if (s.collider != c || s.placedVersion != c->placedVersion() || s.layer != c->gameObject().layer())
+            return false;
+    }
+    return k == seen_.size();
+}
+
 void Physics2D::gather() {
     bodies_.clear();
+    seen_.clear();
     for (Collider2D* c : colliders_) {
         if (!c || !c->isActiveAndEnabled()) continue;
-        Body& b = bodies_.emplace_back(Body{c, c->worldShape(), {}, c->id_, c->gameObject().layer(), &c->gameObject()});
-        b.box = b.shape.bounds();
+        const Collider2D::Placed& placed = c->placed();
+        const int layer = c->gameObject().layer();
+        bodies_.emplace_back(Body{c, placed.shape, placed.bounds, c->id_, layer, &c->gameObject()});
+        seen_.push_back({c, c->placedVersion(), layer});
     }
+    gatheredMembership_ = membership_;
+    gatheredMatrix_ = gMatrixChanges;
     // Ids are unique, so the order is one whatever sorts it; bodies that barely move keep it
     // from step to step, and are then only checked.
     auto before = [](const Body& x, const Body& y) {
@@ -138,6 +166,8 @@ void Physics2D::findPairs() {
 }
 
 void Physics2D::fixedStep() {
+    // Nothing that places a contact changed: the same pairs touch and none is new.
+    if (unchangedSinceGather()) return;
     stepping_ = true;
     gather();
     findPairs();
@@ -184,8 +214,9 @@ RaycastHit2D Physics2D::linecast(Vector2 start, Vector2 end, LayerMask mask) {
     uint32_t bestId = 0;
     for (Collider2D* c : p->colliders_) {
         if (!c || !c->isActiveAndEnabled() || !mask.contains(c->gameObject().layer())) continue;
-        const Shape2D shape = c->worldShape();
-        if (!shape.bounds().overlaps(span)) continue;
+        const Collider2D::Placed& placed = c->placed();
+        if (!placed.bounds.overlaps(span)) continue;
+        const Shape2D& shape = placed.shape;
         float fraction;
         Vector2 normal;
         if (!shape.intersectSegment(start, end, fraction, normal)) continue;
@@ -211,7 +242,7 @@ Collider2D* Physics2D::overlapCircle(Vector2 center, float radius, LayerMask mas
     for (Collider2D* c : p->colliders_) {
         if (!c || !c->isActiveAndEnabled() || !mask.contains(c->gameObject().layer())) continue;
         if (found && found->id_ < c->id_) continue;
-        if (c->worldShape().overlapsCircle(center, radius)) found = c;
+        if (c->placed().shape.overlapsCircle(center, radius)) found = c;
     }
     return found;
 }
@@ -223,8 +254,8 @@ void Physics2D::overlapShape(const Shape2D& shape, LayerMask mask, std::vector<C
     const Shape2D::Bounds box = shape.bounds();
     for (Collider2D* c : p->colliders_) {
         if (!c || !c->isActiveAndEnabled() || !mask.contains(c->gameObject().layer())) continue;
-        const Shape2D s = c->worldShape();
-        if (s.bounds().overlaps(box) && s.overlaps(shape)) out.push_back(c);
+        const Collider2D::Placed& placed = c->placed();
+        if (placed.bounds.overlaps(box) && placed.shape.overlaps(shape)) out.push_back(c);
     }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
               [](const Collider2D* x, const Collider2D* y) { return x->id() < y->id(); });

@@ -61,8 +61,18 @@ private:
         uint32_t first, second;  // indices into bodies_, lower id first
     };
 
+    // What the last gather took: each collider with its shape's version and its layer.
+    struct Seen {
+        const Collider2D* collider;
+        uint32_t placedVersion;
+        int layer;
+    };
+
     static Physics2D* current();
     static bool collides(int layerA, int layerB);
+    // The same colliders, active, with the same shapes and layers, under the same collision
+    // matrix as at the last gather, and none left or came since: that step's contacts hold.
+    bool unchangedSinceGather() const;
     void gather();
     void findPairs();
     void deliver(Collider2D& self, Collider2D& other);
@@ -73,6 +83,10 @@ private:
     bool dirty_ = false;
     bool stepping_ = false;
     uint32_t nextId_ = 1;
+    uint64_t membership_ = 1;  // changes with every add and remove
+    uint64_t gatheredMembership_ = 0;
+    uint64_t gatheredMatrix_ = 0;
+    std::vector<Seen> seen_;
 
     std::vector<Body> bodies_;
     std::vector<Pair> found_;

@@ -51,13 +51,20 @@ protected:
     SkeletonFigure() = default;
     explicit SkeletonFigure(std::shared_ptr<const SkeletonData> data);
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
+    // Keeps the system's count of figures built and enabled (the only ones it advances).
+    void recount();
+
     std::shared_ptr<const SkeletonData> data_;
     AnimationState state_;
     std::string skin_;
     Color color_ = Color::white();
     bool valid_ = false;
+    bool live_ = false;  // between onEnable and onDisable
+    bool counted_ = false;
 };
 
 }  // namespace plat

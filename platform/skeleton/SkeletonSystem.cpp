@@ -15,6 +15,7 @@ SkeletonSystem& SkeletonSystem::current() { return Engine::current().system<Skel
 void SkeletonSystem::add(SkeletonFigure& figure) { figures_.emplace_back(&figure); }
 
 void SkeletonSystem::animate() {
+    if (awake_ == 0) return;
     const float dt = Time::deltaTime();
     bool dead = false;
     const size_t n = figures_.size();

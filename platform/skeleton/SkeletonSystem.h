@@ -21,7 +21,10 @@ public:
     void animate() override;
 
 private:
+    friend class SkeletonFigure;
     std::vector<Ref<SkeletonFigure>> figures_;
+    // Figures built and enabled: with none, no figure would move and the walk is left out.
+    int awake_ = 0;
 };
 
 }  // namespace plat

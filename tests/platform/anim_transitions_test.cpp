@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,30 @@ TEST_F(FighterAnimator, WrongParameterWritesWarnAndChangeNothing) {
     EXPECT_TRUE(capture.contains("parameter 'walk' is a float, not a bool"));
     EXPECT_FLOAT_EQ(animator.getFloat("walk"), 0);
     EXPECT_EQ(animator.getInteger("attack"), 0);
+}
+
+// A name read from a buffer that held another name of the same length finds its own parameter,
+// and a name found before as one kind is still refused as another.
+TEST_F(FighterAnimator, ParametersByNameStayTheirOwn) {
+    std::ifstream file(kFighter);
+    nlohmann::json doc = nlohmann::json::parse(file);
+    doc["parameters"].push_back({{"name", "left"}, {"type", "int"}});
+    doc["parameters"].push_back({{"name", "back"}, {"type", "int"}});
+    auto c = plat::AnimatorController::parse(doc, "two more ints");
+    ASSERT_NE(c, nullptr);
+    animator.setController(c);
+    std::string name = "left";
+    animator.setInteger(name, 3);
+    EXPECT_EQ(animator.getInteger(name), 3);
+    name = "back";  // the same buffer, another text
+    animator.setInteger(name, 5);
+    EXPECT_EQ(animator.getInteger("left"), 3);
+    EXPECT_EQ(animator.getInteger(name), 5);
+    plat::Log::Capture capture;
+    EXPECT_FALSE(animator.getBool(name));
+    animator.setBool(name, true);
+    EXPECT_EQ(capture.count(plat::LogLevel::Warning), 2);
+    EXPECT_EQ(animator.getInteger(name), 5);
 }
 
 TEST(ScriptedAnimator, RecordsWritesFiresByHandAndFakesTransitions) {

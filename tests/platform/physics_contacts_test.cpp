@@ -74,6 +74,11 @@ TEST_F(Contacts, ReactivationOrReEnablingGivesAFreshEnter) {
     b->getComponent<plat::BoxCollider2D>()->setEnabled(true);
     steps(2);
     EXPECT_EQ(gContacts, (std::vector<std::string>{"A<-B", "B<-A", "A<-B", "B<-A", "A<-B", "B<-A"}));
+    // Off and on again between two steps, in the same place: a fresh enter all the same.
+    b->getComponent<plat::BoxCollider2D>()->setEnabled(false);
+    b->getComponent<plat::BoxCollider2D>()->setEnabled(true);
+    steps(1);
+    EXPECT_EQ(gContacts.size(), 8u);
 }
 
 TEST_F(Contacts, PairsArriveInColliderOrderWhateverTheirPlaces) {
@@ -113,6 +118,52 @@ TEST_F(Contacts, TheCollisionMatrixAndOwnObjectKeepPairsApart) {
     steps(1);
     // Each of A's shapes meets B's: pairs (A box, B box) then (B box, A circle), lower id first.
     EXPECT_EQ(gContacts, (std::vector<std::string>{"A<-B", "B<-A", "B<-A", "A<-B"}));
+}
+
+// Steps in which nothing moves are taken as given; whatever places a contact, changed after
+// such steps, is seen at the next one. A (layer 8) and B (layer 9, under a holder) start apart,
+// or, where layers 8 and 9 are kept apart, overlapping.
+TEST_F(Contacts, AChangeAfterStillStepsIsSeen) {
+    struct Change {
+        const char* what;
+        bool layersApart;
+        void (*apply)(plat::GameObject& b);
+    };
+    const Change changes[] = {
+        {"a box grows", false,
+         [](plat::GameObject& b) {
+             b.getComponent<plat::BoxCollider2D>()->setSize({6, 1});
+         }},
+        {"a box's offset moves", false,
+         [](plat::GameObject& b) {
+             b.getComponent<plat::BoxCollider2D>()->setOffset({-2.5f, 0});
+         }},
+        {"a parent moves", false,
+         [](plat::GameObject& b) {
+             b.parent()->transform().setLocalPosition({-2.5f, 0, 0});
+         }},
+        {"a layer that pairs", true, [](plat::GameObject& b) { b.setLayer(8); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        gContacts.clear();
+        plat::Physics2D::ignoreLayerCollision(8, 9, change.layersApart);
+        plat::GameObject* a = box("A", {change.layersApart ? 2.8f : 0.f, 0});
+        a->setLayer(8);
+        plat::GameObject* holder = plat::GameObject::create("Holder");
+        plat::GameObject* b = box("B", {3, 0});
+        b->setParent(holder, true);
+        b->setLayer(9);
+        steps(3);
+        EXPECT_TRUE(gContacts.empty());
+        change.apply(*b);
+        steps(1);
+        EXPECT_EQ(gContacts, (std::vector<std::string>{"A<-B", "B<-A"}));
+        plat::destroy(a);
+        plat::destroy(holder);
+        steps(1);
+    }
+    plat::Physics2D::ignoreLayerCollision(8, 9, false);
 }
 
 TEST_F(Contacts, OffsetsFollowTheFacingAndTransformsAreReadAtTheStep) {

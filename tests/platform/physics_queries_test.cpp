@@ -124,4 +124,73 @@ TEST_F(Queries, OverlapCircleFindsAColliderTouchingTheCircle) {
     }
 }
 
+// The shape a collider keeps follows every change that moves it: of its transform, of a parent,
+// of its own offset and size or radius. Each time it is the shape computed anew.
+TEST_F(Queries, AKeptShapeFollowsWhatPlacesIt) {
+    plat::GameObject* parent = make("Parent", {1, 1}, 8);
+    plat::GameObject* child = plat::GameObject::create("Child", parent);
+    child->transform().setLocalPosition({0.5f, 0.25f, 0});
+    auto& box = child->addComponent<plat::BoxCollider2D>(Vector2{2, 1}, Vector2{0.3f, 0});
+    // The ball on an object of its own below: one collider to a transform, as the game has them.
+    plat::GameObject* below = plat::GameObject::create("Below", child);
+    below->transform().setLocalEulerAngles({0, 0, -12});
+    auto& ball = below->addComponent<plat::CircleCollider2D>(0.75f, Vector2{-0.4f, 0.1f});
+    struct Change {
+        const char* what;
+        void (*apply)(plat::GameObject&, plat::BoxCollider2D&, plat::CircleCollider2D&);
+    };
+    const Change changes[] = {
+        {"nothing", [](plat::GameObject&, plat::BoxCollider2D&, plat::CircleCollider2D&) {}},
+        {"the parent moves",
+         [](plat::GameObject& c, plat::BoxCollider2D&, plat::CircleCollider2D&) {
+             c.parent()->transform().setLocalPosition({-3, 2, 0});
+         }},
+        {"the parent turns",
+         [](plat::GameObject& c, plat::BoxCollider2D&, plat::CircleCollider2D&) {
+             c.parent()->transform().setLocalEulerAngles({0, 0, 30});
+         }},
+        {"the object flips",
+         [](plat::GameObject& c, plat::BoxCollider2D&, plat::CircleCollider2D&) {
+             c.transform().setLocalScale({-1.5f, 1, 1});
+         }},
+        {"the offsets change",
+         [](plat::GameObject&, plat::BoxCollider2D& b, plat::CircleCollider2D& r) {
+             b.setOffset({1, 1});
+             r.setOffset({0.3f, 0});
+         }},
+        {"the box grows",
+         [](plat::GameObject&, plat::BoxCollider2D& b, plat::CircleCollider2D&) {
+             b.setSize({4, 3});
+         }},
+        {"the ball grows", [](plat::GameObject&, plat::BoxCollider2D&, plat::CircleCollider2D& r) { r.setRadius(2); }},
+        {"the object moves under another parent",
+         [](plat::GameObject& c, plat::BoxCollider2D&, plat::CircleCollider2D&) {
+             plat::GameObject* other = plat::GameObject::create("Other");
+             other->transform().setLocalPosition({7, -1, 0});
+             c.setParent(other, false);
+         }},
+    };
+    // The kept shapes are read before the fresh ones: computing a fresh one asks the transform for
+    // a pose, which would make the kept one be made again.
+    auto expectAsComputed = [](plat::Shape2D fresh, const plat::Collider2D::Placed& kept) {
+        EXPECT_EQ(kept.shape.center, fresh.center);
+        EXPECT_EQ(kept.shape.halfSize, fresh.halfSize);
+        EXPECT_EQ(kept.shape.radius, fresh.radius);
+        EXPECT_EQ(kept.shape.cosAngle, fresh.cosAngle);
+        EXPECT_EQ(kept.shape.sinAngle, fresh.sinAngle);
+        EXPECT_EQ(kept.bounds.min, fresh.bounds().min);
+        EXPECT_EQ(kept.bounds.max, fresh.bounds().max);
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        box.placed();
+        ball.placed();
+        change.apply(*child, box, ball);
+        const plat::Collider2D::Placed keptBox = box.placed(), keptBall = ball.placed();
+        expectAsComputed(box.worldShape(), keptBox);
+        expectAsComputed(ball.worldShape(), keptBall);
+        EXPECT_EQ(plat::Physics2D::overlapCircle(box.placed().shape.center, 0.01f, LayerMask::of(0)), &box);
+    }
+}
+
 }  // namespace

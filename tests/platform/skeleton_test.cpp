@@ -104,6 +104,28 @@ TEST_F(Skeletons, FiguresStandStillWhenInactiveDisabledOrOutOfGameTime) {
     EXPECT_TRUE(e.isComplete());
 }
 
+// Only figures built and enabled move, so frames with none of them skip the figures; one built
+// while enabled, or enabled again, moves from the next frame on.
+TEST_F(Skeletons, AFigureBuiltLaterMovesAndAClearedOneStandsStill) {
+    TrackEntry first = figure.setAnimation(0, "IDLE", false);
+    figure.clear();
+    GameObject* later = GameObject::create("Later");
+    auto& built = later->addComponent<plat::SkeletonAnimation>();
+    driver.runFrames(10);
+    built.setSkeletonData(heroData());
+    built.initialize();
+    TrackEntry e = built.setAnimation(0, "HIT", false);
+    driver.runFrames(31);
+    EXPECT_TRUE(e.isComplete());
+    EXPECT_FALSE(first.isComplete());
+    built.setEnabled(false);
+    figure.setSkeletonData(heroData());
+    figure.initialize();
+    TrackEntry again = figure.setAnimation(0, "HIT", false);
+    driver.runFrames(31);
+    EXPECT_TRUE(again.isComplete());
+}
+
 TEST_F(Skeletons, SkinsColourAndRebuildingFromData) {
     plat::Log::Capture log;
     EXPECT_EQ(figure.skin(), "default");
