@@ -98,15 +98,6 @@ protected:
     std::unique_ptr<Desktop> desktop;
 };
 
-void pushKey(Uint32 type, SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    SDL_PushEvent(&e);
-}
-
 // An interface of images, buttons and texts; each change is made to one of its nodes while the
 // rest stays, and the next frame must show it exactly as drawing every step would.
 TEST_P(Layers, AChangeInAKeptLayerShowsInTheNextFrame) {
@@ -140,8 +131,8 @@ TEST_P(Layers, AChangeInAKeptLayerShowsInTheNextFrame) {
         {"a button unlocked", [&] { button.setInteractable(true); }},
         {"the focus",
          [&] {
-             pushKey(SDL_KEYDOWN, SDLK_TAB);
-             pushKey(SDL_KEYUP, SDLK_TAB);
+             desktoptest::pushKey(SDL_KEYDOWN, SDLK_TAB);
+             desktoptest::pushKey(SDL_KEYUP, SDLK_TAB);
              driver().runFrames(1);
          }},
         {"a scroll",

@@ -285,15 +285,6 @@ TEST_F(Window, AFullSizeWindowIsDrawnDirectlyWithTheCanvasPicture) {
     EXPECT_LT(differing, 1920u * 1080u / 200u) << "the direct picture is not the canvas's";
 }
 
-void pushKey(Uint32 type, SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    SDL_PushEvent(&e);
-}
-
 // A mouse event as the window would get it, at a point of the reference canvas.
 void pushMouse(Uint32 type, plat::Vector2 canvas) {
     SDL_Event e{};
@@ -339,15 +330,15 @@ TEST_F(Window, AMouseClickPressesTheButtonUnderItAndNotACoveredOne) {
     // Tab moves the focus from button to button; Enter presses the focused one.
     plat::GameObject* playButton = plat::ui::find("Canvas/btn_play");
     for (int i = 0; i < 3 && desktop->input().focused() != playButton; ++i) {
-        pushKey(SDL_KEYDOWN, SDLK_TAB);
+        desktoptest::pushKey(SDL_KEYDOWN, SDLK_TAB);
         driver().runFrames(1);
     }
     ASSERT_EQ(desktop->input().focused(), playButton);
-    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    desktoptest::pushKey(SDL_KEYDOWN, SDLK_RETURN);
     driver().runFrames(2);
     EXPECT_EQ(play, 2);
     // Escape is the device back key.
-    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    desktoptest::pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
     driver().runFrames(1);
     EXPECT_TRUE(plat::ui::BackKey::wentDown());
 }
@@ -403,12 +394,12 @@ TEST_F(Window, AListScrollsByWheelAndArrowKeysAndIsDrawnOnlyInsideItsFrame) {
     pushWheel(-1);
     driver().runFrames(1);
     EXPECT_FLOAT_EQ(list.scrollPosition(), 100) << "a notch towards the player moves a row down the list";
-    pushKey(SDL_KEYDOWN, SDLK_DOWN);
-    pushKey(SDL_KEYUP, SDLK_DOWN);
+    desktoptest::pushKey(SDL_KEYDOWN, SDLK_DOWN);
+    desktoptest::pushKey(SDL_KEYUP, SDLK_DOWN);
     driver().runFrames(1);
     EXPECT_FLOAT_EQ(list.scrollPosition(), 200);
-    pushKey(SDL_KEYDOWN, SDLK_UP);
-    pushKey(SDL_KEYUP, SDLK_UP);
+    desktoptest::pushKey(SDL_KEYDOWN, SDLK_UP);
+    desktoptest::pushKey(SDL_KEYUP, SDLK_UP);
     driver().runFrames(1);
     EXPECT_FLOAT_EQ(list.scrollPosition(), 100);
 
@@ -477,13 +468,13 @@ TEST_F(Window, SpaceAndEnterPressTheSubmitButtonUnlessTabPickedAnother) {
     move.motion.y = (540 + 300) * 720 / 1080;
     SDL_PushEvent(&move);  // the mouse rests on the locked control
     driver().runFrames(1);
-    pushKey(SDL_KEYDOWN, SDLK_SPACE);
+    desktoptest::pushKey(SDL_KEYDOWN, SDLK_SPACE);
     driver().runFrames(2);
     EXPECT_EQ(box, 0) << "a box without the submit mark";
     text->setSubmit(true);
     for (SDL_Keycode key : {SDLK_SPACE, SDLK_RETURN}) {
-        pushKey(SDL_KEYDOWN, key);
-        pushKey(SDL_KEYUP, key);
+        desktoptest::pushKey(SDL_KEYDOWN, key);
+        desktoptest::pushKey(SDL_KEYUP, key);
         driver().runFrames(2);
     }
     EXPECT_EQ(box, 2);
@@ -491,11 +482,11 @@ TEST_F(Window, SpaceAndEnterPressTheSubmitButtonUnlessTabPickedAnother) {
 
     plat::GameObject* otherButton = plat::ui::find("Canvas/btn_other");
     for (int i = 0; i < 4 && desktop->input().focused() != otherButton; ++i) {
-        pushKey(SDL_KEYDOWN, SDLK_TAB);
+        desktoptest::pushKey(SDL_KEYDOWN, SDLK_TAB);
         driver().runFrames(1);
     }
     ASSERT_EQ(desktop->input().focused(), otherButton);
-    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    desktoptest::pushKey(SDL_KEYDOWN, SDLK_RETURN);
     driver().runFrames(2);
     EXPECT_EQ(other, 1) << "the button picked with Tab";
     EXPECT_EQ(box, 2);
@@ -522,9 +513,9 @@ TEST_F(Window, KeysMoveThePlayerAndStartACombo) {
     Base::PlayerIngameController* p = hub->playerController.get();
     const float start = p->GetPlayerTransform()->position().x;
 
-    pushKey(SDL_KEYDOWN, SDLK_RIGHT);
+    desktoptest::pushKey(SDL_KEYDOWN, SDLK_RIGHT);
     driver().runFrames(40);
-    pushKey(SDL_KEYUP, SDLK_RIGHT);
+    desktoptest::pushKey(SDL_KEYUP, SDLK_RIGHT);
     driver().runFrames(2);
     EXPECT_GT(p->GetPlayerTransform()->position().x, start + 0.5f) << "Right did not walk the player";
 
@@ -532,9 +523,9 @@ TEST_F(Window, KeysMoveThePlayerAndStartACombo) {
     ASSERT_TRUE(animator);
     std::vector<std::string> states;
     for (int i = 0; i < 8; ++i) {
-        pushKey(SDL_KEYDOWN, SDLK_j);
+        desktoptest::pushKey(SDL_KEYDOWN, SDLK_j);
         driver().runFrames(1);
-        pushKey(SDL_KEYUP, SDLK_j);
+        desktoptest::pushKey(SDL_KEYUP, SDLK_j);
         for (int f = 0; f < 9; ++f) {
             driver().runFrames(1);
             const std::string& s = animator->currentStateName();
@@ -566,8 +557,8 @@ TEST_F(Window, F9ShowsTheHomeSceneWithoutItsInterface) {
         3000));
     driver().runFrames(10);
     for (const bool shown : {true, false, true}) {
-        pushKey(SDL_KEYDOWN, SDLK_F9);
-        pushKey(SDL_KEYUP, SDLK_F9);
+        desktoptest::pushKey(SDL_KEYDOWN, SDLK_F9);
+        desktoptest::pushKey(SDL_KEYUP, SDLK_F9);
         driver().runFrames(2);
         EXPECT_EQ(plat::ui::isShown("HomeCanvas/btn_start"), shown);
         EXPECT_EQ(TopMenu::Instance()->isShown(), shown);
