@@ -33,7 +33,6 @@
 #include "platform/time/Engine.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiQuery.h"
-#include "skills/CombatantBuilder.h"
 
 namespace BootRun {
 namespace {
@@ -458,8 +457,6 @@ private:
 int run(const Options& options) {
     plat::Engine& engine = plat::Engine::current();
     plat::SceneManager& scenes = engine.scenes();
-    // The combatants whose scripts are built fight with them.
-    if (options.playStory) Base::CombatantBuilder::registerTemplates();
     Run state(options, scenes);
     const int listener =
         scenes.sceneLoaded.connect([&state](const std::string& name, int index) { state.entered(name, index); });

@@ -39,7 +39,9 @@
 std::optional<std::string> ContentCheck::run() {
     const std::string content = plat::Application::contentPath() + "/";
     try {
-        GameTables::current().storyData.get();  // the story table too, which a start reads on first use
+        // The story and combatant tables too, which a start reads on first use.
+        GameTables::current().storyData.get();
+        GameTables::current().characterPrefabInGame.get();
         QuestData::current();
         SpinBands::current();
         ShopDatabase::current();
@@ -131,12 +133,15 @@ std::optional<std::string> ContentCheck::runOnce() {
     const std::string inData = plat::Application::dataPath() + "/" + kStampFile;
     const std::string beside = programStamp();
     const std::string now = fingerprint();
-    if (stamped(inData, now)) return std::nullopt;
-    if (!stamped(beside, now)) {
-        if (std::optional<std::string> broken = run()) return broken;
-        // Without a stamp (a folder that cannot be written) the next start checks again.
-        if (!beside.empty()) plat::DataFile::replace(beside, now);
+    if (!stamped(inData, now)) {
+        if (!stamped(beside, now)) {
+            if (std::optional<std::string> broken = run()) return broken;
+            // Without a stamp (a folder that cannot be written) the next start checks again.
+            if (!beside.empty()) plat::DataFile::replace(beside, now);
+        }
+        plat::DataFile::replace(inData, now);
     }
-    plat::DataFile::replace(inData, now);
+    // What the check covers need not be checked again when it is first read.
+    EffectCatalogue::setContentChecked();
     return std::nullopt;
 }

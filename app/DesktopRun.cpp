@@ -18,7 +18,6 @@
 #include "platform/mobile/UrlOpener.h"
 #include "platform/time/Engine.h"
 #include "services/MarketingOrder.h"
-#include "skills/CombatantBuilder.h"
 
 namespace DesktopRun {
 namespace {
@@ -91,7 +90,6 @@ std::unique_ptr<plat::desktop::Desktop> open(const Options& options) {
 }
 
 int play(plat::Engine& engine, plat::desktop::Desktop& desktop) {
-    Base::CombatantBuilder::registerTemplates();
     desktop.attach(engine);
     // A person plays: the outside links (store page, mail, social page) open on the desktop.
     plat::mobile::UrlOpener::setDesktopHandoff(true);

@@ -93,9 +93,10 @@ constexpr const char* kGemIconPath = "RoyalCollecting/GemIcon";
 std::optional<FlyEffectSettings> gFlySettings;
 // The notification plan, read with the templates.
 std::optional<NotificationData> gNotificationPlan;
-// The listener the registration puts on the tables' first indexing; a second registration
-// in the same process replaces it rather than adding another.
+// The listeners the registration puts on the tables' first indexing and on the first lookup of
+// a combatant; a second registration in the same process replaces them rather than adding others.
 plat::ProcessStatic<int> gTablesListener{0};
+plat::ProcessStatic<int> gCombatantsListener{0};
 
 // The looks of SelectedButton: 0 normal or claimable, 1 selected, 2 go to, 3 locked, 4 claim,
 // 5 done or dimmed.
@@ -232,8 +233,11 @@ void registerTemplates() {
     gNotificationPlan = NotificationData::fromContent();
     plat::Resources::add(kCoinIconPath, gFlySettings->iconTemplate(true));
     plat::Resources::add(kGemIconPath, gFlySettings->iconTemplate(false));
-    // Every combatant with its own skill script.
-    Base::CombatantBuilder::registerTemplates();
+    // Every combatant with its own skill script, when the first fight looks one up.
+    if (gCombatantsListener != 0)
+        Information::InformationDictionary::onCombatantsNeeded->disconnect(gCombatantsListener);
+    gCombatantsListener = Information::InformationDictionary::onCombatantsNeeded->connect(
+        [] { Base::CombatantBuilder::registerTemplates(); });
     FightScene::registerTemplates();
     TutorialScene::registerTemplates();
     Information::registerTemplates();

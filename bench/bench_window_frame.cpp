@@ -7,6 +7,8 @@
 // machine's load than the wall times. allocs_per_draw counts the heap allocations inside the game's draw once
 // its first 60 frames laid its texts out: operator new and SDL's own allocator (SDL, SDL_ttf). Needs a display
 // (DISPLAY; the script bench/window_frame.sh starts a private Xvfb); SDL_RENDER_DRIVER picks the renderer.
+// kept_share is the share of frames drawn over the kept picture of their still layers, and
+// kept_steps the median number of leading steps (background layers, interface items) it gave.
 // `--shots=DIR` writes the last measured frame of each to DIR/home.png and DIR/fight.png, to
 // compare the renderer's pictures before and after a change.
 // A figure that describes no real frame is refused: a home screen not reached, a fight that
@@ -75,9 +77,10 @@ double processCpuMs() {
 }
 
 struct Frames {
-    std::vector<double> frameMs, drawMs, cpuMs;
+    std::vector<double> frameMs, drawMs, cpuMs, keptSteps;
     uint64_t drawAllocs = 0;
     int drawn = 0;
+    int overKept = 0;  // draws over a kept picture of their still layers
 
     // One frame of the window, as its draw phase does it; inspect, when given, looks at the
     // drawn canvas before it is shown (untimed).
@@ -89,6 +92,8 @@ struct Frames {
         const uint64_t before = allocs();
         desktop.renderer().draw(plat::Time::unscaledTime());
         if (drawn >= kWarmDraws) drawAllocs += allocs() - before;
+        if (desktop.renderer().keptSteps() > 0) ++overKept;
+        keptSteps.push_back(static_cast<double>(desktop.renderer().keptSteps()));
         auto afterDraw = Clock::now();
         if (inspect) {
             inspect();
@@ -146,6 +151,8 @@ void report(benchmark::State& state, const Frames& f) {
     state.counters["cpu_ms"] = median(f.cpuMs);
     const int counted = f.drawn - kWarmDraws;
     state.counters["allocs_per_draw"] = counted > 0 ? static_cast<double>(f.drawAllocs) / counted : 0;
+    state.counters["kept_steps"] = median(f.keptSteps);
+    state.counters["kept_share"] = f.drawn > 0 ? static_cast<double>(f.overKept) / f.drawn : 0;
 }
 
 std::string folderFor(const char* what) {

@@ -295,10 +295,35 @@ constexpr std::array<CharacterState, 277> makeValues() {
 }
 constexpr std::array<CharacterState, 277> kValues = makeValues();
 
+// Every table row names its combatant, so both directions are looked up directly: the name
+// by value through a table indexed by the value, the value by name through the names sorted.
+constexpr int kLargestValue = static_cast<int>(CharacterState::CamBoss13_Boss2);
+
+constexpr std::array<std::string_view, kLargestValue + 1> makeNameByValue() {
+    std::array<std::string_view, kLargestValue + 1> names{};
+    for (const auto& [value, name] : kNames.entries()) names[static_cast<std::size_t>(value)] = name;
+    return names;
+}
+constexpr std::array<std::string_view, kLargestValue + 1> kNameByValue = makeNameByValue();
+
+using NamedValue = std::pair<std::string_view, CharacterState>;
+constexpr std::array<NamedValue, 277> makeSortedNames() {
+    std::array<NamedValue, 277> sorted{};
+    for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = {kNames.entries()[i].second, kNames.entries()[i].first};
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+constexpr std::array<NamedValue, 277> kSortedNames = makeSortedNames();
+
+std::string_view nameOf(CharacterState state) {
+    const int v = static_cast<int>(state);
+    return v >= 0 && v <= kLargestValue ? kNameByValue[static_cast<std::size_t>(v)] : std::string_view();
+}
+
 }  // namespace
 
 std::string characterStateName(CharacterState state) {
-    std::string_view name = kNames.name(state);
+    std::string_view name = nameOf(state);
     if (name.empty()) return std::to_string(static_cast<int>(state));
     return std::string(name);
 }
@@ -310,8 +335,13 @@ std::string characterStateChild(CharacterState state) {
     return child;
 }
 
-std::optional<CharacterState> parseCharacterState(std::string_view name) { return kNames.parse(name); }
+std::optional<CharacterState> parseCharacterState(std::string_view name) {
+    auto it = std::lower_bound(kSortedNames.begin(), kSortedNames.end(), name,
+                               [](const NamedValue& entry, std::string_view text) { return entry.first < text; });
+    if (it == kSortedNames.end() || it->first != name) return std::nullopt;
+    return it->second;
+}
 
-bool isCharacterState(CharacterState state) { return !kNames.name(state).empty(); }
+bool isCharacterState(CharacterState state) { return !nameOf(state).empty(); }
 
 std::span<const CharacterState> allCharacterStates() { return kValues; }

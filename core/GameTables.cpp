@@ -497,7 +497,7 @@ GameTables& GameTables::current() {
     t.modeData = readModes(folder);
     t.nameStory = readChapters(folder);
     t.avatarCreeps = readCreepAvatars(folder);
-    t.characterPrefabInGame = readCombatants(folder);
+    t.characterPrefabInGame = LazyTable<CharacterPrefabInGame>::deferred([folder] { return readCombatants(folder); });
     held = std::make_shared<GameTables>(std::move(t));
     return *held;
 }

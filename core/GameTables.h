@@ -40,7 +40,7 @@ public:
     std::shared_ptr<Charactor> charactor;
     std::shared_ptr<CharacterRatio> characterRatio;
     std::shared_ptr<ListAiInformation> aiInformations;
-    std::shared_ptr<CharacterPrefabInGame> characterPrefabInGame;
+    LazyTable<CharacterPrefabInGame> characterPrefabInGame;  // read at its first use in current()
     std::shared_ptr<AvatarCreeps> avatarCreeps;
     LazyTable<DataStory> storyData;  // read at its first use in current()
     std::shared_ptr<ModeData> modeData;
@@ -51,8 +51,9 @@ public:
 
     // The tables of this process, read from plat::Application::contentPath() on first use;
     // throws like load. The story table is read only when something first uses it (a start to
-    // the home screen or a versus fight never does); the start-up content check reads every
-    // table, so a broken one stops the program there. A process restart drops them, so unlock
+    // the home screen or a versus fight never does), and so is the combatant table (the first
+    // combatant looked up); the start-up content check reads every table, so a broken one stops
+    // the program there. A process restart drops them, so unlock
     // state written into the records goes too.
     static GameTables& current();
 };

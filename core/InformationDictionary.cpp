@@ -68,13 +68,6 @@ void InformationDictionary::LoadData() {
     const float a = scaleRatioFor(plat::Application::screenWidth(), plat::Application::screenHeight());
     _scaleRatio = plat::Vector3(a, a, 1);
 
-    if (characterPrefabInGame) {
-        characterPrefabInGame->resolveTemplates();
-        indexSlots(characterPrefabInGame->player, _playerDictionary);
-        indexSlots(characterPrefabInGame->enemy, _enemyDictionary);
-        if (!_playerDictionary.contains(CharacterState::None) || !_enemyDictionary.contains(CharacterState::None))
-            plat::Log::error("InformationDictionary: the fallback combatant template (slot 0) is not registered");
-    }
     if (avatarCreeps)
         for (size_t i = 0; i < avatarCreeps->avatarCreeps.size(); ++i)
             _avatarDictionary.emplace(static_cast<CharacterState>(200 + static_cast<int>(i)),
@@ -128,11 +121,25 @@ const std::string& InformationDictionary::GetAvatarWithId(CharacterState charact
     return it != _avatarDictionary.end() ? it->second : none;
 }
 
+void InformationDictionary::resolveCombatants() const {
+    if (_combatantsResolved) return;
+    _combatantsResolved = true;
+    onCombatantsNeeded->emit();
+    if (!characterPrefabInGame) return;
+    characterPrefabInGame->resolveTemplates();
+    indexSlots(characterPrefabInGame->player, _playerDictionary);
+    indexSlots(characterPrefabInGame->enemy, _enemyDictionary);
+    if (!_playerDictionary.contains(CharacterState::None) || !_enemyDictionary.contains(CharacterState::None))
+        plat::Log::error("InformationDictionary: the fallback combatant template (slot 0) is not registered");
+}
+
 const plat::Template* InformationDictionary::GetPlayerWithId(CharacterState characterState) const {
+    resolveCombatants();
     return slotOrFallback(_playerDictionary, characterState);
 }
 
 const plat::Template* InformationDictionary::GetEnemyWithId(CharacterState characterState) const {
+    resolveCombatants();
     return slotOrFallback(_enemyDictionary, characterState);
 }
 

@@ -17,6 +17,7 @@
 #include "core/Charactor.h"
 #include "core/DataUtils.h"
 #include "core/IndexInformation.h"
+#include "core/LazyTable.h"
 #include "core/ListAiInformation.h"
 #include "core/RatioInformation.h"
 #include "platform/app/Statics.h"
@@ -39,12 +40,16 @@ public:
     // Fired once per process, when LoadData first indexes the tables: the fight hangs its
     // background loading and effect-pool set-up here.
     static inline plat::ProcessStatic<plat::Signal<>> onTablesLoaded{};
+    // Fired at the first lookup of a combatant template, before the lookup resolves the
+    // combatant table's paths: the game registers the combatant templates here, so a start
+    // that fights no fight reads no combatant table.
+    static inline plat::ProcessStatic<plat::Signal<>> onCombatantsNeeded{};
 
     // The tables (the template sets them from GameTables::current()).
     std::shared_ptr<Charactor> charactor;
     std::shared_ptr<CharacterRatio> characterRatio;
     std::shared_ptr<ListAiInformation> aiInformations;
-    std::shared_ptr<CharacterPrefabInGame> characterPrefabInGame;
+    LazyTable<CharacterPrefabInGame> characterPrefabInGame;
     std::shared_ptr<AvatarCreeps> avatarCreeps;
 
     // Indexes the tables; does nothing once the hero map has entries.
@@ -62,7 +67,8 @@ public:
     const AI* GetAi(DataUtils::TYPE_AI typeAi) const;
     // The avatar sprite id; IronManForm1's for a miss.
     const std::string& GetAvatarWithId(CharacterState characterState) const;
-    // The combatant template of each side; the slot-0 template for a miss.
+    // The combatant template of each side; the slot-0 template for a miss. The first call
+    // resolves the combatant table's paths (onCombatantsNeeded first).
     const plat::Template* GetPlayerWithId(CharacterState characterState) const;
     const plat::Template* GetEnemyWithId(CharacterState characterState) const;
     // The scale of result panels, (a, a, 1), computed by LoadData from the screen.
@@ -79,11 +85,14 @@ protected:
 private:
     static inline plat::ProcessStatic<plat::Ref<InformationDictionary>> _instance{};
 
+    void resolveCombatants() const;
+
     std::map<CharacterState, const IndexInformation*> _characters;
     std::map<CharacterRatioState, const RatioInformation*> _ratioInformation;
     std::map<CharacterState, std::string> _avatarDictionary;
-    std::map<CharacterState, const plat::Template*> _playerDictionary;
-    std::map<CharacterState, const plat::Template*> _enemyDictionary;
+    mutable bool _combatantsResolved = false;
+    mutable std::map<CharacterState, const plat::Template*> _playerDictionary;
+    mutable std::map<CharacterState, const plat::Template*> _enemyDictionary;
     std::map<DataUtils::TYPE_AI, const AI*> _ais;
     plat::Vector3 _scaleRatio = plat::Vector3::one();
 };

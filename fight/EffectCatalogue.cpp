@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "platform/app/Statics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "platform/data/AtomicFile.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Json.h"
 
@@ -33,36 +34,40 @@ using Json = nlohmann::json;
     throw plat::DataError(file, entry, member, what);
 }
 
-template <class E, size_t N>
-E readChoice(const Json& e, const char* member, const char* const (&names)[N], const std::string& file,
+template <class E, size_t N, class J>
+E readChoice(const J& e, const char* member, const char* const (&names)[N], const std::string& file,
              const std::string& entry) {
-    if (!e.contains(member)) fail(file, entry, member, "is missing");
-    const Json& v = e.at(member);
-    if (v.is_string())
+    const auto at = e.find(member);
+    if (at == e.end()) fail(file, entry, member, "is missing");
+    if (const std::string* text = at->template get_ptr<const std::string*>())
         for (size_t i = 0; i < N; ++i)
-            if (v.get<std::string>() == names[i]) return static_cast<E>(i);
+            if (*text == names[i]) return static_cast<E>(i);
     std::string allowed;
     for (size_t i = 0; i < N; ++i) allowed += std::string(i ? ", " : "") + "\"" + names[i] + "\"";
     fail(file, entry, member, "must be one of " + allowed);
 }
 
-float readPositive(const Json& e, const char* member, const std::string& file, const std::string& entry) {
-    if (!e.contains(member)) fail(file, entry, member, "is missing");
-    const Json& v = e.at(member);
-    if (!v.is_number() || v.get<double>() <= 0) fail(file, entry, member, "must be a number above 0");
-    return v.get<float>();
+template <class J>
+float readPositive(const J& e, const char* member, const std::string& file, const std::string& entry) {
+    const auto at = e.find(member);
+    if (at == e.end()) fail(file, entry, member, "is missing");
+    if (!at->is_number() || at->template get<double>() <= 0) fail(file, entry, member, "must be a number above 0");
+    return at->template get<float>();
 }
 
 constexpr const char* kSides[] = {"none", "Player", "Enemy"};
 constexpr const char* kTags[] = {"none", "Bullet", "Ball"};
 constexpr const char* kMovers[] = {"none", "bullet", "ball"};
-const std::set<std::string> kMembers = {"side", "tag", "mover", "speed", "hideAfter", "sound"};
+constexpr std::string_view kMembers[] = {"side", "tag", "mover", "speed", "hideAfter", "sound"};
 
-EffectEntry parseEntry(const Json& e, std::string owner, std::string stem, const std::string& file) {
+// An entry of a plain or an ordered document.
+template <class J>
+EffectEntry parseEntry(const J& e, std::string owner, std::string stem, const std::string& file) {
     const std::string name = owner + "/" + stem;
     if (!e.is_object()) fail(file, name, "must be an object");
     for (const auto& [key, value] : e.items())
-        if (!kMembers.count(key)) fail(file, name, key, "is not a member of this table");
+        if (std::find(std::begin(kMembers), std::end(kMembers), key) == std::end(kMembers))
+            fail(file, name, key, "is not a member of this table");
     EffectEntry out;
     out.owner = std::move(owner);
     out.stem = std::move(stem);
@@ -76,9 +81,10 @@ EffectEntry parseEntry(const Json& e, std::string owner, std::string stem, const
     }
     out.hideAfter = readPositive(e, "hideAfter", file, name);
     if (e.contains("sound") && !e.at("sound").is_null()) {
-        const Json& s = e.at("sound");
-        if (!s.is_string() || s.get<std::string>().empty()) fail(file, name, "sound", "must be a sound name or null");
-        out.sound = s.get<std::string>();
+        const auto& s = e.at("sound");
+        if (!s.is_string() || s.template get<std::string>().empty())
+            fail(file, name, "sound", "must be a sound name or null");
+        out.sound = s.template get<std::string>();
     }
     return out;
 }
@@ -113,14 +119,117 @@ const plat::Template* registeredEffect(std::string_view owner, std::string_view 
 // of the manager or of an owner reads the catalogue and registers them.
 plat::ProcessStatic<bool> gEffectsRegistered{false};
 
-void registerEffectsOnce() {
-    if (!gEffectsRegistered) EffectCatalogue::load(EffectCatalogue::contentFile()).registerTemplates();
+// The content folder whose catalogue the start-up content check vouched for in this process.
+plat::ProcessStatic<std::string> gCheckedContent{};
+
+bool contentVouched() { return !gCheckedContent->empty() && gCheckedContent.get() == plat::Application::contentPath(); }
+
+// The index past the string that starts at text[i] (a quote).
+size_t pastString(std::string_view text, size_t i) {
+    for (++i; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
+    }
+    return text.size();
+}
+
+// The index past the value that starts at text[i].
+size_t pastValue(std::string_view text, size_t i) {
+    if (i >= text.size()) return text.size();
+    if (text[i] == '"') return pastString(text, i);
+    if (text[i] != '{' && text[i] != '[') {
+        while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']') ++i;
+        return i;
+    }
+    int depth = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            i = pastString(text, i);
+            continue;
+        }
+        if (c == '{' || c == '[') ++depth;
+        if ((c == '}' || c == ']') && --depth == 0) return i + 1;
+        ++i;
+    }
+    return text.size();
+}
+
+size_t pastSpace(std::string_view text, size_t i) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t')) ++i;
+    return i;
+}
+
+// The text of the member `name` of the object a JSON text holds, found by skipping the other
+// members' values without reading them; empty when there is none. Meant for text that passed the
+// strict reader (the content check's): nullopt when a member name has an escape, which the
+// caller then reads whole.
+std::optional<std::string_view> memberText(std::string_view text, std::string_view name) {
+    size_t i = pastSpace(text, 0);
+    if (i >= text.size() || text[i] != '{') return std::nullopt;
+    i = pastSpace(text, i + 1);
+    while (i < text.size() && text[i] == '"') {
+        const size_t keyEnd = pastString(text, i);
+        const std::string_view key = text.substr(i + 1, keyEnd - i - 2);
+        if (key.find('\\') != std::string_view::npos) return std::nullopt;
+        i = pastSpace(text, keyEnd);
+        if (i >= text.size() || text[i] != ':') return std::nullopt;
+        const size_t value = pastSpace(text, i + 1);
+        const size_t valueEnd = pastValue(text, value);
+        if (key == name) return text.substr(value, valueEnd - value);
+        i = pastSpace(text, valueEnd);
+        if (i < text.size() && text[i] == ',') i = pastSpace(text, i + 1);
+    }
+    return std::string_view();
+}
+
+// A catalogue the content check vouched for is registered one owner at a time: the owners whose
+// effect templates are registered, and the file's text they come from.
+struct OwnersRegistered {
+    std::string path;
+    std::string text;
+    std::vector<std::string> owners;
+};
+plat::ProcessStatic<OwnersRegistered> gOwnersRegistered{};
+
+void registerEntry(const EffectEntry& entry) {
+    plat::Resources::add(EffectCatalogue::effectPath(entry.owner, entry.stem), EffectCatalogue::makeTemplate(entry));
+}
+
+// Registers the owner's effect templates, reading only its own member of the file; false when
+// the file must be read whole instead.
+bool registerEffectsOf(std::string_view owner) {
+    OwnersRegistered& done = gOwnersRegistered.get();
+    if (std::find(done.owners.begin(), done.owners.end(), owner) != done.owners.end()) return true;
+    const std::string path = EffectCatalogue::contentFile();
+    if (done.path != path) {
+        if (!plat::AtomicFile::read(path, done.text)) return false;
+        done.path = path;
+    }
+    const std::optional<std::string_view> group = memberText(done.text, owner);
+    if (!group) return false;
+    done.owners.emplace_back(owner);
+    if (group->empty()) return true;
+    const plat::ordered_json entries = plat::Json::parse(*group, path);  // strict
+    if (!entries.is_object()) return true;
+    for (const auto& [stem, e] : entries.items()) registerEntry(parseEntry(e, std::string(owner), stem, path));
+    return true;
+}
+
+// The first copy of the manager or of an owner registers its effect templates: every owner's
+// from a catalogue read and checked whole, or only its own from a catalogue the content check
+// vouched for.
+void registerEffectsOnce(std::string_view owner) {
+    if (gEffectsRegistered) return;
+    if (!contentVouched() || !registerEffectsOf(owner)) EffectCatalogue::registerAll();
 }
 
 template <class T>
 void registerOwnerTemplate() {
     plat::Resources::add(T::kResourcePath, plat::Template(T::kClassName, [](plat::GameObject& root) {
-                             registerEffectsOnce();
+                             registerEffectsOnce(T::kClassName);
                              auto& owner = root.addComponent<T>();
                              for (const auto& row : T::pools())
                                  owner.setPrefab(row.prefabStem, registeredEffect(T::kClassName, row.prefabStem));
@@ -204,7 +313,7 @@ void EffectCatalogue::registerOwners() {
     using Other::PoolerManager::ObjectPoolerManager;
     plat::Resources::add(
         ObjectPoolerManager::kResourcePath, plat::Template(ObjectPoolerManager::kClassName, [](plat::GameObject& root) {
-            registerEffectsOnce();
+            registerEffectsOnce(ObjectPoolerManager::kClassName);
             auto& manager = root.addComponent<ObjectPoolerManager>();
             for (const auto& row : ObjectPoolerManager::pools())
                 manager.setPrefab(row.prefabStem, registeredEffect(ObjectPoolerManager::kClassName, row.prefabStem));
@@ -212,9 +321,18 @@ void EffectCatalogue::registerOwners() {
     forEachPoolOwner([]<class T>() { registerOwnerTemplate<T>(); });
 }
 
-void EffectCatalogue::registerAll() { load(contentFile()).registerTemplates(); }
+void EffectCatalogue::registerAll() {
+    const std::string path = contentFile();
+    EffectCatalogue catalogue = parse(*plat::Json::documentPlain(path), path);  // strict, as load
+    // Checked already when the content check vouched for this folder's content.
+    catalogue.checked_ = contentVouched();
+    catalogue.registerTemplates();
+}
+
+void EffectCatalogue::setContentChecked() { gCheckedContent = plat::Application::contentPath(); }
 
 void EffectCatalogue::registerOnFirstUse() {
     gEffectsRegistered = false;
+    gOwnersRegistered->owners.clear();
     registerOwners();
 }

@@ -36,12 +36,19 @@ public:
     // Registers every effect template, the manager's template and every owner's template;
     // throws as check does.
     void registerTemplates() const;
-    // Reads <content path>/effects.json and registers everything.
+    // Reads <content path>/effects.json and registers everything; checks it as load does unless
+    // the content check vouched for the folder (setContentChecked).
     static void registerAll();
     // Registers the manager's and every owner's template; the first copy of one of them reads
     // <content path>/effects.json and registers the effect templates (as registerAll), so a
-    // process that fights no fight never reads the catalogue.
+    // process that fights no fight never reads the catalogue. Once the content check vouched
+    // for the folder (setContentChecked), each copy's first one registers its own effect
+    // templates only, converting only its own entries.
     static void registerOnFirstUse();
+    // Told by the start-up content check once the content folder's files have passed it (in
+    // this process, or in a start of this program on the same content): the catalogue of that
+    // folder is then not checked again (registerAll, registerOnFirstUse).
+    static void setContentChecked();
 
 private:
     static void registerOwners();

@@ -45,41 +45,72 @@ plat::ProcessStatic<std::shared_ptr<const CombatantMap>> gCurrent{};
 
 }  // namespace
 
-CombatantMap CombatantMap::load(const std::string& path) {
+CombatantMap::Row CombatantMap::readRow(const plat::TableEntry& e) {
+    Row row;
+    row.id = parseState(e, "id");
+    row.script = e.get<std::string>("script");
+    row.base = e.get<std::string>("base");
+    row.layout = parseName(e, "layout", kLayouts);
+    const std::string ratio = e.get<std::string>("ratio");
+    if (auto r = parseCharacterRatioState(ratio))
+        row.ratio = *r;
+    else
+        e.fail("ratio", "unknown CharacterRatioState \"" + ratio + "\"");
+    row.sex = parseName(e, "sex", kSexes);
+    row.zoomSkill2 = parseName(e, "zoomSkill2", kViews);
+    row.zoomSkill3 = parseName(e, "zoomSkill3", kViews);
+    if (e.has("awake")) row.awake = parseState(e, "awake");
+    if (e.has("eliteSpecies")) row.eliteSpecies = parseName(e, "eliteSpecies", kSpecies);
+    if (row.layout == Layout::FirstForm && !row.awake) e.fail("awake", "a first form names its awakened form");
+    return row;
+}
+
+CombatantMap CombatantMap::open(const std::string& path) {
     std::filesystem::path file(path);
     if (file.is_relative()) file = std::filesystem::path(plat::Application::contentPath()) / file;
-    plat::TableFile table = plat::TableFile::load(file.string());
     CombatantMap map;
-    for (const plat::TableEntry& e : table.entries("combatants")) {
-        Row row;
-        row.id = parseState(e, "id");
-        if (map.find(row.id)) e.fail("id", "repeats an earlier entry");
-        row.script = e.get<std::string>("script");
-        row.base = e.get<std::string>("base");
-        row.layout = parseName(e, "layout", kLayouts);
-        const std::string ratio = e.get<std::string>("ratio");
-        if (auto r = parseCharacterRatioState(ratio))
-            row.ratio = *r;
-        else
-            e.fail("ratio", "unknown CharacterRatioState \"" + ratio + "\"");
-        row.sex = parseName(e, "sex", kSexes);
-        row.zoomSkill2 = parseName(e, "zoomSkill2", kViews);
-        row.zoomSkill3 = parseName(e, "zoomSkill3", kViews);
-        if (e.has("awake")) row.awake = parseState(e, "awake");
-        if (e.has("eliteSpecies")) row.eliteSpecies = parseName(e, "eliteSpecies", kSpecies);
-        if (row.layout == Layout::FirstForm && !row.awake) e.fail("awake", "a first form names its awakened form");
-        map.rows_.push_back(std::move(row));
+    map.table_ = std::make_shared<plat::TableFile>(plat::TableFile::load(file.string()));
+    map.entries_ = map.table_->entries("combatants");
+    for (size_t i = 0; i < map.entries_.size(); ++i) {
+        const plat::TableEntry& e = map.entries_[i];
+        const auto slot = static_cast<size_t>(parseState(e, "id"));
+        if (map.entryOf_.size() <= slot) map.entryOf_.resize(slot + 1, kNoEntry);
+        if (map.entryOf_[slot] != kNoEntry) e.fail("id", "repeats an earlier entry");
+        map.entryOf_[slot] = i;
     }
+    map.converted_.resize(map.entries_.size());
+    return map;
+}
+
+CombatantMap CombatantMap::load(const std::string& path) {
+    CombatantMap map = open(path);
+    map.rows();
     return map;
 }
 
 const CombatantMap& CombatantMap::current() {
-    if (!gCurrent.get()) gCurrent = std::make_shared<const CombatantMap>(load());
+    if (!gCurrent.get()) gCurrent = std::make_shared<const CombatantMap>(open(kFile));
     return *gCurrent.get();
 }
 
+const CombatantMap::Row& CombatantMap::entryRow(size_t entry) const {
+    std::unique_ptr<Row>& slot = converted_[entry];
+    if (!slot) slot = std::make_unique<Row>(readRow(entries_[entry]));
+    return *slot;
+}
+
+const std::vector<CombatantMap::Row>& CombatantMap::rows() const {
+    if (rows_.size() != entries_.size()) {
+        std::vector<Row> all;
+        all.reserve(entries_.size());
+        for (size_t i = 0; i < entries_.size(); ++i) all.push_back(entryRow(i));
+        rows_ = std::move(all);
+    }
+    return rows_;
+}
+
 const CombatantMap::Row* CombatantMap::find(CharacterState id) const {
-    for (const Row& row : rows_)
-        if (row.id == id) return &row;
-    return nullptr;
+    const auto slot = static_cast<size_t>(id);
+    if (slot >= entryOf_.size() || entryOf_[slot] == kNoEntry) return nullptr;
+    return &entryRow(entryOf_[slot]);
 }

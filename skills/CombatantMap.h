@@ -5,6 +5,7 @@
 // presets of skills 2 and 3, a first form's awakened form and an elite's species. Read from
 // data/clips/combatants.json (written by tools/gen_clips.py); a broken file throws, naming the
 // file, the entry and the member.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "fight/Sex.h"
 #include "fight/ViewCameraState.h"
 #include "fight/physics/EliteSpecies.h"
+#include "platform/data/TableFile.h"
 
 class CombatantMap {
 public:
@@ -34,15 +36,28 @@ public:
         std::optional<Base::Creeps::EliteSpecies> eliteSpecies;
     };
 
-    // Reads the file (a relative path from the content folder).
+    // Reads and converts the whole file (a relative path from the content folder).
     static CombatantMap load(const std::string& path = kFile);
-    // The map of the content folder, read once per process.
+    // The map of the content folder, read once per process; each row is converted when first
+    // asked for (a fight asks for its combatants), every row by rows().
     static const CombatantMap& current();
 
-    const std::vector<Row>& rows() const { return rows_; }
+    // Every row, in the file's order.
+    const std::vector<Row>& rows() const;
     // Null for a value that names no combatant.
     const Row* find(CharacterState id) const;
 
 private:
-    std::vector<Row> rows_;
+    static constexpr size_t kNoEntry = static_cast<size_t>(-1);
+
+    // Reads the file and indexes its entries by id (a repeated id throws); converts no row.
+    static CombatantMap open(const std::string& path);
+    static Row readRow(const plat::TableEntry& entry);
+    const Row& entryRow(size_t entry) const;
+
+    std::shared_ptr<const plat::TableFile> table_;
+    std::vector<plat::TableEntry> entries_;
+    std::vector<size_t> entryOf_;                          // by CharacterState value: the entry of that id, or kNoEntry
+    mutable std::vector<std::unique_ptr<Row>> converted_;  // by entry, as each is first asked for
+    mutable std::vector<Row> rows_;                        // every row, once rows() is asked
 };

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #include "platform/app/Application.h"
 #include "platform/data/TableFile.h"
@@ -95,11 +97,8 @@ std::string_view SkillRows::keep(std::string text) {
     return *texts_.back();
 }
 
-SkillRows SkillRows::load(const std::string& path) {
-    std::filesystem::path file(path);
-    if (file.is_relative()) file = std::filesystem::path(plat::Application::contentPath()) / file;
-    const plat::TableFile table = plat::TableFile::load(file.string());
-    SkillRows out;
+SkillRows::Script SkillRows::read(const plat::TableEntry& s) {
+    SkillRows& out = *this;
     auto pool = [&out](const plat::TableEntry& e, const char* member) -> PoolName {
         if (!e.has(member)) return {};
         std::string text = e.get<std::string>(member);
@@ -153,42 +152,69 @@ SkillRows SkillRows::load(const std::string& path) {
         }
         return rows;
     };
-    for (const plat::TableEntry& s : table.entries("scripts")) {
-        Script script;
-        script.name = s.key();
-        script.base = s.get<std::string>("base");
-        if (s.has("rows") == s.has("species")) s.fail("rows", "a script lists either rows or species");
-        if (s.has("rows")) {
-            script.species[0] = rowsOf(s, "rows");
-            for (size_t i = 1; i < kSpecies; ++i) script.species[i] = script.species[0];
-        } else {
-            script.bySpecies = true;
-            const plat::TableEntry species = s.child("species");
-            for (size_t i = 0; i < kSpecies; ++i) {
-                const char* name = kSpeciesNames[i];
-                if (!species.has(name)) species.fail(name, "every species has rows");
-                if (species.json()[name].is_string()) {
-                    const std::string same = species.get<std::string>(name);
-                    size_t j = 0;
-                    while (j < i && same != kSpeciesNames[j]) ++j;
-                    if (j == i) species.fail(name, "names no earlier species");
-                    script.species[i] = script.species[j];
-                } else {
-                    script.species[i] = rowsOf(species, name);
-                }
-                if (script.species[i].size() != script.species[0].size())
-                    species.fail(name, "every species answers the same events");
+    Script script;
+    script.name = s.key();
+    script.base = s.get<std::string>("base");
+    if (s.has("rows") == s.has("species")) s.fail("rows", "a script lists either rows or species");
+    if (s.has("rows")) {
+        script.species[0] = rowsOf(s, "rows");
+        for (size_t i = 1; i < kSpecies; ++i) script.species[i] = script.species[0];
+    } else {
+        script.bySpecies = true;
+        const plat::TableEntry species = s.child("species");
+        for (size_t i = 0; i < kSpecies; ++i) {
+            const char* name = kSpeciesNames[i];
+            if (!species.has(name)) species.fail(name, "every species has rows");
+            if (species.json()[name].is_string()) {
+                const std::string same = species.get<std::string>(name);
+                size_t j = 0;
+                while (j < i && same != kSpeciesNames[j]) ++j;
+                if (j == i) species.fail(name, "names no earlier species");
+                script.species[i] = script.species[j];
+            } else {
+                script.species[i] = rowsOf(species, name);
             }
+            if (script.species[i].size() != script.species[0].size())
+                species.fail(name, "every species answers the same events");
         }
-        out.scripts_.push_back(std::move(script));
     }
+    return script;
+}
+
+plat::TableFile SkillRows::readFile(const std::string& path) {
+    std::filesystem::path file(path);
+    if (file.is_relative()) file = std::filesystem::path(plat::Application::contentPath()) / file;
+    return plat::TableFile::load(file.string());
+}
+
+SkillRows SkillRows::load(const std::string& path) {
+    const plat::TableFile table = readFile(path);
+    SkillRows out;
+    for (const plat::TableEntry& s : table.entries("scripts")) out.scripts_.push_back(out.read(s));
     return out;
 }
 
-const SkillRows& SkillRows::current() {
-    static const SkillRows rows = load();
-    return rows;
-}
+// The rows of the content folder in this process: the file read at the first call of of(), each
+// script converted at its first call.
+struct SkillRows::Process {
+    plat::TableFile table;
+    std::vector<plat::TableEntry> entries;
+    std::map<std::string, size_t, std::less<>> index;  // a script's place in entries
+    SkillRows keeper;                                  // holds the converted rows' texts
+    std::map<size_t, std::unique_ptr<Script>> converted;
+
+    Process() : table(readFile(kFile)), entries(table.entries("scripts")) {
+        for (size_t i = 0; i < entries.size(); ++i) index.emplace(entries[i].key(), i);
+    }
+
+    const Script* find(std::string_view name) {
+        auto at = index.find(name);
+        if (at == index.end()) return nullptr;
+        std::unique_ptr<Script>& slot = converted[at->second];
+        if (!slot) slot = std::make_unique<Script>(keeper.read(entries[at->second]));
+        return slot.get();
+    }
+};
 
 const SkillRows::Script* SkillRows::find(std::string_view name) const {
     for (const Script& s : scripts_)
@@ -197,7 +223,8 @@ const SkillRows::Script* SkillRows::find(std::string_view name) const {
 }
 
 std::span<const SkillHandler> SkillRows::of(std::string_view script, Creeps::EliteSpecies species) {
-    const Script* s = current().find(script);
+    static Process process;  // kept for the process's lifetime: the scripts point into it
+    const Script* s = process.find(script);
     if (!s) return {};
     const auto i = static_cast<size_t>(species);
     return s->species[i < kSpecies ? i : 0];

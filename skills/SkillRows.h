@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fight/physics/EliteSpecies.h"
+#include "platform/data/TableFile.h"
 #include "skills/SkillHandler.h"
 
 namespace Base {
@@ -34,12 +35,12 @@ public:
         bool bySpecies = false;
     };
 
-    // Reads the file (a relative path from the content folder).
+    // Reads and converts the whole file (a relative path from the content folder).
     static SkillRows load(const std::string& path = kFile);
-    // The rows of the content folder, read once per process and kept for its lifetime (the
-    // scripts point into them).
-    static const SkillRows& current();
-    // A script's rows (of the given species); empty for a script the file does not list.
+    // A script's rows (of the given species) in the content folder's file; empty for a script
+    // the file does not list. The file is read once per process and each script converted at
+    // its first call (a fight converts the scripts that fight), kept for the process's lifetime
+    // (the scripts point into them); the start-up content check converts every one with load().
     static std::span<const SkillHandler> of(std::string_view script,
                                             Creeps::EliteSpecies species = Creeps::EliteSpecies::Elite1);
 
@@ -47,6 +48,11 @@ public:
     const Script* find(std::string_view name) const;
 
 private:
+    struct Process;
+
+    static plat::TableFile readFile(const std::string& path);
+    // Converts one script's entry; the rows' names are kept by this object.
+    Script read(const plat::TableEntry& script);
     std::string_view keep(std::string text);
 
     std::vector<Script> scripts_;

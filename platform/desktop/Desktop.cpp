@@ -62,7 +62,11 @@ void Desktop::captureAt(int frame, std::string path) {
 
 void Desktop::inputPhase() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) input_->handle(e);
+    while (SDL_PollEvent(&e)) {
+        // Target textures lose what they held when the renderer's device is reset.
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) renderer_->dropKeptLayers();
+        input_->handle(e);
+    }
     input_->frame();
     if (sound_) sound_->frame();
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/DrawLog.h"
+
 namespace plat::desktop {
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -54,6 +56,7 @@ void Painter::vertex(float x, float y, Color c) {
     v.color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
     v.tex_coord = {0, 0};
     vertices_.push_back(v);
+    if (log_) log_->put('V', v);
 }
 
 void Painter::begin(bool plainRect, float alpha0, float alpha1) {
@@ -61,6 +64,7 @@ void Painter::begin(bool plainRect, float alpha0, float alpha1) {
     const Fill fill = plainRect                                    ? Fill::PlainRects
                       : byte(alpha0) == 255 && byte(alpha1) == 255 ? Fill::Opaque
                                                                    : Fill::SeeThrough;
+    if (log_) log_->put('P', fill);
     if (runs_.empty() || runs_.back().fill != fill) runs_.push_back({static_cast<int>(vertices_.size()), fill});
 }
 
@@ -101,6 +105,12 @@ void Painter::addRows(Color c) {
 
 void Painter::flush() {
     const int n = static_cast<int>(vertices_.size());
+    if (n > 0 && log_) log_->put('F');
+    if (dry_) {
+        vertices_.clear();
+        runs_.clear();
+        return;
+    }
     if (n > 0 && !white_) {
         SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), n, nullptr, 0);
     } else if (n > 0) {
@@ -142,7 +152,9 @@ void Painter::setBaseClip(const SDL_Rect* clip) {
         baseClip_[2] = clip->w;
         baseClip_[3] = clip->h;
     }
-    SDL_RenderSetClipRect(renderer_, clip);
+    const SDL_Rect none{0, 0, -1, -1};
+    if (log_) log_->put('B', clip ? *clip : none);
+    if (!dry_) SDL_RenderSetClipRect(renderer_, clip);
 }
 
 void Painter::clipTo(const SDL_Rect& r) {
@@ -150,13 +162,16 @@ void Painter::clipTo(const SDL_Rect& r) {
     SDL_Rect c = r;
     const SDL_Rect base{baseClip_[0], baseClip_[1], baseClip_[2], baseClip_[3]};
     if (hasBaseClip_ && !SDL_IntersectRect(&base, &r, &c)) c = {base.x, base.y, 0, 0};
-    SDL_RenderSetClipRect(renderer_, &c);
+    if (log_) log_->put('C', c);
+    if (!dry_) SDL_RenderSetClipRect(renderer_, &c);
 }
 
 void Painter::restoreClip() {
     flush();
     const SDL_Rect base{baseClip_[0], baseClip_[1], baseClip_[2], baseClip_[3]};
-    SDL_RenderSetClipRect(renderer_, hasBaseClip_ ? &base : nullptr);
+    const SDL_Rect none{0, 0, -1, -1};
+    if (log_) log_->put('R', hasBaseClip_ ? base : none);
+    if (!dry_) SDL_RenderSetClipRect(renderer_, hasBaseClip_ ? &base : nullptr);
 }
 
 void Painter::rect(float x, float y, float w, float h, Color c) { gradient(x, y, w, h, c, c); }

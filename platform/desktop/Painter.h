@@ -20,6 +20,8 @@ struct SDL_Rect;
 
 namespace plat::desktop {
 
+class DrawLog;
+
 struct Point {
     float x = 0, y = 0;
 };
@@ -32,6 +34,13 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     SDL_Renderer* sdl() const { return renderer_; }
+
+    // While a log is set, everything that puts pixels down (each vertex and fill, each clip,
+    // each flush) is written to it too; dry, nothing is drawn, only logged.
+    void setLog(DrawLog* log, bool dry) {
+        log_ = log;
+        dry_ = dry;
+    }
 
     // Multiplies the alpha of everything drawn after (canvas groups, fades).
     void setOpacity(float opacity) { opacity_ = opacity; }
@@ -90,6 +99,8 @@ private:
     std::vector<Run> runs_;
     std::vector<int> indices_;  // 0, 1, 2, ...: triangles SDL takes as they are
     std::vector<Point> outline_;
+    DrawLog* log_ = nullptr;
+    bool dry_ = false;
     float opacity_ = 1;
     bool grey_ = false;
     int baseClip_[4] = {0, 0, 0, 0};  // x, y, w, h of the base clip

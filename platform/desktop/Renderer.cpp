@@ -31,6 +31,8 @@ namespace {
 constexpr float kW = 1920, kH = 1080;
 
 constexpr size_t kNameRoom = 48;
+// The colour under everything.
+constexpr uint8_t kClear[3] = {12, 14, 24};
 
 uint64_t keyOf(const Object& o) { return (static_cast<uint64_t>(o.handleIndex()) << 32) | o.handleGeneration(); }
 
@@ -52,6 +54,7 @@ SDL_FRect canvasRect(const GameObject& g) {
 Renderer::Renderer(SDL_Renderer* sdl, ArtTable& art)
     : sdl_(sdl),
       art_(art),
+      layer_(sdl),
       painter_(sdl),
       text_(sdl, art.regularFont(), art.boldFont()),
       artPainter_(painter_, text_),
@@ -149,32 +152,114 @@ void Renderer::draw(double time) {
     seq_ = 0;
     if (record_) record_->clear();
     growTables();
-    SDL_SetRenderDrawColor(sdl_, 12, 14, 24, 255);
-    SDL_RenderClear(sdl_);
     if (World* w = World::currentOrNull())
         for (GameObject* root : w->roots()) {
             const bool pool = root->name().find("Pooler") != std::string::npos;
             visit(*root, false, 0, 1.f, pool, pool ? root : nullptr, -1);
         }
-    drawWorld(time);
     // Canvas order, then tree order (seq is unique): the order of a stable sort by canvas order,
     // without the buffer std::stable_sort allocates at every call.
     std::sort(items_.begin(), items_.end(),
               [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.seq < b.seq; });
-    int clip = -1;
-    for (const Item& item : items_) {
-        if (item.clip != clip) {
-            clip = item.clip;
-            painter_.setBaseClip(clip >= 0 ? &clips_[static_cast<size_t>(clip)] : nullptr);
-        }
-        drawItem(item, time);
+    // The background's layers may be kept; the interface too when nothing of the world is
+    // drawn between them.
+    prepareBackdrop();
+    const size_t steps = backdropSteps_ + items_.size();
+    still_ = world_.empty() || !camera_ ? steps : backdropSteps_;
+    log_.clear();
+    noteFrom_ = 0;
+    clip_ = -1;
+    size_t from = 0;
+    if (keepLayers_) from = drawKept(still_, time);
+    shownKept_ = from;
+    if (from == 0) {
+        SDL_SetRenderDrawColor(sdl_, kClear[0], kClear[1], kClear[2], 255);
+        SDL_RenderClear(sdl_);
     }
+    drawSteps(from, backdropSteps_, time);
+    drawWorldObjects(time);
+    drawSteps(std::max(from, backdropSteps_), steps, time);
     painter_.flush();
-    if (clip >= 0) painter_.setBaseClip(nullptr);
+    painter_.setLog(nullptr, false);
+    text_.setLog(nullptr, false);
+    if (clip_ >= 0) painter_.setBaseClip(nullptr);
+    clip_ = -1;
     painter_.setOpacity(1);
     painter_.setGrey(false);
     text_.endFrame();
+    if (keepLayers_) {
+        // The steps that drew alike in this frame and the last are kept at the next chance;
+        // a kept picture with fewer of them than that is made again with them all.
+        want_ = log_.commonSteps(last_);
+        if (layer_.steps() > 0 && want_ > layer_.steps()) layer_.drop();
+        last_.swap(log_);
+    }
     if (frame_ % 600 == 0) sweep();
+}
+
+void Renderer::setKeepLayers(bool on) {
+    keepLayers_ = on;
+    if (on) return;
+    layer_.drop();
+    last_.clear();
+    want_ = 0;
+}
+
+void Renderer::setDry(bool dry) {
+    dry_ = dry;
+    painter_.setLog(&log_, dry);
+    text_.setLog(&log_, dry);
+}
+
+size_t Renderer::drawKept(size_t still, double time) {
+    layer_.fitTarget();
+    const size_t kept = layer_.steps();
+    if (kept > 0 && kept <= still) {
+        // What the kept steps would draw now, logged without drawing.
+        setDry(true);
+        drawSteps(0, kept, time);
+        painter_.flush();
+        painter_.setBaseClip(nullptr);
+        clip_ = -1;
+        setDry(false);
+        if (layer_.holds(log_)) {
+            layer_.show();
+            return kept;
+        }
+        // Something in them changed: drawn this frame, kept again once still.
+        layer_.drop();
+        log_.clear();
+        noteFrom_ = kept;
+        return 0;
+    }
+    layer_.drop();
+    if (want_ == 0 || want_ > still || !layer_.begin(kClear[0], kClear[1], kClear[2])) return 0;
+    drawSteps(0, want_, time);
+    painter_.flush();
+    painter_.setBaseClip(nullptr);
+    clip_ = -1;
+    layer_.end(log_, want_);
+    layer_.show();
+    return want_;
+}
+
+void Renderer::drawSteps(size_t from, size_t to, double time) {
+    for (size_t s = from; s < to; ++s) {
+        const bool logged = keepLayers_ && s < still_;
+        painter_.setLog(logged ? &log_ : nullptr, dry_);
+        text_.setLog(logged ? &log_ : nullptr, dry_);
+        if (s < backdropSteps_) {
+            drawBackdropLayer(s);
+        } else {
+            const Item& item = items_[s - backdropSteps_];
+            if (item.clip != clip_) {
+                clip_ = item.clip;
+                painter_.setBaseClip(clip_ >= 0 ? &clips_[static_cast<size_t>(clip_)] : nullptr);
+            }
+            drawItem(item, time, s >= noteFrom_);
+        }
+        if (logged) log_.endStep();
+    }
 }
 
 void Renderer::growTables() {
@@ -235,29 +320,40 @@ Renderer::WorldEntry& Renderer::entryOf(GameObject& g, GameObject* poolRoot) {
     return e;
 }
 
-void Renderer::drawWorld(double time) {
+void Renderer::prepareBackdrop() {
     Camera* cam = nullptr;
     if (Engine* engine = Engine::currentOrNull())
         if (auto* cameras = engine->findSystem<CameraSystem>()) cam = cameras->mainCamera();
+    camera_ = cam != nullptr;
+    layers_.clear();
+    backdropSteps_ = 0;
     if (!cam) return;
     const Vector3 p = cam->transform().position();
     ppu_ = kH / (2 * std::max(0.5f, cam->orthographicSize()));
     camX_ = p.x;
     camY_ = p.y;
-    const float groundY = kH / 2 + camY_ * ppu_;
-
-    layers_.clear();
     if (backdrop_) backdrop_(layers_);
+    backdropSteps_ = std::max<size_t>(1, layers_.size());
+}
+
+void Renderer::drawBackdropLayer(size_t i) {
     painter_.setOpacity(1);
     painter_.setGrey(false);
-    for (size_t i = 0; i < layers_.size(); ++i) {
-        const BackdropLayer& l = layers_[i];
-        const ArenaArt& arena = art_.arena(l.arena);
-        artPainter_.layer(art_.layer(l.material), arena, l.offsetX * 1000.f * ppu_, groundY, seedOf(l.material),
-                          static_cast<float>(i));
+    if (layers_.empty()) {
+        painter_.gradient(0, 0, kW, kH, Color(0.12f, 0.14f, 0.25f, 1), Color(0.3f, 0.3f, 0.38f, 1));
+        return;
     }
-    if (layers_.empty()) painter_.gradient(0, 0, kW, kH, Color(0.12f, 0.14f, 0.25f, 1), Color(0.3f, 0.3f, 0.38f, 1));
+    const float groundY = kH / 2 + camY_ * ppu_;
+    const BackdropLayer& l = layers_[i];
+    const ArenaArt& arena = art_.arena(l.arena);
+    artPainter_.layer(art_.layer(l.material), arena, l.offsetX * 1000.f * ppu_, groundY, seedOf(l.material),
+                      static_cast<float>(i));
+}
 
+void Renderer::drawWorldObjects(double time) {
+    if (!camera_ || world_.empty()) return;
+    painter_.setLog(nullptr, false);
+    text_.setLog(nullptr, false);
     const float dt = 1.f / 60.f;
     auto toCanvas = [&](Vector3 w) { return Point{kW / 2 + (w.x - camX_) * ppu_, kH / 2 - (w.y - camY_) * ppu_}; };
     // Figures first, then effects and particles over them.
@@ -370,7 +466,7 @@ bool Renderer::hasTextChild(const GameObject& g) {
     return false;
 }
 
-void Renderer::drawImage(const Item& item) {
+void Renderer::drawImage(const Item& item, bool note) {
     auto* image = static_cast<ui::Image*>(item.component);
     GameObject& g = image->gameObject();
     ImageEntry& e = imageEntry(*image);
@@ -413,7 +509,7 @@ void Renderer::drawImage(const Item& item) {
     d.pressed = isPressed(&g);
     d.focused = button && focused_ == &g;
     d.angle = g.transform().eulerAngles().z;
-    if (record_) {
+    if (record_ && note) {
         // What a mask above it lets show (nothing: not drawn).
         SDL_FRect shown = r;
         if (item.clip >= 0) {
@@ -433,10 +529,10 @@ void Renderer::drawImage(const Item& item) {
     artPainter_.sprite(*e.art, d);
 }
 
-void Renderer::drawItem(const Item& item, double time) {
+void Renderer::drawItem(const Item& item, double time, bool note) {
     switch (item.kind) {
         case Kind::Image:
-            drawImage(item);
+            drawImage(item, note);
             break;
         case Kind::Text: {
             auto* t = static_cast<ui::Text*>(item.component);
@@ -452,7 +548,7 @@ void Renderer::drawItem(const Item& item, double time) {
                         r.x + r.w <= static_cast<float>(c.x + c.w) + 1 &&
                         r.y + r.h <= static_cast<float>(c.y + c.h) + 1;
             }
-            if (record_ && whole && !t->text().empty())
+            if (record_ && note && whole && !t->text().empty())
                 record_->addText(&t->gameObject(), {r.x, r.y, r.w, r.h}, t->text(), t->minSize(), fit);
             break;
         }
@@ -485,7 +581,7 @@ void Renderer::drawItem(const Item& item, double time) {
                 artPainter_.sprite(*e.banner, b);
                 break;
             }
-            if (record_ && e.family == &art_.defaultFamily()) record_->addArtless(&g, name);
+            if (record_ && note && e.family == &art_.defaultFamily()) record_->addArtless(&g, name);
             FigureDraw d;
             d.feetX = r.x + r.w / 2;
             d.feetY = r.y + r.h * 0.95f;

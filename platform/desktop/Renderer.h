@@ -5,6 +5,12 @@
 // canvas in sort order (equal orders in tree order, later siblings over earlier ones, as touches
 // see them): images by the art table with tint, fill and material, texts, buttons with their
 // pressed and disabled looks, canvas-group alpha, UI figures.
+// The frame is drawn in steps (each layer of the background, then each interface item) and
+// its still leading steps are kept in a texture (LayerCache): the background's layers up to
+// the first one that moves (all of them while the camera rests), and the interface up to its
+// first moving part when no figure, effect or spark of the world lies under it. Each frame
+// logs what those steps would draw, without drawing, and copies the kept picture only when
+// the log is the kept one byte for byte.
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -15,7 +21,9 @@
 #include "platform/core/Ref.h"
 #include "platform/desktop/ArtPainter.h"
 #include "platform/desktop/ArtTable.h"
+#include "platform/desktop/DrawLog.h"
 #include "platform/desktop/FigurePainter.h"
+#include "platform/desktop/LayerCache.h"
 #include "platform/desktop/LayoutRecord.h"
 #include "platform/desktop/Painter.h"
 #include "platform/desktop/TextPainter.h"
@@ -53,6 +61,13 @@ public:
 
     void draw(double time);
     TextPainter& text() { return text_; }
+    // Whether still layers are kept between frames (on unless turned off); off, every step
+    // is drawn each frame.
+    void setKeepLayers(bool on);
+    // The kept picture is lost (the renderer's targets were reset): drawn anew.
+    void dropKeptLayers() { layer_.drop(); }
+    // How many leading steps of the last frame came from the kept picture (0: all drawn).
+    size_t keptSteps() const { return shownKept_; }
 
     enum class Kind : uint8_t {
         Other,
@@ -109,9 +124,20 @@ private:
     };
 
     void visit(GameObject& g, bool inCanvas, int order, float alpha, bool inPool, GameObject* poolRoot, int clip);
-    void drawWorld(double time);
-    void drawItem(const Item& item, double time);
-    void drawImage(const Item& item);
+    // The kept picture when it is current, or the still steps kept anew: the steps it gave
+    // (0 for none).
+    size_t drawKept(size_t still, double time);
+    // Steps [from, to): the background's layers (or the plain backdrop), then the interface's
+    // items in order; those below still_ are logged.
+    void drawSteps(size_t from, size_t to, double time);
+    void setDry(bool dry);
+    // The main camera and the layers of the background it shows.
+    void prepareBackdrop();
+    void drawBackdropLayer(size_t i);
+    // The world's figures, effects and particles, over the background.
+    void drawWorldObjects(double time);
+    void drawItem(const Item& item, double time, bool note);
+    void drawImage(const Item& item, bool note);
     void drawFigure(GameObject& g, Component& figure, WorldEntry& e, double time);
     WorldEntry& entryOf(GameObject& g, GameObject* poolRoot);
     // The entries of an object, by its handle index; a new generation starts afresh.
@@ -125,6 +151,18 @@ private:
 
     SDL_Renderer* sdl_;
     ArtTable& art_;
+    LayerCache layer_;
+    DrawLog log_;   // this frame's still steps
+    DrawLog last_;  // the last frame's
+    bool keepLayers_ = true;
+    size_t backdropSteps_ = 0;  // the background's steps this frame
+    size_t still_ = 0;          // the steps that may be kept this frame
+    size_t want_ = 0;           // the steps that drew alike in the last two frames
+    size_t noteFrom_ = 0;       // steps below it were noted in the layout record this frame
+    size_t shownKept_ = 0;      // steps the last frame copied from the kept picture
+    int clip_ = -1;             // the mask the painter clips to now
+    bool camera_ = false;       // a main camera shows the world this frame
+    bool dry_ = false;          // steps are logged, not drawn
     Painter painter_;
     TextPainter text_;
     ArtPainter artPainter_;

@@ -4,9 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/desktop/DrawLog.h"
 #include "platform/desktop/Notice.h"
 #include "platform/ui/HtmlColor.h"
 #include "platform/ui/RichText.h"
@@ -435,6 +437,19 @@ void TextPainter::build(Layout& l) {
 
 const TextFit& TextPainter::draw(uint64_t key, const std::string& text, bool rich, float x, float y, float w, float h,
                                  Color base, float opacity, bool grey, int minPx) {
+    if (log_) {
+        // A text's picture follows from its layout's object and these: the layout is redone
+        // from the words and the rect's size, the fonts never change.
+        log_->put('T', key);
+        log_->put(rich);
+        log_->put(std::array<float, 4>{x, y, w, h});
+        log_->put(base);
+        log_->put(opacity);
+        log_->put(grey);
+        log_->put(minPx);
+        log_->put(text.size());
+        log_->add(text.data(), text.size());
+    }
     static const TextFit kNothing;
     if (!ok_ || text.empty()) return kNothing;
     const int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
@@ -454,6 +469,7 @@ const TextFit& TextPainter::draw(uint64_t key, const std::string& text, bool ric
         build(l);
     }
     l.used = frame_ + 1;
+    if (dry_) return l.fit;
     const OutlineOffsets offsets = outlineOffsets(static_cast<float>(ih));
     for (const Run& r : l.runs) {
         Color c = r.ownColor ? r.color : base;

@@ -27,6 +27,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace plat::desktop {
 
+class DrawLog;
+
 // How a text was laid out in its rect.
 struct TextFit {
     bool fits = true;  // inside the rect at the text's minimum size or larger
@@ -53,6 +55,13 @@ public:
     static constexpr int kDefaultMinPx = 18;
     // A one-off label (button captions drawn from sprite ids), kept under its own key.
     void label(uint64_t key, const std::string& text, float x, float y, float w, float h, Color color, float opacity);
+
+    // While a log is set, each text drawn is written to it with everything its picture follows
+    // from; dry, texts are laid out (their fit said) but not drawn.
+    void setLog(DrawLog* log, bool dry) {
+        log_ = log;
+        dry_ = dry;
+    }
 
     // Frees the layouts not drawn for a while.
     void endFrame();
@@ -146,6 +155,8 @@ private:
     std::vector<Color> colors_;
     std::vector<float> sizes_;
     uint64_t frame_ = 0;
+    DrawLog* log_ = nullptr;
+    bool dry_ = false;
 };
 
 }  // namespace plat::desktop

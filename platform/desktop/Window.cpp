@@ -28,6 +28,10 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string* why) {
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // SDL's software renderer draws into the window's own pixels, which SDL would otherwise
+    // show through a texture of another renderer each frame (with Mesa's llvmpipe, a second
+    // full-screen fill on the CPU); the display's own image transfer shows the same pixels.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -10,6 +10,7 @@
 
 #include "app/HeadlessFight.h"
 #include "core/GameTables.h"
+#include "core/InformationDictionary.h"
 #include "fight/EnemyIngameController.h"
 #include "fight/IngameCanvasController.h"
 #include "fight/PlayerIngameController.h"
@@ -160,6 +161,23 @@ TEST_F(HeadlessFightTest, NamesAreCharacterStatesAndUnbuiltScriptsAreClearErrors
 
 // A combatant of the table that the combatant map does not list keeps its template's place:
 // a copy of it is empty and says why, so that nothing else fights in its place.
+// The start registers no combatant template and reads no combatant table: the fight's first
+// lookup of a combatant does both.
+TEST_F(HeadlessFightTest, TheFirstCombatantLookedUpBringsTheCombatantTemplates) {
+    restart();
+    EXPECT_FALSE(GameTables::current().characterPrefabInGame.isRead());
+    Information::InformationDictionary* lookup = Information::InformationDictionary::Instance();
+    ASSERT_NE(lookup, nullptr);
+    EXPECT_FALSE(GameTables::current().characterPrefabInGame.isRead()) << "the home scene's lookup reads none";
+    const plat::Template* thor = lookup->GetPlayerWithId(CharacterState::ThorForm1);
+    ASSERT_TRUE(GameTables::current().characterPrefabInGame.isRead());
+    const auto& paths = GameTables::current().characterPrefabInGame->playerPaths;
+    const std::string& thorPath = paths.at(static_cast<size_t>(CharacterState::ThorForm1));
+    ASSERT_TRUE(plat::Resources::has(thorPath));
+    EXPECT_EQ(thor, plat::Resources::load(thorPath));
+    EXPECT_NE(lookup->GetEnemyWithId(CharacterState::WolverineForm1), nullptr);
+}
+
 TEST_F(HeadlessFightTest, ACopyOfACombatantTheMapLacksIsEmptyAndSaysWhy) {
     namespace fs = std::filesystem;
     const fs::path copy = fs::path(folder) / "content";
@@ -178,6 +196,8 @@ TEST_F(HeadlessFightTest, ACopyOfACombatantTheMapLacksIsEmptyAndSaysWhy) {
     plat::Application::setContentPath(copy.string());
     restart();
 
+    // What a fight's first lookup of a combatant does: the combatant templates are registered.
+    Information::InformationDictionary::onCombatantsNeeded->emit();
     const auto& paths = GameTables::current().characterPrefabInGame->enemyPaths;
     const std::string& path = paths.at(static_cast<size_t>(CharacterState::DeadpoolCreep1));
     ASSERT_TRUE(plat::Resources::has(path));

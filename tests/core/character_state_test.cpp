@@ -66,6 +66,10 @@ TEST(CharacterStateNames, UnknownNamesAndValuesAreRejected) {
     EXPECT_FALSE(isCharacterState(gap));
     EXPECT_EQ(characterStateName(gap), "43");
     EXPECT_EQ(characterStateName(static_cast<CharacterState>(434)), "434");
+    EXPECT_EQ(characterStateName(static_cast<CharacterState>(-1)), "-1");
+    EXPECT_FALSE(isCharacterState(static_cast<CharacterState>(-1)));
+    EXPECT_FALSE(parseCharacterState("CamBoss13_Boss20"));  // past the last name in order
+    EXPECT_FALSE(parseCharacterState("A"));                 // before the first
 }
 
 TEST(CharacterStateNames, SmallEnumerationsNameEveryValue) {

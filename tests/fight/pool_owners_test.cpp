@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -269,6 +270,75 @@ TEST(EffectCatalogueTest, MissingOrUnknownTemplatesFailAtRegistration) {
     unknown["ThorPooler"]["skill9F1"] = unknown["ThorPooler"]["skill3F1"];
     EXPECT_THROW(EffectCatalogue::parse(unknown, "effects.json").registerTemplates(), std::runtime_error);
     EXPECT_THROW(EffectCatalogue::load("/nonexistent/effects.json"), std::runtime_error);
+}
+
+// Once the content check vouched for the folder, each pool owner's first copy registers its own
+// effect templates, the ones it pools, and no other owner's.
+TEST(EffectCatalogueTest, AVouchedCatalogueComesOwnerByOwner) {
+    plat::testing::TestProcess process;
+    EffectCatalogue::setContentChecked();
+    EffectCatalogue::registerOnFirstUse();
+    const std::string managerEffect =
+        EffectCatalogue::effectPath(ObjectPoolerManager::kClassName, ObjectPoolerManager::pools()[0].prefabStem);
+    const std::string thorEffect = EffectCatalogue::effectPath(ThorPooler::kClassName, "skill3F2");
+
+    plat::Log::Capture log;
+    ASSERT_NE(ObjectPoolerManager::Instance(), nullptr);
+    EXPECT_TRUE(plat::Resources::has(managerEffect));
+    EXPECT_FALSE(plat::Resources::has(thorEffect)) << "no Thor copy yet";
+    ThorPooler* thor = ThorPooler::Instance();
+    ASSERT_NE(thor, nullptr);
+    EXPECT_TRUE(plat::Resources::has(thorEffect));
+    EXPECT_TRUE(thor->skill3F2Pooler);
+    // Every owner finds its own member of the file, whatever comes before it.
+    forEachPoolOwner([]<class T>() {
+        ASSERT_NE(T::Instance(), nullptr) << T::kClassName;
+        for (const auto& row : T::pools())
+            EXPECT_TRUE(plat::Resources::has(EffectCatalogue::effectPath(T::kClassName, row.prefabStem)))
+                << T::kClassName << "/" << row.prefabStem;
+    });
+    EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+}
+
+// A member name written with an escape is not looked for in the text: the whole file is read.
+TEST(EffectCatalogueTest, AVouchedCatalogueWithAnEscapedOwnerNameIsReadWhole) {
+    plat::testing::TestProcess process;
+    const std::string original = plat::Application::contentPath();
+    const auto folder = std::filesystem::temp_directory_path() / "heroes_effects_escaped";
+    std::filesystem::create_directories(folder);
+    std::string text = validCatalogue().dump();
+    const size_t at = text.find("\"ThorPooler\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 12, "\"\\u0054horPooler\"");
+    std::ofstream(folder / "effects.json") << text;
+    plat::Application::setContentPath(folder.string());
+    EffectCatalogue::setContentChecked();
+    EffectCatalogue::registerOnFirstUse();
+
+    ThorPooler* thor = ThorPooler::Instance();
+    ASSERT_NE(thor, nullptr);
+    EXPECT_TRUE(thor->skill3F2Pooler);
+    EXPECT_TRUE(plat::Resources::has(EffectCatalogue::effectPath(ThorPooler::kClassName, "skill3F2")));
+    plat::Application::setContentPath(original);
+    std::filesystem::remove_all(folder);
+}
+
+// The first copy of a pool owner checks the catalogue it registers unless the start-up content
+// check vouched for that very content folder.
+TEST(EffectCatalogueTest, RegisteringTheContentCatalogueChecksAFolderNotVouchedFor) {
+    plat::testing::TestProcess process;
+    const std::string original = plat::Application::contentPath();
+    const auto folder = std::filesystem::temp_directory_path() / "heroes_effects_unvouched";
+    std::filesystem::create_directories(folder);
+    nlohmann::json missing = validCatalogue();
+    missing["LokiCreepPooler"].erase("skill3Elite");
+    std::ofstream(folder / "effects.json") << missing.dump();
+
+    EffectCatalogue::setContentChecked();  // the real content folder, not this one
+    plat::Application::setContentPath(folder.string());
+    EXPECT_THROW(EffectCatalogue::registerAll(), std::runtime_error);
+    plat::Application::setContentPath(original);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

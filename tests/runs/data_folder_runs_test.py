@@ -54,6 +54,7 @@ MUTATIONS = [
     ("effects.json", lambda d: d["ThorPooler"]["skill3F2"].__setitem__("sound", "noSuchSound"),
      ["ThorPooler/skill3F2", "sound"]),
     ("clips/combatants.json", lambda d: d["combatants"][0].__setitem__("sex", "Robot"), ["combatants[0]", "sex"]),
+    ("combatants.json", lambda d: d["player"][3].__setitem__("template", ""), ["player entry 3", "template"]),
 ]
 
 

@@ -55,6 +55,62 @@ std::set<std::string> scriptsInMap() {
     return out;
 }
 
+// A fight converts only the rows it asks for: each reads as the whole file's read gives it.
+TEST(CombatantMapRows, EachRowAskedForReadsAsTheWholeFileReadsIt) {
+    const CombatantMap whole = CombatantMap::load();
+    const CombatantMap& asked = CombatantMap::current();
+    for (const CombatantMap::Row& row : whole.rows()) {
+        const CombatantMap::Row* got = asked.find(row.id);
+        ASSERT_NE(got, nullptr) << characterStateName(row.id);
+        EXPECT_EQ(got->id, row.id);
+        EXPECT_EQ(got->script, row.script) << characterStateName(row.id);
+        EXPECT_EQ(got->base, row.base) << characterStateName(row.id);
+        EXPECT_EQ(got->layout, row.layout) << characterStateName(row.id);
+        EXPECT_EQ(got->ratio, row.ratio) << characterStateName(row.id);
+        EXPECT_EQ(got->sex, row.sex) << characterStateName(row.id);
+        EXPECT_EQ(got->zoomSkill2, row.zoomSkill2) << characterStateName(row.id);
+        EXPECT_EQ(got->zoomSkill3, row.zoomSkill3) << characterStateName(row.id);
+        EXPECT_EQ(got->awake, row.awake) << characterStateName(row.id);
+        EXPECT_EQ(got->eliteSpecies, row.eliteSpecies) << characterStateName(row.id);
+    }
+    EXPECT_EQ(asked.rows().size(), whole.rows().size());
+    EXPECT_EQ(asked.find(static_cast<CharacterState>(43)), nullptr);  // between the heroes and the creeps
+    EXPECT_EQ(asked.find(static_cast<CharacterState>(-1)), nullptr);
+    EXPECT_EQ(asked.find(static_cast<CharacterState>(5000)), nullptr);
+}
+
+TEST(CombatantMapRows, ABrokenFileFailsNamingTheEntryAndTheMember) {
+    const json first = {{"id", "DeadpoolForm1"},  {"script", "DeadPoolForm1Event"}, {"base", "BaseForm1Skill"},
+                        {"layout", "FirstForm"},  {"ratio", "CharacterNormal"},     {"sex", "Male"},
+                        {"zoomSkill2", "Normal"}, {"zoomSkill3", "Near"},           {"awake", "DeadpoolForm2"}};
+    json noAwake = first;
+    noAwake.erase("awake");
+    json badSex = first;
+    badSex["id"] = "DeadpoolForm2";
+    badSex["sex"] = "Other";
+    struct Case {
+        const char* name;
+        json rows;
+        const char* expected;
+    } cases[] = {
+        {"repeat", json::array({first, first}), "repeats an earlier entry"},
+        {"awake", json::array({noAwake}), "a first form names its awakened form"},
+        {"sex", json::array({first, badSex}), "unknown value \"Other\""},
+    };
+    for (const Case& c : cases) {
+        const auto path =
+            std::filesystem::temp_directory_path() / ("heroes_combatant_map_" + std::string(c.name) + ".json");
+        std::ofstream(path) << json{{"combatants", c.rows}}.dump();
+        try {
+            CombatantMap::load(path.string());
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.name << ": " << e.what();
+        }
+        std::filesystem::remove(path);
+    }
+}
+
 TEST(ContentCheck, EveryCombatantHasARowAndItsScriptsClips) {
     const CombatantMap map = CombatantMap::load();
     for (CharacterState id : allCharacterStates()) {

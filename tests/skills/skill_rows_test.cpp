@@ -87,4 +87,29 @@ TEST(SkillRows, ABrokenEntryFailsNamingTheFileTheScriptAndTheMember) {
     }
 }
 
+// A fight converts only the scripts it asks for: what it gets is what reading the whole file gives.
+TEST(SkillRows, EachScriptAskedForReadsAsTheWholeFileReadsIt) {
+    const SkillRows whole = SkillRows::load();
+    ASSERT_FALSE(whole.scripts().empty());
+    for (const SkillRows::Script& script : whole.scripts())
+        for (size_t k = 0; k < SkillRows::kSpecies; ++k) {
+            const auto asked = SkillRows::of(script.name, static_cast<Creeps::EliteSpecies>(k));
+            ASSERT_EQ(asked.size(), script.species[k].size()) << script.name;
+            for (size_t i = 0; i < asked.size(); ++i) {
+                const SkillHandler& a = asked[i];
+                const SkillHandler& b = script.species[k][i];
+                EXPECT_EQ(a.event, b.event) << script.name;
+                EXPECT_EQ(a.kind, b.kind) << script.name << " " << a.event;
+                EXPECT_EQ(a.pool.name, b.pool.name) << script.name << " " << a.event;
+                EXPECT_EQ(a.effect.name, b.effect.name) << script.name << " " << a.event;
+                EXPECT_EQ(a.base, b.base) << script.name << " " << a.event;
+                EXPECT_EQ(a.fraction, b.fraction) << script.name << " " << a.event;
+                EXPECT_EQ(a.push, b.push) << script.name << " " << a.event;
+                EXPECT_EQ(a.spot, b.spot) << script.name << " " << a.event;
+                EXPECT_EQ(a.duration, b.duration) << script.name << " " << a.event;
+            }
+        }
+    EXPECT_TRUE(SkillRows::of("NoSuchScript").empty());
+}
+
 }  // namespace
