@@ -256,6 +256,8 @@ private:
     const StoryEmpty* StoryRow() const;
     bool PlayerWon() const { return _speciesView == ClanSkill::Enemy; }
     void StopCinematic();
+    struct ShownMana;
+    static void showMana(plat::ui::Image* bar, plat::ui::Text* label, float current, float max, ShownMana& shown);
 
     static inline plat::ProcessStatic<plat::Ref<IngameCanvasController>> _instance{};
     // The persistent managers the set-up used, so that leaving the scene never makes them.
@@ -265,6 +267,17 @@ private:
     bool _isWatchedVideo = false;
     bool _endRouted = false;
     int _shownSeconds = -1;
+    // The mana number a label shows (the label by its handle, the whole points and the maximum),
+    // so that a change within the same whole point writes no new text.
+    struct ShownMana {
+        uint32_t index = 0;
+        uint32_t generation = 0;
+        int current = 0;
+        float max = 0;
+        bool shown = false;
+    };
+    ShownMana _playerMpShown;
+    ShownMana _enemyMpShown;
 };
 
 }  // namespace Base

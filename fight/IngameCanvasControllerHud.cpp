@@ -30,23 +30,30 @@ void setCell(std::vector<plat::Ref<CharacterIngameInforUI>>& cells, size_t index
     if (CharacterIngameInforUI* cell = cells[index].get()) cell->SetData(sprites[index], off);
 }
 
-void showMana(plat::ui::Image* bar, plat::ui::Text* label, float current, float max) {
-    current = std::max(current, 0.f);  // a cost paid past the last point reads as empty
-    if (bar) bar->setFillAmount(max > 0 ? current / max : 0.f);
-    if (!label) return;
-    // "<current>/<max>", shown every frame: std::to_chars, not a printf.
-    char buffer[32];
-    char* end = std::to_chars(buffer, buffer + 15, static_cast<int>(std::floor(current))).ptr;
-    *end++ = '/';
-    end = std::to_chars(end, buffer + sizeof buffer, static_cast<int>(std::lround(max))).ptr;
-    label->setText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
-}
-
 void rotateFront(std::vector<std::string>& sprites) {
     if (sprites.size() > 1) std::rotate(sprites.begin(), sprites.begin() + 1, sprites.end());
 }
 
 }  // namespace
+
+void IngameCanvasController::showMana(plat::ui::Image* bar, plat::ui::Text* label, float current, float max,
+                                      ShownMana& shown) {
+    current = std::max(current, 0.f);  // a cost paid past the last point reads as empty
+    if (bar) bar->setFillAmount(max > 0 ? current / max : 0.f);
+    if (!label) return;
+    // "<current>/<max>", formatted with std::to_chars when the whole points or the maximum
+    // differ from those the label shows.
+    const int whole = static_cast<int>(std::floor(current));
+    if (shown.shown && shown.current == whole && shown.max == max && shown.index == label->handleIndex() &&
+        shown.generation == label->handleGeneration())
+        return;
+    char buffer[32];
+    char* end = std::to_chars(buffer, buffer + 15, whole).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, buffer + sizeof buffer, static_cast<int>(std::lround(max))).ptr;
+    label->setText(std::string_view(buffer, static_cast<size_t>(end - buffer)));
+    shown = {label->handleIndex(), label->handleGeneration(), whole, max, true};
+}
 
 void IngameCanvasController::SetAvatar() {
     Information::InformationDictionary* tables = Information::InformationDictionary::Instance();
@@ -73,11 +80,11 @@ void IngameCanvasController::SetEnemyHp(float value) {
 }
 
 void IngameCanvasController::SetPlayerMana(float current, float max) {
-    showMana(playerMp.get(), playerMpText.get(), current, max);
+    showMana(playerMp.get(), playerMpText.get(), current, max, _playerMpShown);
 }
 
 void IngameCanvasController::SetEnemyMana(float current, float max) {
-    showMana(enemyMp.get(), enemyMpText.get(), current, max);
+    showMana(enemyMp.get(), enemyMpText.get(), current, max, _enemyMpShown);
 }
 
 void IngameCanvasController::SetPlayerAwaken(bool set) {

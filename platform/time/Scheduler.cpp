@@ -196,6 +196,7 @@ void Scheduler::invoke(Behaviour& owner, std::string name, float delaySeconds, s
     c.seq = nextSeq_++;
     c.id = nextId_++;
     ++liveCalls_;
+    nextCallDue_ = std::min(nextCallDue_, c.due);
 }
 
 void Scheduler::cancelInvoke(Behaviour& owner, std::string_view name) {
@@ -228,17 +229,28 @@ void Scheduler::collect(WaitPhase phase) {
 
 void Scheduler::runDue() {
     const bool routines = waiting_[static_cast<int>(WaitPhase::Routines)] > 0;
-    if (!routines && liveCalls_ == 0) return;
+    const double now = gameTime();
+    const bool calls = liveCalls_ > 0 && nextCallDue_ <= now + 1e-9;
+    if (!routines && !calls) return;
     if (routines) {
         collect(WaitPhase::Routines);
     } else {
         due_.clear();
     }
-    const double now = gameTime();
-    const uint64_t f = frame();
-    for (uint32_t i = 0, n = liveCalls_ > 0 ? static_cast<uint32_t>(calls_.size()) : 0; i < n; ++i) {
-        const Call& c = calls_[i];
-        if (c.id != 0 && f > c.frame && c.due <= now + 1e-9) due_.push_back({c.due, c.seq, true, i, c.id});
+    if (calls) {
+        // The calls left waiting set the next bound; the calls run below may lower it again.
+        double next = kNoCallDue;
+        const uint64_t f = frame();
+        for (uint32_t i = 0, n = static_cast<uint32_t>(calls_.size()); i < n; ++i) {
+            const Call& c = calls_[i];
+            if (c.id == 0) continue;
+            if (f > c.frame && c.due <= now + 1e-9) {
+                due_.push_back({c.due, c.seq, true, i, c.id});
+            } else {
+                next = std::min(next, c.due);
+            }
+        }
+        nextCallDue_ = next;
     }
     std::sort(due_.begin(), due_.end(),
               [](const Due& a, const Due& b) { return a.time != b.time ? a.time < b.time : a.seq < b.seq; });

@@ -95,6 +95,11 @@ private:
     // Routines suspended on a wait of each phase: a phase none waits in is not scanned.
     uint32_t waiting_[kWaitPhases] = {};
     size_t liveCalls_ = 0;  // delayed calls not yet run or cancelled
+    // No delayed call falls due before this game time (the earliest due of those waiting when
+    // they were last scanned, lowered by each new one; a cancel leaves it as it is), so a frame
+    // before it scans none.
+    double nextCallDue_ = kNoCallDue;
+    static constexpr double kNoCallDue = 1e300;
 };
 
 }  // namespace plat

@@ -45,6 +45,7 @@ uint32_t TweenSystem::allocate(Kind kind) {
         index = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
     }
+    touched_ = true;
     Slot& s = slots_[index];
     s.serial = nextSerial();
     s.kind = kind;
@@ -74,6 +75,7 @@ Sequence TweenSystem::createSequence() {
 }
 
 TweenSystem::Slot* TweenSystem::find(uint32_t index, uint32_t serial) {
+    touched_ = true;
     if (serial == 0 || index >= slots_.size()) return nullptr;
     Slot& s = slots_[index];
     return s.serial == serial ? &s : nullptr;
@@ -212,6 +214,9 @@ bool TweenSystem::matches(uint32_t index, const TweenTarget& target) const {
 // --- the phase ---------------------------------------------------------------------------
 
 void TweenSystem::tweens() {
+    if (idle_ && !touched_) return;
+    touched_ = false;
+    bool open = false;
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
     const size_t n = order_.size();
@@ -219,6 +224,7 @@ void TweenSystem::tweens() {
         const Entry e = order_[k];
         Slot& s = slots_[e.index];
         if (s.serial != e.serial || s.killed || s.completed || s.parent != kNoParent) continue;
+        open = true;
         if (!aliveDeep(e.index)) {
             s.killed = true;  // its target is gone: dropped without a word
             continue;
@@ -231,6 +237,7 @@ void TweenSystem::tweens() {
         finishIfDone(e.index);
     }
     compact();
+    idle_ = !open;
 }
 
 void TweenSystem::release(uint32_t index) {
@@ -270,6 +277,7 @@ void TweenSystem::compact() {
 // --- per target --------------------------------------------------------------------------
 
 int TweenSystem::kill(const TweenTarget& target, bool complete) {
+    touched_ = true;
     int count = 0;
     const size_t n = order_.size();  // tweens made by the completions live on
     for (size_t k = 0; k < n; ++k) {
@@ -293,6 +301,7 @@ bool TweenSystem::isTweening(const TweenTarget& target) const {
 }
 
 int TweenSystem::pause(const TweenTarget& target) {
+    touched_ = true;
     int count = 0;
     for (const Entry& e : order_) {
         Slot& s = slots_[e.index];
@@ -305,6 +314,7 @@ int TweenSystem::pause(const TweenTarget& target) {
 }
 
 int TweenSystem::play(const TweenTarget& target) {
+    touched_ = true;
     int count = 0;
     for (const Entry& e : order_) {
         Slot& s = slots_[e.index];
@@ -317,6 +327,7 @@ int TweenSystem::play(const TweenTarget& target) {
 }
 
 int TweenSystem::togglePause(const TweenTarget& target) {
+    touched_ = true;
     int count = 0;
     for (const Entry& e : order_) {
         Slot& s = slots_[e.index];

@@ -163,6 +163,11 @@ private:
     std::deque<Slot> slots_;
     std::vector<uint32_t> free_;
     std::vector<Entry> order_;
+    // A phase in which no tween was open (each finished, killed or driven by its sequence)
+    // finds the same in the next one unless a tween was made or reached through a handle or a
+    // target since: that phase is left out.
+    bool idle_ = false;
+    bool touched_ = true;
 };
 
 }  // namespace plat

@@ -139,4 +139,24 @@ TEST_F(TeamChange, ManaBelowZeroReadsAsEmptyOnTheLabelAndTheBar) {
     EXPECT_FLOAT_EQ(hub->enemyMp->fillAmount(), 249.6f / 500.f);
 }
 
+// A label is written again when the whole points, the maximum or the label itself change.
+TEST_F(TeamChange, ManaLabelFollowsEachWholePointTheMaximumAndANewLabel) {
+    hub->enemyMpText = &plat::GameObject::createUI("enemy_mp_text")->addComponent<plat::ui::Text>();
+    struct Case {
+        float current, max;
+        bool newLabel;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {10.2f, 500.f, false, "10/500"}, {10.9f, 500.f, false, "10/500"}, {11.f, 500.f, false, "11/500"},
+        {11.f, 600.f, false, "11/600"},  {11.4f, 600.f, true, "11/600"},  {9.99f, 600.f, false, "9/600"},
+    };
+    for (const Case& c : cases) {
+        if (c.newLabel)
+            hub->enemyMpText = &plat::GameObject::createUI("enemy_mp_text_2")->addComponent<plat::ui::Text>();
+        hub->SetEnemyMana(c.current, c.max);
+        EXPECT_EQ(hub->enemyMpText->text(), c.shown) << c.current << " of " << c.max;
+    }
+}
+
 }  // namespace

@@ -179,6 +179,30 @@ TEST_F(Routines, DueItemsRunByDueTimeThenStartOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 22, 3}));
 }
 
+// A frame skips the delayed calls while none can be due: a call made later with a shorter delay,
+// one made inside a call and one left after a cancel still run in the frame they fall due.
+TEST_F(Routines, DelayedCallsRunInTheFrameTheyFallDueWhateverWaitsLonger) {
+    std::vector<std::string> ran;
+    auto at = [&ran](const char* name) {
+        return [&ran, name] { ran.push_back(std::string(name) + "@" + std::to_string(plat::Time::frameCount())); };
+    };
+    driver.step(0.1f);
+    const uint64_t start = plat::Time::frameCount();
+    runner.invoke("long", 1.0f, at("long"));
+    driver.step(0.1f);
+    runner.invoke("short", 0.15f, [&] {
+        at("short")();
+        runner.invoke("inner", 0.05f, at("inner"));
+    });
+    runner.invoke("cancelled", 0.05f, at("cancelled"));
+    runner.invoke("kept", 0.35f, at("kept"));
+    runner.cancelInvoke("cancelled");
+    for (int i = 0; i < 12; ++i) driver.step(0.1f);
+    auto frame = [start](uint64_t n) { return "@" + std::to_string(start + n); };
+    EXPECT_EQ(
+        ran, (std::vector<std::string>{"short" + frame(3), "inner" + frame(4), "kept" + frame(5), "long" + frame(10)}));
+}
+
 TEST_F(Routines, NestedRoutineRunsAsPartOfTheParent) {
     int out = 0;
     runner.startRoutine(runner.parent(&out));

@@ -236,6 +236,32 @@ TEST_F(Tweens, HandleOfAFinishedTweenIsInert) {
     stale.kill(true);  // belongs to the engine before the restart: nothing happens
 }
 
+// Frames with only finished tweens kept leave the phase out; a tween made, or one rewound and
+// played through its handle, moves again in the next frame as in a phase that ran.
+TEST_F(Tweens, AfterFramesWithNothingOpenANewOrReplayedTweenMovesAgain) {
+    plat::Tween kept = tween::moveX(t, 1, 0.1f).setEase(Ease::Linear).setAutoKill(false);
+    driver.runFor(0.3f);
+    EXPECT_TRUE(kept.isComplete());
+    EXPECT_FLOAT_EQ(t.position().x, 1);
+    driver.runFrames(3);  // frames with nothing open, the handle left alone
+
+    plat::Transform& other = plat::GameObject::create("Other")->transform();
+    tween::moveY(other, 2, 0.1f);  // made with no call on its handle
+    driver.step();
+    EXPECT_GT(other.position().y, 0);
+    driver.runFor(0.3f);
+    EXPECT_FLOAT_EQ(other.position().y, 2);
+
+    kept.rewind();
+    EXPECT_FLOAT_EQ(t.position().x, 0);
+    driver.runFrames(3);
+    kept.play();
+    driver.step();
+    EXPECT_GT(t.position().x, 0);
+    driver.runFor(0.3f);
+    EXPECT_FLOAT_EQ(t.position().x, 1);
+}
+
 TEST_F(Tweens, JumpFollowsHopsAboveTheLineAndLandsOnTheTarget) {
     tween::jump(t, {4, 0, 0}, 1, 2, 1).setEase(Ease::Linear);
     driver.runFrames(15);  // middle of the first hop
