@@ -124,67 +124,6 @@ plat::ProcessStatic<std::string> gCheckedContent{};
 
 bool contentVouched() { return !gCheckedContent->empty() && gCheckedContent.get() == plat::Application::contentPath(); }
 
-// The index past the string that starts at text[i] (a quote).
-size_t pastString(std::string_view text, size_t i) {
-    for (++i; i < text.size(); ++i) {
-        if (text[i] == '\\')
-            ++i;
-        else if (text[i] == '"')
-            return i + 1;
-    }
-    return text.size();
-}
-
-// The index past the value that starts at text[i].
-size_t pastValue(std::string_view text, size_t i) {
-    if (i >= text.size()) return text.size();
-    if (text[i] == '"') return pastString(text, i);
-    if (text[i] != '{' && text[i] != '[') {
-        while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']') ++i;
-        return i;
-    }
-    int depth = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '"') {
-            i = pastString(text, i);
-            continue;
-        }
-        if (c == '{' || c == '[') ++depth;
-        if ((c == '}' || c == ']') && --depth == 0) return i + 1;
-        ++i;
-    }
-    return text.size();
-}
-
-size_t pastSpace(std::string_view text, size_t i) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t')) ++i;
-    return i;
-}
-
-// The text of the member `name` of the object a JSON text holds, found by skipping the other
-// members' values without reading them; empty when there is none. Meant for text that passed the
-// strict reader (the content check's): nullopt when a member name has an escape, which the
-// caller then reads whole.
-std::optional<std::string_view> memberText(std::string_view text, std::string_view name) {
-    size_t i = pastSpace(text, 0);
-    if (i >= text.size() || text[i] != '{') return std::nullopt;
-    i = pastSpace(text, i + 1);
-    while (i < text.size() && text[i] == '"') {
-        const size_t keyEnd = pastString(text, i);
-        const std::string_view key = text.substr(i + 1, keyEnd - i - 2);
-        if (key.find('\\') != std::string_view::npos) return std::nullopt;
-        i = pastSpace(text, keyEnd);
-        if (i >= text.size() || text[i] != ':') return std::nullopt;
-        const size_t value = pastSpace(text, i + 1);
-        const size_t valueEnd = pastValue(text, value);
-        if (key == name) return text.substr(value, valueEnd - value);
-        i = pastSpace(text, valueEnd);
-        if (i < text.size() && text[i] == ',') i = pastSpace(text, i + 1);
-    }
-    return std::string_view();
-}
-
 // A catalogue the content check vouched for is registered one owner at a time: the owners whose
 // effect templates are registered, and the file's text they come from.
 struct OwnersRegistered {
@@ -208,7 +147,7 @@ bool registerEffectsOf(std::string_view owner) {
         if (!plat::AtomicFile::read(path, done.text)) return false;
         done.path = path;
     }
-    const std::optional<std::string_view> group = memberText(done.text, owner);
+    const std::optional<std::string_view> group = plat::Json::memberText(done.text, owner);
     if (!group) return false;
     done.owners.emplace_back(owner);
     if (group->empty()) return true;

@@ -50,6 +50,45 @@ std::shared_ptr<const J> keptDocument(KeptDocuments<J>& kept, const std::string&
     kept[path] = {std::move(text), doc};
     return doc;
 }
+
+// The index past the string that starts at text[i] (a quote).
+size_t pastString(std::string_view text, size_t i) {
+    for (++i; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
+    }
+    return text.size();
+}
+
+// The index past the value that starts at text[i].
+size_t pastValue(std::string_view text, size_t i) {
+    if (i >= text.size()) return text.size();
+    if (text[i] == '"') return pastString(text, i);
+    if (text[i] != '{' && text[i] != '[') {
+        while (i < text.size() && text[i] != ',' && text[i] != '}' && text[i] != ']') ++i;
+        return i;
+    }
+    int depth = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            i = pastString(text, i);
+            continue;
+        }
+        if (c == '{' || c == '[') ++depth;
+        if ((c == '}' || c == ']') && --depth == 0) return i + 1;
+        ++i;
+    }
+    return text.size();
+}
+
+size_t pastSpace(std::string_view text, size_t i) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t')) ++i;
+    return i;
+}
+
 }  // namespace
 
 std::shared_ptr<const ordered_json> Json::document(const std::string& path) {
@@ -81,6 +120,25 @@ bool Json::writeFile(const std::string& path, const ordered_json& value, int ind
         return true;
     Log::error("could not write ", path, ": ", error);
     return false;
+}
+
+std::optional<std::string_view> Json::memberText(std::string_view text, std::string_view name) {
+    size_t i = pastSpace(text, 0);
+    if (i >= text.size() || text[i] != '{') return std::nullopt;
+    i = pastSpace(text, i + 1);
+    while (i < text.size() && text[i] == '"') {
+        const size_t keyEnd = pastString(text, i);
+        const std::string_view key = text.substr(i + 1, keyEnd - i - 2);
+        if (key.find('\\') != std::string_view::npos) return std::nullopt;
+        i = pastSpace(text, keyEnd);
+        if (i >= text.size() || text[i] != ':') return std::nullopt;
+        const size_t value = pastSpace(text, i + 1);
+        const size_t valueEnd = pastValue(text, value);
+        if (key == name) return text.substr(value, valueEnd - value);
+        i = pastSpace(text, valueEnd);
+        if (i < text.size() && text[i] == ',') i = pastSpace(text, i + 1);
+    }
+    return std::string_view();
 }
 
 }  // namespace plat

@@ -31,6 +31,11 @@ public:
     static ordered_json parse(std::string_view text, const std::string& origin);
     // Nothing for malformed text; the parser's reason goes to *error when given.
     static std::optional<ordered_json> tryParse(std::string_view text, std::string* error = nullptr);
+    // The text of the member `name` of the object a JSON text holds, found by skipping the other
+    // members' values without reading them; empty when there is none. Meant for text that passed
+    // the strict reader (a checked content file): nothing when a member name has an escape, and
+    // the caller then reads the text whole.
+    static std::optional<std::string_view> memberText(std::string_view text, std::string_view name);
     // Replaces the file as a whole (see AtomicFile) with the given mode; false, with the reason
     // logged, on failure. Files the game keeps for the player are written 0600.
     static bool writeFile(const std::string& path, const ordered_json& value, int indent = 2, mode_t mode = 0644);

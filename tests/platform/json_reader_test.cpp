@@ -268,4 +268,34 @@ TEST(JsonReader, AFileIsParsedOnceWhileItsTextIsTheSame) {
     fs::remove_all(folder);
 }
 
+// A member's text found by skipping the others: strings holding braces, quotes and commas,
+// nested values and numbers are stepped over whole; a missing member is empty text, and a text
+// whose member names cannot be compared as they stand (an escape) or no object is nothing.
+TEST(JsonReader, AMemberIsFoundByItsNameWithoutReadingTheOthers) {
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* member;  // null: nothing (read the text whole)
+    };
+    const Case cases[] = {
+        {R"({"a": 1, "b": {"x": [1, 2]}, "c": "z"})", "b", R"({"x": [1, 2]})"},
+        {R"({"a": "}{,\"]", "b": [ {"}": "{"} ], "c": true})", "c", "true"},
+        {R"({"a": "}{,\"]", "b": [ {"}": "{"} ], "c": true})", "b", R"([ {"}": "{"} ])"},
+        {" {\n \"a\" : -1.5e3 ,\n \"b\":null}\n", "a", "-1.5e3 "},
+        {R"({"a": 1})", "b", ""},
+        {R"({})", "a", ""},
+        {R"({"\u0061": 1, "a": 2})", "a", nullptr},
+        {R"([1, 2])", "a", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string_view> got = plat::Json::memberText(c.text, c.name);
+        if (!c.member) {
+            EXPECT_FALSE(got) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(got) << c.text;
+        EXPECT_EQ(*got, c.member) << c.text;
+    }
+}
+
 }  // namespace
